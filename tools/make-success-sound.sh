@@ -15,6 +15,6 @@ note() { # name frequency start length
 }
 note low 987.77 0 0.45
 note high 1318.51 0.13 0.62
-sox -m "$work/low.wav" "$work/high.wav" "$work/chime.wav" pad 0 0.1 reverb 18 50 60 gain -n -4 fade t 0 -0 0.25
+sox -m "$work/low.wav" "$work/high.wav" "$work/chime.wav" pad 0 0.1 reverb 18 50 60 gain -n -4 fade t 0 0.85 0.25
 mkdir -p "$root/resources/sounds"
 lame --quiet -m m -b 64 --resample 44.1 "$work/chime.wav" "$root/resources/sounds/success.mp3"
