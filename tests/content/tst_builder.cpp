@@ -230,20 +230,24 @@ private slots:
             QStringLiteral("ALASKA/2/1"));
     }
 
-    void rebuildReplacesAnEarlierDatabase() {
-        QCOMPARE(build().exitCode, 0);
-        write("content/states.json", array({state(7, 2, 2)}));
-        QCOMPARE(build().exitCode, 0);
-        SQLite::Database db(path("out/rok_exam.db").toStdString());
-        QCOMPARE(text(db, "SELECT group_concat(id) FROM exam"), QStringLiteral("7"));
+    // A second build over an earlier database replaces it when it succeeds, else leaves it be.
+    void secondBuild_data() {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("accepted") << 2 << 0 << "7";
+        QTest::newRow("refused") << 3 << 1 << "1,2";
     }
 
-    void refusalKeepsAnEarlierDatabase() {
+    void secondBuild() {
+        QFETCH(int, correct);
+        QFETCH(int, exitCode);
+        QFETCH(QString, ids);
         QCOMPARE(build().exitCode, 0);
-        write("content/states.json", array({state(7, 2, 3)}));
-        QCOMPARE(build().exitCode, 1);
+        write("content/states.json", array({state(7, 2, correct)}));
+        QCOMPARE(build().exitCode, exitCode);
         SQLite::Database db(path("out/rok_exam.db").toStdString());
-        QCOMPARE(text(db, "SELECT group_concat(id) FROM exam"), QStringLiteral("1,2"));
+        QCOMPARE(text(db, "SELECT group_concat(id) FROM exam"), ids);
     }
 
     void fixtureHasTheAgreedContent() {
