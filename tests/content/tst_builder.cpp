@@ -104,6 +104,8 @@ private slots:
             << en << QByteArray("{}") << QStringList{"questions/en/q.json", "array"};
         QTest::newRow("missing file") << "content/signs/es.json" << QByteArray()
                                       << QStringList{"signs/es.json", "cannot be read"};
+        QTest::newRow("no question files")
+            << es << QByteArray() << QStringList{"questions/es: no question files"};
         QTest::newRow("missing field") << en << questions(with(q2, "exp", QJsonValue::Undefined))
                                        << QStringList{"q.json: item 2:", "missing field \"exp\""};
         QTest::newRow("null field") << en << questions(with(q2, "exp", QJsonValue()))

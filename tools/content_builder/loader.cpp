@@ -95,6 +95,8 @@ QList<Item> loadFile(const QString& path, const Schema& schema, Problems& proble
 QList<Item> loadQuestions(const QDir& dir, Problems& problems) {
     QList<Item> items;
     const QStringList files = dir.entryList({QStringLiteral("*.json")}, QDir::Files, QDir::Name);
+    if (files.isEmpty())
+        problems << dir.path() + QStringLiteral(": no question files");
     for (const QString& name : files)
         items << loadFile(dir.filePath(name), questionSchema, problems);
     return items;
