@@ -446,9 +446,9 @@ def wheelchair(color=WHITE):
             + "<path d=\"M26 50 A24 24 0 1 0 66 76\" fill=\"none\" stroke=\"%s\" stroke-width=\"7\"/>" % color)
 
 
-def gas_pump(color=WHITE, bg=BLUE):
+def gas_pump(color=WHITE, bg=BLUE, window=18):
     return (fill(rounded(rect_pts(24, 14, 38, 74), 4), color)
-            + fill(rect_pts_d(30, 22, 26, 18), bg)
+            + fill(rect_pts_d(30, 22, 26, window), bg)
             + line([(62, 30), (74, 30), (80, 38), (80, 72), (74, 78), (70, 72), (70, 50)], 5, color, "butt",
                    "round")
             + fill(P([(16, 86), (70, 86), (70, 94), (16, 94)]), color))

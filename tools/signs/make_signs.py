@@ -761,7 +761,7 @@ def _():
 def _():
     bolt = fill(P([(46, 24), (36, 48), (44, 48), (38, 70), (54, 42), (46, 42), (52, 24)]), BLUE)
     s = rect_sign(24, 24, BLUE, WHITE)
-    s.symbol(gas_pump().replace(rect_pts_d(30, 22, 26, 18), rect_pts_d(30, 22, 26, 50)) + bolt, 12, 11, 15)
+    s.symbol(gas_pump(window=50) + bolt, 12, 11, 15)
     return s.text("EV", 12, 22, 3, WHITE, "D")
 
 
