@@ -598,7 +598,7 @@ def pentagon(w, h):
     return [(w / 2, 0), (w, h / 2), (w, h), (0, h), (0, h / 2)]
 
 
-@sign("school", "s1_1_school", "School Zone", "Zona escolar")
+@sign("school", "s1_1_school", "School (school zone or crossing ahead)", "Zona escolar")
 def _():
     s = blank(pentagon(36, 36), 36, 36, FYG, BLACK, margin=0.6, bw=0.9, radius=1.6)
     return s.symbol(children(), 18, 22, 24)
