@@ -27,7 +27,8 @@ void EmptyQuestionViewController::loadView() {
     headerRow->setContentsMargins(12, 10, 12, 10);
     backButton = new ImageView(header);
     backButton->setFixedSize(28, 28);
-    backButton->setImage(NamedImage::get(QStringLiteral("ic_back"), {28, 28}, devicePixelRatioF()));
+    backButton->setImage(
+        NamedImage::get(QStringLiteral("ic_back"), {28, 28}, devicePixelRatioF()).toImage());
     backButton->setCursor(Qt::PointingHandCursor);
     auto* title = new QLabel(L("Quiz"), header);
     title->setProperty("role", "headerTitle");
@@ -43,7 +44,7 @@ void EmptyQuestionViewController::loadView() {
     emptyImage = new ImageView(this);
     emptyImage->setFixedSize(200, 200);
     emptyImage->setImage(
-        NamedImage::get(QStringLiteral("empty_quiz"), {200, 200}, devicePixelRatioF()));
+        NamedImage::get(QStringLiteral("empty_quiz"), {200, 200}, devicePixelRatioF()).toImage());
     emptyText = new QLabel(L("empty_quiz_text"), this);
     emptyText->setProperty("role", "emptyText");
     emptyText->setWordWrap(true);
@@ -57,6 +58,7 @@ void EmptyQuestionViewController::loadView() {
 
 void EmptyQuestionViewController::viewDidLoad() {
     auto* tap = new TapGestureRecognizer(backButton);
+    backButton->setUserInteractionEnabled(true);
     tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
     if (NavigationController* navigation = navigationController()) {
         navigation->interactivePopGestureRecognizer()->setDelegate(this);
@@ -68,9 +70,8 @@ void EmptyQuestionViewController::viewDidLoad() {
 void EmptyQuestionViewController::showEmptyAlert() {
     auto* alert =
         new AlertController(L("Quiz"), L("empty_quiz_text"), AlertController::Style::Alert);
-    alert->addAction(L("back"), AlertController::ActionStyle::Default,
-                     [this] { popToMainMenu(this); });
-    alert->addAction(L("dismiss"), AlertController::ActionStyle::Cancel, {});
+    alert->addAction({L("back"), AlertAction::Style::Default, [this] { popToMainMenu(this); }});
+    alert->addAction({L("dismiss"), AlertAction::Style::Cancel, {}});
     present(alert, true);
 }
 

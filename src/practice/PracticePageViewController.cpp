@@ -1,11 +1,11 @@
 #include "practice/PracticePageViewController.h"
 
-#include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
 #include "platform/StoreReview.h"
+#include "practice/EmptyQuestionViewController.h"
 #include "practice/PracticeQuestionViewController.h"
 #include "store/SettingsKeys.h"
 
@@ -72,7 +72,7 @@ void PracticePageViewController::setupData() {
 
 void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
     for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = instantiateScreen<PracticeQuestionViewController>();
+        auto* page = new PracticeQuestionViewController;
         page->setParent(this);
         page->hide();
         page->question = features.at(i);
@@ -94,8 +94,7 @@ void PracticePageViewController::buildQuizPages() {
         buildQuestionPages(type);
         return;
     }
-    ViewController* empty = instantiateScreen(QStringLiteral("Main"),
-                                              QStringLiteral("EmptyQuestionViewController"));
+    ViewController* empty = new EmptyQuestionViewController;
     empty->setParent(this);
     empty->hide();
     orderedViewControllers.append(empty);
@@ -104,9 +103,9 @@ void PracticePageViewController::buildQuizPages() {
 void PracticePageViewController::showContinueAlert() {
     auto* alert = new AlertController(L("PracticeContinueTitle"), L("PracticeContinueMessage"),
                                       AlertController::Style::Alert);
-    alert->addAction(L("PracticeContinueOption2"), AlertController::ActionStyle::Default, {});
-    alert->addAction(L("PracticeContinueOption1"), AlertController::ActionStyle::Default,
-                     [this] { jumpToSavedPage(currentPracticeIndexKey().value()); });
+    alert->addAction({L("PracticeContinueOption2"), AlertAction::Style::Default, {}});
+    alert->addAction({L("PracticeContinueOption1"), AlertAction::Style::Default,
+                      [this] { jumpToSavedPage(currentPracticeIndexKey().value()); }});
     present(alert, true);
 }
 

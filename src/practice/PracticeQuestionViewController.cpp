@@ -2,6 +2,7 @@
 
 #include "platform/ActivityViewController.h"
 #include "platform/Bundle.h"
+#include "platform/Device.h"
 #include "platform/ImageView.h"
 #include "platform/ImpactFeedback.h"
 #include "platform/Localizer.h"
@@ -147,6 +148,7 @@ void PracticeQuestionViewController::viewDidLoad() {
     setupAnswers();
 
     auto* favoriteTap = new TapGestureRecognizer(btFavorite);
+    btFavorite->setUserInteractionEnabled(true);
     favoriteTap->addTarget(this, [this](GestureRecognizer* g) { favoriteTappedWithGesture(g); });
     updateFavoriteIcon();
 
@@ -180,7 +182,8 @@ QPushButton* PracticeQuestionViewController::answerButton(int number) const {
 
 void PracticeQuestionViewController::setupImage() {
     if (question && !question->q.image.isEmpty()) {
-        imageLabel->setImage(NamedImage::get(question->q.image));
+        imageLabel->setSvg(Bundle::main().path(question->q.image, QStringLiteral("svg"),
+                                               QStringLiteral("images")));
         imageLabel->show();
     } else {
         imageLabel->hide();
@@ -312,13 +315,16 @@ void PracticeQuestionViewController::updateFavoriteIcon() {
     const QPixmap heart =
         NamedImage::get(QStringLiteral("practice_fav"), {iconSize, iconSize}, devicePixelRatioF());
     const bool favorited = question && question->state.favorited;
-    btFavorite->setImage(favorited ? tinted(heart, NamedColor::get(QStringLiteral("SystemRed")))
-                                   : heart);
+    btFavorite->setImage(
+        (favorited ? tinted(heart, NamedColor::get(QStringLiteral("SystemRed"))) : heart)
+            .toImage());
 }
 
 void PracticeQuestionViewController::shareTapped() { shareApp(); }
 
 void PracticeQuestionViewController::shareApp() {
     auto* sheet = new ActivityViewController(PracticeQuestionViewModel::shareText());
+    if (Device::idiom() != Device::Idiom::phone)
+        sheet->anchorAtCentre();
     present(sheet, true);
 }
