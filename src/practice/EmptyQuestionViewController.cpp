@@ -18,11 +18,13 @@ EmptyQuestionViewController::EmptyQuestionViewController(QWidget* parent)
 
 void EmptyQuestionViewController::loadView() {
     setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
 
     auto* header = new QWidget(this);
     header->setProperty("role", "header");
+    header->setAttribute(Qt::WA_StyledBackground);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 10, 12, 10);
     backButton = new ImageView(header);
@@ -46,7 +48,7 @@ void EmptyQuestionViewController::loadView() {
     emptyImage->setImage(
         NamedImage::get(QStringLiteral("empty_quiz"), {200, 200}, devicePixelRatioF()).toImage());
     emptyText = new QLabel(L("empty_quiz_text"), this);
-    emptyText->setProperty("role", "emptyText");
+    emptyText->setProperty("role", "empty");
     emptyText->setWordWrap(true);
     emptyText->setAlignment(Qt::AlignCenter);
     body->addStretch(1);

@@ -4,7 +4,7 @@
 #include <QStylePainter>
 
 namespace {
-constexpr int minimumHeight = 56;
+constexpr int optionMinimumHeight = 56;
 constexpr int verticalPadding = 14;
 constexpr int textFlags = Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap;
 } // namespace
@@ -25,7 +25,7 @@ QRect OptionButton::titleRect(const QRect& bounds) const {
 int OptionButton::heightForWidth(int width) const {
     const QRect room = titleRect(QRect(0, 0, width, 10000));
     const int textHeight = fontMetrics().boundingRect(room, textFlags, text()).height();
-    return std::max(minimumHeight, textHeight + 2 * verticalPadding);
+    return std::max(optionMinimumHeight, textHeight + 2 * verticalPadding);
 }
 
 QSize OptionButton::sizeHint() const {
@@ -33,7 +33,7 @@ QSize OptionButton::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
-QSize OptionButton::minimumSizeHint() const { return {120, minimumHeight}; }
+QSize OptionButton::minimumSizeHint() const { return {120, optionMinimumHeight}; }
 
 void OptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,20 +42,22 @@ PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
 
 void PracticeQuestionViewController::loadView() {
     setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
 
     auto* header = new QWidget(this);
     header->setProperty("role", "header");
+    header->setAttribute(Qt::WA_StyledBackground);
     auto* headerRow = new QHBoxLayout(header);
     headerRow->setContentsMargins(12, 10, 12, 10);
-    backButton = iconButton(QStringLiteral("ic_back"), QStringLiteral("headerIcon"), header);
+    backButton = iconButton(QStringLiteral("ic_back"), QStringLiteral("back"), header);
     titleLabel = new QLabel(L("PracticeTitle"), header);
     titleLabel->setProperty("role", "headerTitle");
     titleLabel->setAlignment(Qt::AlignCenter);
-    notificationsBtn = iconButton(QStringLiteral("practice_notification"),
-                                  QStringLiteral("headerIcon"), header);
+    notificationsBtn = iconButton(QStringLiteral("practice_notification"), QStringLiteral("icon"),
+                                  header);
     notificationsBtn->hide(); // reminders are not offered; keep the header balanced without it
     headerRow->addWidget(backButton);
     headerRow->addWidget(titleLabel, 1);
@@ -77,7 +80,7 @@ void PracticeQuestionViewController::loadView() {
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(4, 12, 4, 12);
     questionLabel = new PaddingLabel(card);
-    questionLabel->setProperty("role", "questionText");
+    questionLabel->setProperty("role", "question");
     questionLabel->setWordWrap(true);
     imageLabel = new ImageView(card);
     imageLabel->setFixedHeight(160);
@@ -96,19 +99,20 @@ void PracticeQuestionViewController::loadView() {
 
     auto* bottom = new QWidget(this);
     bottom->setProperty("role", "bottomBar");
+    bottom->setAttribute(Qt::WA_StyledBackground);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(12, 8, 12, 8);
     bottomRow->setSpacing(8);
     btPrevious = new QPushButton(bottom);
-    btPrevious->setProperty("role", "barButton");
+    btPrevious->setProperty("role", "text");
     btNext = new QPushButton(bottom);
-    btNext->setProperty("role", "barButtonPrimary");
+    btNext->setProperty("role", "primary");
     questionCounter = new QLabel(bottom);
-    questionCounter->setProperty("role", "barText");
+    questionCounter->setProperty("role", "pill");
     btFavorite = new ImageView(bottom);
     btFavorite->setFixedSize(iconSize, iconSize);
     btFavorite->setCursor(Qt::PointingHandCursor);
-    shareBtn = iconButton(QStringLiteral("practice_share"), QStringLiteral("barIcon"), bottom);
+    shareBtn = iconButton(QStringLiteral("practice_share"), QStringLiteral("icon"), bottom);
     bottomRow->addWidget(btPrevious);
     bottomRow->addStretch(1);
     bottomRow->addWidget(questionCounter);
@@ -249,11 +253,13 @@ void PracticeQuestionViewController::disableAnswers() {
         answerButton(number)->setEnabled(false);
 }
 
-void PracticeQuestionViewController::mark(QPushButton* button, const QString& colourName) {
-    const QColor colour = NamedColor::get(colourName);
-    button->setProperty("mark", colour);
-    if (colour.isValid())
-        button->setStyleSheet(QStringLiteral("background-color: %1;").arg(colour.name(QColor::HexArgb)));
+void PracticeQuestionViewController::mark(QPushButton* button, const QString& colourName,
+                                          const char* state) {
+    // The stylesheet paints the option state in the same named colour.
+    button->setProperty("mark", NamedColor::get(colourName));
+    button->setProperty("state", state);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
 }
 
 QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
@@ -262,12 +268,12 @@ QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
 
 void PracticeQuestionViewController::markCorrectAnswer() {
     if (QPushButton* button = answerButton(PracticeQuestionViewModel::correctOption(question->q)))
-        mark(button, QStringLiteral("PracticeCorrect"));
+        mark(button, QStringLiteral("PracticeCorrect"), "correct");
 }
 
 void PracticeQuestionViewController::markWrongAnswer(int number) {
     if (QPushButton* button = answerButton(number))
-        mark(button, QStringLiteral("PracticeInCorrect"));
+        mark(button, QStringLiteral("PracticeInCorrect"), "incorrect");
 }
 
 void PracticeQuestionViewController::nextQuestionTimerHandler() { moveToNextQuestion(); }
@@ -316,7 +322,7 @@ void PracticeQuestionViewController::updateFavoriteIcon() {
         NamedImage::get(QStringLiteral("practice_fav"), {iconSize, iconSize}, devicePixelRatioF());
     const bool favorited = question && question->state.favorited;
     btFavorite->setImage(
-        (favorited ? tinted(heart, NamedColor::get(QStringLiteral("SystemRed"))) : heart)
+        (favorited ? tinted(heart, NamedColor::get(QStringLiteral("AppDanger"))) : heart)
             .toImage());
 }
 

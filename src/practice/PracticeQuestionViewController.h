@@ -89,5 +89,5 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    void mark(QPushButton* button, const QString& colourName);
+    void mark(QPushButton* button, const QString& colourName, const char* state);
 };
