@@ -33,7 +33,9 @@ QSize OptionButton::sizeHint() const {
     return {width, heightForWidth(width)};
 }
 
-QSize OptionButton::minimumSizeHint() const { return {120, optionMinimumHeight}; }
+QSize OptionButton::minimumSizeHint() const {
+    return {120, optionMinimumHeight};
+}
 
 void OptionButton::paintEvent(QPaintEvent*) {
     QStylePainter painter(this);

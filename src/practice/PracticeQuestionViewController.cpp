@@ -1,5 +1,6 @@
 #include "practice/PracticeQuestionViewController.h"
 
+#include "frame/views/PaddingLabel.h"
 #include "platform/ActivityViewController.h"
 #include "platform/Bundle.h"
 #include "platform/Device.h"
@@ -12,7 +13,6 @@
 #include "platform/TapGestureRecognizer.h"
 #include "practice/MainMenuNavigation.h"
 #include "practice/OptionButton.h"
-#include "frame/views/PaddingLabel.h"
 #include "store/ExamHolder.h"
 #include "store/SettingsKeys.h"
 
@@ -56,8 +56,8 @@ void PracticeQuestionViewController::loadView() {
     titleLabel = new QLabel(L("PracticeTitle"), header);
     titleLabel->setProperty("role", "headerTitle");
     titleLabel->setAlignment(Qt::AlignCenter);
-    notificationsBtn = iconButton(QStringLiteral("practice_notification"), QStringLiteral("icon"),
-                                  header);
+    notificationsBtn =
+        iconButton(QStringLiteral("practice_notification"), QStringLiteral("icon"), header);
     notificationsBtn->hide(); // reminders are not offered; keep the header balanced without it
     headerRow->addWidget(backButton);
     headerRow->addWidget(titleLabel, 1);
@@ -145,7 +145,8 @@ void PracticeQuestionViewController::viewDidLoad() {
     if (question) {
         questionLabel->setText(PracticeQuestionViewModel::questionText(question->q));
         QPalette palette = questionLabel->palette();
-        palette.setColor(QPalette::WindowText, NamedColor::get(QStringLiteral("PracticeQuestionText")));
+        palette.setColor(QPalette::WindowText,
+                         NamedColor::get(QStringLiteral("PracticeQuestionText")));
         questionLabel->setPalette(palette);
     }
     setupImage();
@@ -167,7 +168,9 @@ void PracticeQuestionViewController::viewDidAppear(bool) {
         ExamHolder::addQuestionToPracticeList(*question);
 }
 
-void PracticeQuestionViewController::viewWillDisappear(bool) { btNext->setEnabled(true); }
+void PracticeQuestionViewController::viewWillDisappear(bool) {
+    btNext->setEnabled(true);
+}
 
 QPushButton* PracticeQuestionViewController::answerButton(int number) const {
     switch (number) {
@@ -186,8 +189,11 @@ QPushButton* PracticeQuestionViewController::answerButton(int number) const {
 
 void PracticeQuestionViewController::setupImage() {
     if (question && !question->q.image.isEmpty()) {
-        imageLabel->setSvg(Bundle::main().path(question->q.image, QStringLiteral("svg"),
-                                               QStringLiteral("images")));
+        // A picture missing from the resources shows an empty frame.
+        const QString path =
+            Bundle::main().path(question->q.image, QStringLiteral("svg"), QStringLiteral("images"));
+        if (!path.isEmpty())
+            imageLabel->setSvg(path);
         imageLabel->show();
     } else {
         imageLabel->hide();
@@ -204,8 +210,8 @@ void PracticeQuestionViewController::setupAnswers() {
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
-    checkAnswer(number, question ? PracticeQuestionViewModel::optionText(question->q, number)
-                                 : QString());
+    checkAnswer(number,
+                question ? PracticeQuestionViewModel::optionText(question->q, number) : QString());
 }
 
 void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
@@ -276,7 +282,9 @@ void PracticeQuestionViewController::markWrongAnswer(int number) {
         mark(button, QStringLiteral("PracticeInCorrect"), "incorrect");
 }
 
-void PracticeQuestionViewController::nextQuestionTimerHandler() { moveToNextQuestion(); }
+void PracticeQuestionViewController::nextQuestionTimerHandler() {
+    moveToNextQuestion();
+}
 
 void PracticeQuestionViewController::moveToNextQuestion() {
     QTimer::singleShot(0, this, [this] {
@@ -288,7 +296,9 @@ void PracticeQuestionViewController::moveToNextQuestion() {
         timer->stop();
 }
 
-void PracticeQuestionViewController::onNextClicked() { goNext(); }
+void PracticeQuestionViewController::onNextClicked() {
+    goNext();
+}
 
 void PracticeQuestionViewController::goNext() {
     if (numberOfQuestions == questionIndex + 1)
@@ -302,7 +312,9 @@ void PracticeQuestionViewController::onPreviousClicked() {
         delegate->goToPreviousPage();
 }
 
-void PracticeQuestionViewController::backTapped() { popToMainMenu(this); }
+void PracticeQuestionViewController::backTapped() {
+    popToMainMenu(this);
+}
 
 void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer* gesture) {
     toggleFavorite(gesture);
@@ -326,7 +338,9 @@ void PracticeQuestionViewController::updateFavoriteIcon() {
             .toImage());
 }
 
-void PracticeQuestionViewController::shareTapped() { shareApp(); }
+void PracticeQuestionViewController::shareTapped() {
+    shareApp();
+}
 
 void PracticeQuestionViewController::shareApp() {
     auto* sheet = new ActivityViewController(PracticeQuestionViewModel::shareText());

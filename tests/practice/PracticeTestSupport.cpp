@@ -6,7 +6,9 @@ MenuStack::MenuStack() : nav(nullptr), menu(new MainMenuViewController) {
     nav->show();
 }
 
-MenuStack::~MenuStack() { delete nav; }
+MenuStack::~MenuStack() {
+    delete nav;
+}
 
 std::optional<PracticeQuestionState> storedState(int64_t questionId) {
     for (const PracticeQuestionState& state : loadQuestionStates()) {

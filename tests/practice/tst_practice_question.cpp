@@ -95,9 +95,8 @@ void TestPracticeQuestion::cleanup() {
     Animations::setEnabled(true);
 }
 
-PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q,
-                                                               int index, int count,
-                                                               PracticeMode mode) {
+PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q, int index,
+                                                               int count, PracticeMode mode) {
     auto* page = new PracticeQuestionViewController;
     page->question = std::make_shared<QuestionWrapper>(
         QuestionWrapper{q, PracticeQuestionState(q.id, false, false, false, "en")});
@@ -115,11 +114,11 @@ void TestPracticeQuestion::judging_data() {
     const QString right = QStringLiteral("PracticeCorrect");
     const QString wrong = QStringLiteral("PracticeInCorrect");
     QTest::newRow("right") << Judging{question(501, "2", "x", "y"), 2, true, {{2, right}}};
-    QTest::newRow("wrong") << Judging{question(501, "2", "x", "y"), 3, false,
-                                      {{2, right}, {3, wrong}}};
+    QTest::newRow("wrong") << Judging{
+        question(501, "2", "x", "y"), 3, false, {{2, right}, {3, wrong}}};
     // The later of two equal texts is never right, even when the answer names it.
-    QTest::newRow("equal texts") << Judging{question(501, "2", "same", "same"), 2, false,
-                                            {{2, wrong}}};
+    QTest::newRow("equal texts") << Judging{
+        question(501, "2", "same", "same"), 2, false, {{2, wrong}}};
     QTest::newRow("equal texts, first named")
         << Judging{question(501, "1", "same", "same"), 1, true, {{1, right}}};
 }
@@ -211,8 +210,7 @@ void TestPracticeQuestion::headings() {
     QCOMPARE(page->questionCounter->isVisible(), !counter.isEmpty());
     if (!counter.isEmpty())
         QCOMPARE(page->questionCounter->text(), counter);
-    QCOMPARE(page->titleLabel->text(),
-             mode == PracticeMode::quiz ? L("Quiz") : L("PracticeTitle"));
+    QCOMPARE(page->titleLabel->text(), mode == PracticeMode::quiz ? L("Quiz") : L("PracticeTitle"));
     QCOMPARE(page->btPrevious->isVisible(), previous);
     QCOMPARE(page->questionLabel->text(), QStringLiteral("Q. A question?"));
     QCOMPARE(page->btNext->text(), L("Next"));
@@ -232,11 +230,16 @@ void TestPracticeQuestion::stateLimitOnTheFirstOption_data() {
     QTest::addColumn<QString>("state"); // empty: never chosen
     QTest::addColumn<QString>("shown");
     QTest::newRow("502 unset") << 502 << QString() << "0.02%";
-    QTest::newRow("563 NEW JERSEY") << 563 << "NEW JERSEY" << "0.01%";
-    QTest::newRow("575 mixed case") << 575 << "New Jersey" << "0.02%";
-    QTest::newRow("563 OREGON") << 563 << "OREGON" << "0.00%";
-    QTest::newRow("563 absent state") << 563 << "ATLANTIS" << "0.02%";
-    QTest::newRow("501 keeps its text") << 501 << "OREGON" << "stored a";
+    QTest::newRow("563 NEW JERSEY") << 563 << "NEW JERSEY"
+                                    << "0.01%";
+    QTest::newRow("575 mixed case") << 575 << "New Jersey"
+                                    << "0.02%";
+    QTest::newRow("563 OREGON") << 563 << "OREGON"
+                                << "0.00%";
+    QTest::newRow("563 absent state") << 563 << "ATLANTIS"
+                                      << "0.02%";
+    QTest::newRow("501 keeps its text") << 501 << "OREGON"
+                                        << "stored a";
 }
 
 void TestPracticeQuestion::stateLimitOnTheFirstOption() {
