@@ -1,16 +1,9 @@
 #include "practice/MainMenuNavigation.h"
 
+#include "frame/PopToClass.h"
 #include "platform/NavigationController.h"
 
 void popToMainMenu(ViewController* from) {
-    NavigationController* navigation = from->navigationController();
-    if (!navigation)
-        return;
-    const QList<ViewController*> stack = navigation->viewControllers();
-    for (auto it = stack.crbegin(); it != stack.crend(); ++it) {
-        if (qstrcmp((*it)->metaObject()->className(), "MainMenuViewController") == 0) {
-            navigation->popTo(*it, true);
-            return;
-        }
-    }
+    if (NavigationController* navigation = from->navigationController())
+        popToViewController(navigation, "MainMenuViewController", true);
 }

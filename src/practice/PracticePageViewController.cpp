@@ -1,11 +1,11 @@
 #include "practice/PracticePageViewController.h"
 
+#include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
 #include "platform/StoreReview.h"
-#include "practice/EmptyQuestionViewController.h"
 #include "practice/PracticeQuestionViewController.h"
 #include "store/SettingsKeys.h"
 
@@ -72,7 +72,9 @@ void PracticePageViewController::setupData() {
 
 void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
     for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = new PracticeQuestionViewController;
+        auto* page = StoryboardLoadable<PracticeQuestionViewController>::instantiate();
+        if (!page)
+            qFatal("The practice question page (storyboard \"PracticeQuestion\") is missing");
         page->setParent(this);
         page->hide();
         page->question = features.at(i);
@@ -94,7 +96,10 @@ void PracticePageViewController::buildQuizPages() {
         buildQuestionPages(type);
         return;
     }
-    ViewController* empty = new EmptyQuestionViewController;
+    ViewController* empty = ScreenRegistry::shared().instantiate(
+        QStringLiteral("Main"), QStringLiteral("EmptyQuestionViewController"));
+    if (!empty)
+        return;
     empty->setParent(this);
     empty->hide();
     orderedViewControllers.append(empty);

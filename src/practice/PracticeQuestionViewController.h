@@ -4,6 +4,7 @@
 // tap is judged and shown in colour, with a sound for a right answer and a vibration for a wrong
 // one; the outcome is stored as the question's quiz flag. A right answer moves on after a second.
 
+#include "frame/ScreenRegistry.h"
 #include "platform/ViewController.h"
 #include "practice/PracticeMode.h"
 #include "practice/PracticeQuestionViewModel.h"
@@ -19,7 +20,8 @@ class QPushButton;
 class QTimer;
 class SoundPlayer;
 
-class PracticeQuestionViewController : public ViewController {
+class PracticeQuestionViewController : public ViewController,
+                                       public StoryboardLoadable<PracticeQuestionViewController> {
     Q_OBJECT
 public:
     explicit PracticeQuestionViewController(QWidget* parent = nullptr);

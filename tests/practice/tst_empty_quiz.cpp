@@ -1,5 +1,6 @@
 #include "PracticeTestSupport.h"
 #include "TestEnvironment.h"
+#include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Animations.h"
 #include "platform/ImageView.h"
@@ -7,6 +8,7 @@
 #include "platform/PanGestureRecognizer.h"
 #include "practice/EmptyQuestionViewController.h"
 #include "practice/PracticePageViewController.h"
+#include "practice/Screens.h"
 #include "store/SettingsKeys.h"
 
 #include <QPushButton>
@@ -33,6 +35,7 @@ private:
 void TestEmptyQuiz::initTestCase() {
     env = std::make_unique<TestEnvironment>();
     env->linkBundleResources();
+    registerPracticeScreens(ScreenRegistry::shared());
 }
 
 void TestEmptyQuiz::init() {

@@ -1,5 +1,6 @@
 #include "PracticeTestSupport.h"
 #include "TestEnvironment.h"
+#include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Animations.h"
 #include "platform/Bundle.h"
@@ -8,6 +9,7 @@
 #include "platform/StoreReview.h"
 #include "practice/PracticePageViewController.h"
 #include "practice/PracticeQuestionViewController.h"
+#include "practice/Screens.h"
 #include "store/SettingsKeys.h"
 
 #include <QPushButton>
@@ -62,6 +64,7 @@ private:
 void TestPracticePager::initTestCase() {
     env = std::make_unique<TestEnvironment>();
     env->linkBundleResources();
+    registerPracticeScreens(ScreenRegistry::shared());
 }
 
 void TestPracticePager::init() {
