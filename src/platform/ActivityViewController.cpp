@@ -1,18 +1,20 @@
 #include "platform/ActivityViewController.h"
 
+#include "platform/Application.h"
+#include "platform/Localizer.h"
+
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QGuiApplication>
 #include <QUrl>
 
 ActivityViewController::ActivityViewController(const QString& text, QWidget* parent)
     : AlertController(QString(), QString(), Style::ActionSheet, parent), shared(text) {
     setObjectName(QStringLiteral("activityViewController"));
-    addAction({tr("Copy"), AlertAction::Style::Default,
+    addAction({L("share_copy"), AlertAction::Style::Default,
                [text] { QGuiApplication::clipboard()->setText(text); }});
-    addAction({tr("E-mail"), AlertAction::Style::Default,
-               [text] { QDesktopServices::openUrl(mailUrl(text)); }});
-    addAction({tr("Cancel"), AlertAction::Style::Cancel, {}});
+    addAction({L("share_email"), AlertAction::Style::Default,
+               [text] { Application::openURL(mailUrl(text)); }});
+    addAction({L("share_cancel"), AlertAction::Style::Cancel, {}});
 }
 
 void ActivityViewController::anchorAtCentre() {

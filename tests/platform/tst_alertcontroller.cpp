@@ -1,6 +1,8 @@
+#include "TestEnvironment.h"
 #include "platform/ActivityViewController.h"
 #include "platform/AlertController.h"
 #include "platform/Animations.h"
+#include "platform/Localizer.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
@@ -84,9 +86,14 @@ void TestAlertController::actionsKeepOrderStyleAndRunAfterDismissal() {
 
 void TestAlertController::shareCopiesToClipboard() {
     QGuiApplication::clipboard()->clear();
+    TestEnvironment env;
+    env.linkBundleResources();
     auto* share = new ActivityViewController("Study with me https://example.org/app");
     screen->present(share, true);
     QCOMPARE(share->buttonForAction(0)->text(), QStringLiteral("Copy"));
+    Localizer::setCurrentLanguage(QStringLiteral("es"));
+    QCOMPARE(ActivityViewController("text").actions().at(1).title, "Correo electrónico");
+    Localizer::setCurrentLanguage(QStringLiteral("en"));
     QTest::mouseClick(share->buttonForAction(0), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), "Study with me https://example.org/app");
     QVERIFY(!screen->presentedViewController());
