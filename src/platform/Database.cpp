@@ -1,0 +1,227 @@
+#include "platform/Database.h"
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+#include <QtGlobal>
+
+namespace {
+
+template <class F> auto guarded(F&& body) {
+    try {
+        return body();
+    } catch (const SQLite::Exception& error) {
+        throw DatabaseError(error.what());
+    }
+}
+
+void bindAll(SQLite::Statement& statement, const QVariantList& arguments) {
+    for (int i = 0; i < arguments.size(); ++i) {
+        const QVariant& value = arguments.at(i);
+        const int index = i + 1;
+        switch (value.typeId()) {
+        case QMetaType::UnknownType:
+            statement.bind(index);
+            break;
+        case QMetaType::Bool:
+            statement.bind(index, int64_t(value.toBool() ? 1 : 0));
+            break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::Long:
+        case QMetaType::LongLong:
+        case QMetaType::Short:
+        case QMetaType::ULongLong:
+            statement.bind(index, int64_t(value.toLongLong()));
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            statement.bind(index, value.toDouble());
+            break;
+        default:
+            if (value.isNull())
+                statement.bind(index);
+            else
+                statement.bind(index, value.toString().toStdString());
+        }
+    }
+}
+
+const SQLite::Column checkedColumn(SQLite::Statement& statement, const char* column) {
+    int index = -1;
+    try {
+        index = statement.getColumnIndex(column);
+    } catch (const SQLite::Exception&) {
+        qFatal("Cannot decode a row of \"%s\": it has no column \"%s\"",
+               statement.getQuery().c_str(), column);
+    }
+    SQLite::Column value = statement.getColumn(index);
+    if (value.isNull())
+        qFatal("Cannot decode a row of \"%s\": column \"%s\" is NULL", statement.getQuery().c_str(),
+               column);
+    return value;
+}
+
+} // namespace
+
+int64_t Row::integer(const char* column) const {
+    return checkedColumn(statement, column).getInt64();
+}
+
+QString Row::text(const char* column) const {
+    return QString::fromStdString(checkedColumn(statement, column).getString());
+}
+
+QVariant ColumnValues::value(const QString& column) const {
+    for (const auto& [name, value] : values) {
+        if (name == column)
+            return value;
+    }
+    return {};
+}
+
+QString Database::quoted(const QString& identifier) {
+    return QLatin1Char('"') +
+           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+}
+
+bool Database::tableExists(const QString& table) {
+    bool found = false;
+    forEachRow(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
+               {table}, [&found](const Row&) { found = true; });
+    return found;
+}
+
+void Database::create(const TableDefinition& definition) {
+    QStringList parts;
+    for (const ColumnDefinition& column : definition.columns) {
+        QString part = quoted(column.name);
+        if (column.type == ColumnType::Text)
+            part += QStringLiteral(" TEXT");
+        else if (column.type == ColumnType::Boolean)
+            part += QStringLiteral(" BOOLEAN");
+        parts.append(part);
+    }
+    if (!definition.primaryKey.isEmpty()) {
+        QStringList key;
+        for (const QString& column : definition.primaryKey)
+            key.append(quoted(column));
+        parts.append(QStringLiteral("PRIMARY KEY (") + key.join(QStringLiteral(", ")) +
+                     QLatin1Char(')'));
+    }
+    execute(QStringLiteral("CREATE TABLE ") + quoted(definition.name) + QStringLiteral(" (") +
+            parts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+}
+
+QList<ColumnInfo> Database::columns(const QString& table) {
+    QList<ColumnInfo> result;
+    forEachRow(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
+               {table}, [&result](const Row& row) {
+                   result.append({row.text("name"), row.text("type"), row.boolean("notnull"),
+                                  int(row.integer("pk"))});
+               });
+    return result;
+}
+
+int Database::execute(const QString& sql, const QVariantList& arguments) {
+    return guarded([&] {
+        SQLite::Statement statement(connection, sql.toStdString());
+        bindAll(statement, arguments);
+        return statement.exec();
+    });
+}
+
+void Database::forEachRow(const QString& sql, const QVariantList& arguments,
+                          const std::function<void(const Row&)>& handle) {
+    guarded([&] {
+        SQLite::Statement statement(connection, sql.toStdString());
+        bindAll(statement, arguments);
+        const Row row(statement);
+        while (statement.executeStep())
+            handle(row);
+    });
+}
+
+int64_t Database::insertRow(const QString& table, const Record& record) {
+    const ColumnValues values = encoded(record);
+    QStringList names;
+    QStringList marks;
+    QVariantList arguments;
+    for (const auto& [column, value] : values.all()) {
+        names.append(quoted(column));
+        marks.append(QStringLiteral("?"));
+        arguments.append(value);
+    }
+    execute(QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (") +
+                names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
+                marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+            arguments);
+    return connection.getLastInsertRowid();
+}
+
+bool Database::updateRow(const QString& table, const ColumnValues& values,
+                         const QStringList& only) {
+    QStringList key;
+    for (const ColumnInfo& column : columns(table)) {
+        if (column.primaryKeyIndex > 0)
+            key.append(column.name);
+    }
+    if (key.isEmpty())
+        throw DatabaseError("table " + table.toStdString() + " has no primary key");
+    QStringList assignments;
+    QVariantList arguments;
+    for (const auto& [column, value] : values.all()) {
+        if (only.isEmpty() || only.contains(column)) {
+            assignments.append(quoted(column) + QStringLiteral(" = ?"));
+            arguments.append(value);
+        }
+    }
+    QStringList conditions;
+    for (const QString& column : key) {
+        conditions.append(quoted(column) + QStringLiteral(" = ?"));
+        arguments.append(values.value(column));
+    }
+    const int changed =
+        execute(QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") +
+                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
+                    conditions.join(QStringLiteral(" AND ")),
+                arguments);
+    return changed > 0;
+}
+
+DatabaseQueue::DatabaseQueue(const QString& path, Mode mode) {
+    const int flags = mode == Mode::ReadOnly ? SQLite::OPEN_READONLY
+                                             : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    connection =
+        guarded([&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags); });
+}
+
+DatabaseQueue::~DatabaseQueue() = default;
+
+DatabaseQueue::Transaction::Transaction(DatabaseQueue& queue, bool writing)
+    : queue(queue), writing(writing) {
+    guarded([&] {
+        queue.connection->exec(writing ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
+        if (!writing)
+            queue.connection->exec("PRAGMA query_only = 1");
+    });
+}
+
+void DatabaseQueue::Transaction::commit() {
+    guarded([&] { queue.connection->exec("COMMIT"); });
+    open = false;
+}
+
+DatabaseQueue::Transaction::~Transaction() {
+    try {
+        if (!writing)
+            queue.connection->exec("PRAGMA query_only = 0");
+        if (open)
+            queue.connection->exec("ROLLBACK");
+    } catch (const SQLite::Exception& error) {
+        qWarning("Ending a database transaction failed: %s", error.what());
+    }
+}
+
+DatabasePool::DatabasePool(const QString& path) : DatabaseQueue(path) {
+    guarded([&] { connection->exec("PRAGMA journal_mode = WAL"); });
+}

@@ -1,0 +1,205 @@
+#pragma once
+
+// A small SQLite access layer over SQLiteCpp: connections that run read blocks and write
+// transactions, table definitions, and records that decode from rows and encode into columns.
+// Every failure surfaces as DatabaseError. SQL texts take table and column names from code only;
+// every value is bound with "?".
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <type_traits>
+#include <utility>
+
+namespace SQLite {
+class Database;
+class Statement;
+} // namespace SQLite
+
+// A failure of the access layer: opening, preparing, stepping, or a write block that threw.
+class DatabaseError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One row of a running statement, read by column name. A row without the column, or with NULL
+// in it, cannot become a record: that ends the process with a message naming the column.
+class Row {
+public:
+    explicit Row(SQLite::Statement& statement) : statement(statement) {}
+    int64_t integer(const char* column) const;
+    QString text(const char* column) const;
+    bool boolean(const char* column) const { return integer(column) != 0; }
+
+private:
+    SQLite::Statement& statement;
+};
+
+// The container a record encodes itself into: column names with values, in order. Bools are
+// stored as 1/0, integers as 64-bit integers, strings as text, a null QVariant as NULL.
+class ColumnValues {
+public:
+    void set(const QString& column, const QVariant& value) { values.append({column, value}); }
+    const QList<std::pair<QString, QVariant>>& all() const { return values; }
+    QVariant value(const QString& column) const;
+
+private:
+    QList<std::pair<QString, QVariant>> values;
+};
+
+// Base of database records. A derived record also provides `static QString tableName()` (read at
+// each use) and a constructor from a Row.
+class Record {
+public:
+    virtual ~Record() = default;
+    virtual void encode(ColumnValues& container) const = 0;
+    // Called after an insert with the new row's rowid.
+    virtual void didInsert(int64_t rowid) { Q_UNUSED(rowid) }
+};
+
+enum class ColumnType { None, Text, Boolean };
+
+struct ColumnDefinition {
+    QString name;
+    ColumnType type = ColumnType::None;
+};
+
+struct TableDefinition {
+    QString name;
+    QList<ColumnDefinition> columns;
+    QStringList primaryKey;
+};
+
+// One column as the table_info pragma reports it.
+struct ColumnInfo {
+    QString name;
+    QString type;
+    bool notNull = false;
+    int primaryKeyIndex = 0; // 1-based position in the primary key, 0 when not part of it
+};
+
+// The connection as a read or write block sees it.
+class Database {
+public:
+    explicit Database(SQLite::Database& connection) : connection(connection) {}
+
+    bool tableExists(const QString& table);
+    void create(const TableDefinition& definition);
+    QList<ColumnInfo> columns(const QString& table);
+    // Runs a statement that returns no rows; returns the number of changed rows.
+    int execute(const QString& sql, const QVariantList& arguments = {});
+
+    // Every row of `sql` (positional "?" arguments) decoded as R.
+    template <class R> QList<R> fetchAll(const QString& sql, const QVariantList& arguments = {}) {
+        QList<R> records;
+        forEachRow(sql, arguments, [&records](const Row& row) { records.append(R(row)); });
+        return records;
+    }
+    // Every row of R's table.
+    template <class R> QList<R> fetchAll() {
+        return fetchAll<R>(QStringLiteral("SELECT * FROM ") + quoted(R::tableName()));
+    }
+
+    template <class R> void insert(R& record) {
+        record.didInsert(insertRow(R::tableName(), record));
+    }
+    // Writes every encoded column into the row with the record's primary key; false when there is
+    // no such row.
+    template <class R> bool update(const R& record) {
+        return updateRow(R::tableName(), encoded(record), {});
+    }
+    // Updates the record's row, or inserts the record when there is none.
+    template <class R> void save(R& record) {
+        if (!update(record))
+            insert(record);
+    }
+    // Applies `change` to the record and writes only the columns it changed; false when nothing
+    // changed or there is no such row.
+    template <class R, class F> bool updateChanges(R& record, F&& change) {
+        const ColumnValues before = encoded(record);
+        change(record);
+        const ColumnValues after = encoded(record);
+        QStringList changed;
+        for (const auto& [column, value] : after.all()) {
+            if (before.value(column) != value)
+                changed.append(column);
+        }
+        return !changed.isEmpty() && updateRow(R::tableName(), after, changed);
+    }
+
+    // A table or column name as an SQL identifier.
+    static QString quoted(const QString& identifier);
+
+private:
+    static ColumnValues encoded(const Record& record) {
+        ColumnValues values;
+        record.encode(values);
+        return values;
+    }
+    void forEachRow(const QString& sql, const QVariantList& arguments,
+                    const std::function<void(const Row&)>& handle);
+    int64_t insertRow(const QString& table, const Record& record);
+    bool updateRow(const QString& table, const ColumnValues& values, const QStringList& only);
+
+    SQLite::Database& connection;
+};
+
+// A serial connection to a database file, open for the life of the object.
+class DatabaseQueue {
+public:
+    enum class Mode { ReadWrite, ReadOnly };
+    // ReadWrite creates the file when missing. Throws DatabaseError when it cannot be opened.
+    explicit DatabaseQueue(const QString& path, Mode mode = Mode::ReadWrite);
+    virtual ~DatabaseQueue();
+    DatabaseQueue(const DatabaseQueue&) = delete;
+    DatabaseQueue& operator=(const DatabaseQueue&) = delete;
+
+    // Runs `block` in a read-only transaction and returns its result.
+    template <class F> auto read(F&& block) {
+        Transaction transaction(*this, false);
+        Database db(*connection);
+        return block(db);
+    }
+    // Runs `block` in one transaction: committed when it returns, rolled back when it throws.
+    template <class F> auto write(F&& block) {
+        Transaction transaction(*this, true);
+        Database db(*connection);
+        if constexpr (std::is_void_v<decltype(block(db))>) {
+            block(db);
+            transaction.commit();
+        } else {
+            auto result = block(db);
+            transaction.commit();
+            return result;
+        }
+    }
+
+protected:
+    std::unique_ptr<SQLite::Database> connection;
+
+private:
+    // Begins on construction; ends with a rollback unless committed.
+    class Transaction {
+    public:
+        Transaction(DatabaseQueue& queue, bool writing);
+        ~Transaction();
+        void commit();
+
+    private:
+        DatabaseQueue& queue;
+        bool writing;
+        bool open = true;
+    };
+};
+
+// A connection whose file is kept in write-ahead-log journal mode.
+class DatabasePool final : public DatabaseQueue {
+public:
+    explicit DatabasePool(const QString& path);
+};

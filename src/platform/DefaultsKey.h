@@ -1,0 +1,79 @@
+#pragma once
+
+// A typed preference key over QSettings: the name a value is stored under and what a read yields
+// while nothing usable is stored there. T is QString, bool, int, qint64 or QDateTime; a key of
+// std::optional<T> has no default and reads std::nullopt while nothing is stored.
+//
+// A value stored with another type reads as the default. Settings files keep values as text, so
+// in a new process an int or a bool comes back as "25" or "true"; those texts are converted here.
+
+#include <QDateTime>
+#include <QSettings>
+#include <QString>
+#include <QVariant>
+
+#include <optional>
+#include <type_traits>
+
+namespace defaults_detail {
+
+std::optional<QString> toText(const QVariant& stored);
+std::optional<bool> toBool(const QVariant& stored);
+std::optional<qint64> toInteger(const QVariant& stored);
+std::optional<QDateTime> toDateTime(const QVariant& stored);
+
+template <class T> std::optional<T> decode(const QVariant& stored) {
+    if (!stored.isValid())
+        return std::nullopt;
+    if constexpr (std::is_same_v<T, QString>) {
+        return toText(stored);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        return toBool(stored);
+    } else if constexpr (std::is_integral_v<T>) {
+        const std::optional<qint64> value = toInteger(stored);
+        if (!value || *value < std::numeric_limits<T>::min() ||
+            *value > std::numeric_limits<T>::max())
+            return std::nullopt;
+        return T(*value);
+    } else {
+        static_assert(std::is_same_v<T, QDateTime>, "unsupported preference type");
+        return toDateTime(stored);
+    }
+}
+
+template <class T> struct Unwrapped { using type = T; };
+template <class T> struct Unwrapped<std::optional<T>> { using type = T; };
+
+} // namespace defaults_detail
+
+template <class T> class DefaultsKey {
+public:
+    DefaultsKey(QString name, T defaultValue)
+        : name(std::move(name)), defaultValue(std::move(defaultValue)) {}
+
+    T value() const {
+        return defaults_detail::decode<T>(QSettings().value(name)).value_or(defaultValue);
+    }
+    void set(const T& value) const { QSettings().setValue(name, QVariant::fromValue(value)); }
+
+    const QString name;
+    const T defaultValue;
+};
+
+// A preference key without a default.
+template <class T> class DefaultsKey<std::optional<T>> {
+public:
+    explicit DefaultsKey(QString name) : name(std::move(name)) {}
+
+    std::optional<T> value() const { return defaults_detail::decode<T>(QSettings().value(name)); }
+    // Storing no value removes the key.
+    void set(const std::optional<T>& value) const {
+        QSettings settings;
+        if (value)
+            settings.setValue(name, QVariant::fromValue(*value));
+        else
+            settings.remove(name);
+    }
+
+    const QString name;
+};

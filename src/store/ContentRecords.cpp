@@ -1,0 +1,107 @@
+#include "store/ContentRecords.h"
+
+#include "store/DatabaseNames.h"
+
+State::State(const Row& row)
+    : id(row.integer("id")), title(row.text("category")), total(row.integer("image")),
+      correct(row.integer("details")) {}
+
+QString State::tableName() {
+    return stateTable;
+}
+
+void State::encode(ColumnValues& container) const {
+    container.set(QStringLiteral("id"), qint64(id));
+    container.set(QStringLiteral("category"), title);
+    container.set(QStringLiteral("image"), qint64(total));
+    container.set(QStringLiteral("details"), qint64(correct));
+}
+
+PracticeQuestion::PracticeQuestion(const Row& row)
+    : id(row.integer("id")), question(row.text("question")), answer(row.text("answer")),
+      a(row.text("a")), b(row.text("b")), c(row.text("c")), d(row.text("d")),
+      image(row.text("image")), exp(row.text("exp")), category(row.text("category")) {}
+
+PracticeQuestion::PracticeQuestion(int64_t id, QString question, QString answer, QString a,
+                                   QString b, QString c, QString d, QString image, QString exp,
+                                   QString category)
+    : id(id), question(std::move(question)), answer(std::move(answer)), a(std::move(a)),
+      b(std::move(b)), c(std::move(c)), d(std::move(d)), image(std::move(image)),
+      exp(std::move(exp)), category(std::move(category)) {}
+
+QString PracticeQuestion::tableName() {
+    return questionTableName();
+}
+
+void PracticeQuestion::encode(ColumnValues& container) const {
+    container.set(QStringLiteral("id"), qint64(id));
+    container.set(QStringLiteral("question"), question);
+    container.set(QStringLiteral("answer"), answer);
+    container.set(QStringLiteral("a"), a);
+    container.set(QStringLiteral("b"), b);
+    container.set(QStringLiteral("c"), c);
+    container.set(QStringLiteral("d"), d);
+    container.set(QStringLiteral("image"), image);
+    container.set(QStringLiteral("exp"), exp);
+    container.set(QStringLiteral("category"), category);
+}
+
+TrafficSign::TrafficSign(const Row& row)
+    : id(row.integer("id")), image(row.text("image")), details(row.text("details")),
+      category(row.text("category")) {}
+
+QString TrafficSign::tableName() {
+    return trafficSignTableName();
+}
+
+void TrafficSign::encode(ColumnValues& container) const {
+    container.set(QStringLiteral("id"), qint64(id));
+    container.set(QStringLiteral("image"), image);
+    container.set(QStringLiteral("details"), details);
+    container.set(QStringLiteral("category"), category);
+}
+
+std::unique_ptr<DatabaseQueue> openContentDatabase() {
+    return std::make_unique<DatabaseQueue>(contentDatabasePath(), DatabaseQueue::Mode::ReadOnly);
+}
+
+QList<State> fetchStates(Database& db) {
+    return db.fetchAll<State>();
+}
+
+QList<PracticeQuestion> fetchQuestions(Database& db) {
+    return db.fetchAll<PracticeQuestion>();
+}
+
+QList<TrafficSign> fetchSigns(Database& db) {
+    return db.fetchAll<TrafficSign>();
+}
+
+QList<TrafficSign> fetchSignsOfCategory(Database& db, const QString& category) {
+    return db.fetchAll<TrafficSign>(QStringLiteral("SELECT * FROM ") +
+                                        Database::quoted(trafficSignTableName()) +
+                                        QStringLiteral(" WHERE category = ?"),
+                                    {category});
+}
+
+namespace {
+template <class F> auto readContent(F&& load) {
+    return openContentDatabase()->read(load);
+}
+} // namespace
+
+QList<State> fetchStates() {
+    return readContent([](Database& db) { return fetchStates(db); });
+}
+
+QList<PracticeQuestion> fetchQuestions() {
+    return readContent([](Database& db) { return fetchQuestions(db); });
+}
+
+QList<TrafficSign> fetchSigns() {
+    return readContent([](Database& db) { return fetchSigns(db); });
+}
+
+QList<TrafficSign> fetchSignsOfCategory(const QString& category) {
+    return readContent([&category](Database& db) { return fetchSignsOfCategory(db, category); });
+}

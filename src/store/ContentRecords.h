@@ -1,0 +1,77 @@
+#pragma once
+
+// The study content: states, questions and traffic signs, read from the bundled content
+// database, which is opened read-only and never written.
+
+#include "platform/Database.h"
+
+#include <QList>
+#include <QString>
+
+struct State final : Record {
+    enum class Columns { id, category, image, details };
+
+    explicit State(const Row& row);
+    State(int64_t id, QString title, int64_t total, int64_t correct)
+        : id(id), title(std::move(title)), total(total), correct(correct) {}
+    static QString tableName();
+    void encode(ColumnValues& container) const override;
+    void didInsert(int64_t rowid) override { id = rowid; }
+
+    int64_t id = 0;
+    QString title;       // "category"
+    int64_t total = 0;   // "image": questions in the state's exam
+    int64_t correct = 0; // "details": right answers needed to pass
+};
+
+struct PracticeQuestion final : Record {
+    enum class Columns { id, question, answer, a, b, c, d, image, exp, category };
+
+    explicit PracticeQuestion(const Row& row);
+    PracticeQuestion(int64_t id, QString question, QString answer, QString a, QString b, QString c,
+                     QString d, QString image = {}, QString exp = {}, QString category = {});
+    static QString tableName();
+    void encode(ColumnValues& container) const override;
+    void didInsert(int64_t rowid) override { id = rowid; }
+
+    int64_t id = 0;
+    QString question;
+    QString answer;     // "1" to "4", naming a to d
+    QString a, b, c, d; // d empty: a three-option question
+    QString image;      // picture name; empty when none
+    QString exp;
+    QString category;
+};
+
+struct TrafficSign final : Record {
+    enum class Columns { id, image, details, category };
+
+    explicit TrafficSign(const Row& row);
+    TrafficSign(int64_t id, QString image, QString details, QString category)
+        : id(id), image(std::move(image)), details(std::move(details)),
+          category(std::move(category)) {}
+    static QString tableName();
+    void encode(ColumnValues& container) const override;
+    void didInsert(int64_t rowid) override { id = rowid; }
+
+    int64_t id = 0;
+    QString image;
+    QString details; // the sign's name
+    QString category;
+};
+
+// Opens the content database read-only (see contentDatabasePath for a missing file).
+// Throws DatabaseError when it cannot be opened.
+std::unique_ptr<DatabaseQueue> openContentDatabase();
+
+// Loads for use inside a read block of the content database.
+QList<State> fetchStates(Database& db);
+QList<PracticeQuestion> fetchQuestions(Database& db);
+QList<TrafficSign> fetchSigns(Database& db);
+QList<TrafficSign> fetchSignsOfCategory(Database& db, const QString& category);
+
+// The same loads as one operation each: open, read, let go. Throw DatabaseError.
+QList<State> fetchStates();
+QList<PracticeQuestion> fetchQuestions();
+QList<TrafficSign> fetchSigns();
+QList<TrafficSign> fetchSignsOfCategory(const QString& category);

@@ -1,0 +1,174 @@
+#include "store/ExamHolder.h"
+
+#include "platform/Localizer.h"
+#include "store/SettingsKeys.h"
+
+#include <QDebug>
+#include <QRandomGenerator>
+
+#include <algorithm>
+
+ExamHolder& ExamHolder::shared() {
+    static ExamHolder holder;
+    return holder;
+}
+
+void ExamHolder::tryAgain() {
+    if (listener)
+        listener->examPrepared(list, int(totalQuestions.size()));
+}
+
+namespace {
+const QString* optionNamed(const PracticeQuestion& q, const QString& answer) {
+    if (answer == QLatin1String("1"))
+        return &q.a;
+    if (answer == QLatin1String("2"))
+        return &q.b;
+    if (answer == QLatin1String("3"))
+        return &q.c;
+    if (answer == QLatin1String("4"))
+        return &q.d;
+    return nullptr;
+}
+} // namespace
+
+bool ExamHolder::isPassed() const {
+    if (!selectedState)
+        return false;
+    const auto right = std::count_if(list.cbegin(), list.cend(), [](const ExamQuestionPtr& e) {
+        const QString* correct = optionNamed(e->question->q, e->question->q.answer);
+        return e->answeredOption && correct && *e->answeredOption == *correct;
+    });
+    return right >= selectedState->correct;
+}
+
+void secureShuffle(QList<QuestionWrapperPtr>& pool) {
+    const qsizetype n = pool.size();
+    for (qsizetype j = 0; j + 1 < n; ++j) {
+        // bounded(quint64) draws 64-bit values and rejects those out of range: no bias.
+        const auto k = qsizetype(QRandomGenerator::system()->bounded(quint64(n - j)));
+        if (k != 0)
+            pool.swapItemsAt(j, j + k);
+    }
+}
+
+void ExamHolder::prepareExam(int index) {
+    if (index < 0 || index > 3 || !selectedState)
+        return;
+    const auto row = std::find_if(sections.cbegin(), sections.cend(),
+                                  [index](const ExamType& s) { return s.index == index; });
+    if (row == sections.cend())
+        return;
+    QList<QuestionWrapperPtr> pool = row->questions;
+    secureShuffle(pool);
+    // A pool smaller than the state's exam is drawn whole.
+    const qsizetype size = std::clamp<qsizetype>(selectedState->total, 0, pool.size());
+    list.clear();
+    for (qsizetype i = 0; i < size; ++i)
+        list.append(std::make_shared<ExamQuestion>(pool.at(i)));
+    totalQuestions = pool;
+    if (listener)
+        listener->examPrepared(list, int(totalQuestions.size()));
+}
+
+void ExamHolder::selectState(const QList<State>& read) {
+    if (read.isEmpty())
+        return;
+    const qint64 id = stateSelectedIndexKey().value();
+    const auto found =
+        std::find_if(read.cbegin(), read.cend(), [id](const State& s) { return s.id == id; });
+    selectedState = found != read.cend() ? *found : read.first();
+    if (stateChangeDelegate)
+        stateChangeDelegate->stateLoaded(*selectedState);
+}
+
+void ExamHolder::setupExamDashboardData() {
+    try {
+        const auto content = openContentDatabase();
+        const QList<State> read = content->read([](Database& db) { return fetchStates(db); });
+        if (states.isEmpty())
+            states = read;
+        selectState(read);
+        const QList<PracticeQuestion> questions =
+            content->read([](Database& db) { return fetchQuestions(db); });
+        const QList<QuestionWrapperPtr> all = pairQuestions(questions, loadQuestionStates());
+
+        QList<QuestionWrapperPtr> practiced, wrong, favorites;
+        for (const QuestionWrapperPtr& w : all) {
+            if (w->state.practiced)
+                practiced.append(w);
+            if (w->state.quiz)
+                wrong.append(w);
+            if (w->state.favorited)
+                favorites.append(w);
+        }
+        // Rows other than "all questions" need a pool of at least one exam.
+        const auto enough = [this](const QList<QuestionWrapperPtr>& pool) {
+            return selectedState && pool.size() >= selectedState->total;
+        };
+        sections.clear();
+        if (enough(practiced))
+            sections.append({0, L("practice_exam_title"),
+                             L("practice_subtitle") + QString::number(practiced.size()) +
+                                 L("practice_subtitle2"),
+                             QStringLiteral("practice_questions"), practiced});
+        if (enough(wrong))
+            sections.append(
+                {1, L("wrong_quiz_title"),
+                 L("wrong_quiz_subtitle") + QString::number(wrong.size()) + QLatin1Char('.'),
+                 QStringLiteral("wrong_answered_quiz"), wrong});
+        sections.append({2, L("all_questions_title"), L("all_questions_subtitle"),
+                         QStringLiteral("all_questions"), all});
+        if (enough(favorites))
+            sections.append({3, L("favorites_title"), L("favorites_subtitle"),
+                             QStringLiteral("favorites_questions"), favorites});
+        if (listener)
+            listener->sectionsLoaded(sections);
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "setupExamDashboardData:Issue with db";
+    }
+}
+
+void ExamHolder::loadStates() {
+    if (!states.isEmpty())
+        return;
+    try {
+        const QList<State> read = fetchStates();
+        states.append(read);
+        selectState(read);
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "Issue with db";
+    }
+}
+
+void ExamHolder::AddToFavorites(const QuestionWrapper& wrapper) {
+    try {
+        const QString language = languageSelectedKey().value();
+        writeQuestionState(wrapper.q.id, [&language](PracticeQuestionState& s) {
+            s.favorited = !s.favorited;
+            s.locale = language;
+        });
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "AddToFavorites: Issue with db";
+    }
+}
+
+void ExamHolder::addQuestionToPracticeList(const QuestionWrapper& wrapper) {
+    try {
+        writeQuestionState(wrapper.q.id, [](PracticeQuestionState& s) { s.practiced = true; });
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "addQuestionToPracticeList: Issue with db";
+    }
+}
+
+void ExamHolder::recordQuizAnswer(const QuestionWrapper& wrapper, bool isCorrect) {
+    try {
+        const QString language = languageSelectedKey().value();
+        writeQuestionState(wrapper.q.id, [&](PracticeQuestionState& s) {
+            s.quiz = !isCorrect;
+            s.locale = language;
+        });
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "AddToFavorites: Issue with db";
+    }
+}

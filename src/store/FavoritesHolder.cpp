@@ -1,0 +1,40 @@
+#include "store/FavoritesHolder.h"
+
+#include "store/DatabaseNames.h"
+#include "store/SettingsKeys.h"
+
+#include <QDebug>
+
+FavoritesHolder& FavoritesHolder::shared() {
+    static FavoritesHolder holder;
+    return holder;
+}
+
+void FavoritesHolder::fetchFavoriteSigns() {
+    QList<TrafficSignWrapperPtr> favorites;
+    try {
+        const QList<TrafficSign> signs = fetchSigns();
+        for (const TrafficSignWrapperPtr& w :
+             pairSigns(signs, loadSignStates(trafficSignTableName()))) {
+            if (w->state.favorited)
+                favorites.append(w);
+        }
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "FavoritesHolder:fetchFavoriteSigns: Issue with db";
+        return;
+    }
+    if (listener)
+        listener->favoriteSignsLoaded(favorites);
+}
+
+void FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {
+    try {
+        const QString language = languageSelectedKey().value();
+        writeSignState(sign.id, [&language](TrafficSignState& s) {
+            s.favorited = !s.favorited;
+            s.locale = language;
+        });
+    } catch (const DatabaseError&) {
+        qInfo().noquote() << "FavoritesHolder:insertOrUpdateQuestion: Issue with db";
+    }
+}

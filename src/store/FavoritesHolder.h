@@ -1,0 +1,26 @@
+#pragma once
+
+// Loads the traffic signs marked favourite in the current language and toggles a sign's mark.
+// One shared instance; it reports to the favourite-sign grid while that exists.
+
+#include "platform/Listener.h"
+#include "store/Wrappers.h"
+
+class FavoritesHolderDelegate {
+public:
+    virtual ~FavoritesHolderDelegate() = default;
+    // The favourite signs in catalogue order (possibly none).
+    virtual void favoriteSignsLoaded(const QList<TrafficSignWrapperPtr>& signs) = 0;
+};
+
+class FavoritesHolder {
+public:
+    static FavoritesHolder& shared();
+    FavoritesHolder() = default;
+
+    void fetchFavoriteSigns();
+    // Flips the favourite mark of `sign` in the progress database; tells nobody.
+    static void insertOrUpdateQuestion(const TrafficSign& sign);
+
+    Listener<FavoritesHolderDelegate> listener;
+};

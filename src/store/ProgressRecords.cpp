@@ -1,0 +1,110 @@
+#include "store/ProgressRecords.h"
+
+#include "store/DatabaseNames.h"
+#include "store/SettingsKeys.h"
+
+PracticeQuestionState::PracticeQuestionState(const Row& row)
+    : questionId(row.integer("questionId")), favorited(row.boolean("favorited")),
+      practiced(row.boolean("practiced")), quiz(row.boolean("quiz")), locale(row.text("locale")) {}
+
+QString PracticeQuestionState::tableName() {
+    return questionTableName();
+}
+
+void PracticeQuestionState::encode(ColumnValues& container) const {
+    container.set(QStringLiteral("questionId"), qint64(questionId));
+    container.set(QStringLiteral("favorited"), favorited);
+    container.set(QStringLiteral("practiced"), practiced);
+    container.set(QStringLiteral("quiz"), quiz);
+    container.set(QStringLiteral("locale"), locale);
+}
+
+TrafficSignState::TrafficSignState(const Row& row)
+    : signId(row.integer("signId")), favorited(row.boolean("favorited")),
+      locale(row.text("locale")) {}
+
+QString TrafficSignState::tableName() {
+    return trafficSignTableName();
+}
+
+void TrafficSignState::encode(ColumnValues& container) const {
+    container.set(QStringLiteral("signId"), qint64(signId));
+    container.set(QStringLiteral("favorited"), favorited);
+    container.set(QStringLiteral("locale"), locale);
+}
+
+TableDefinition defineQuestionStateTable(const QString& table) {
+    return {table,
+            {{QStringLiteral("questionId")},
+             {QStringLiteral("favorited"), ColumnType::Boolean},
+             {QStringLiteral("practiced"), ColumnType::Boolean},
+             {QStringLiteral("quiz"), ColumnType::Boolean},
+             {QStringLiteral("locale"), ColumnType::Text}},
+            {QStringLiteral("questionId")}};
+}
+
+TableDefinition defineSignStateTable(const QString& table) {
+    return {table,
+            {{QStringLiteral("signId")},
+             {QStringLiteral("favorited"), ColumnType::Boolean},
+             {QStringLiteral("locale"), ColumnType::Text}},
+            {QStringLiteral("signId")}};
+}
+
+std::unique_ptr<DatabasePool> openProgressPool() {
+    return std::make_unique<DatabasePool>(progressDatabasePath());
+}
+
+std::unique_ptr<DatabaseQueue> openProgressQueue() {
+    return std::make_unique<DatabaseQueue>(progressDatabasePath());
+}
+
+QList<PracticeQuestionState> loadQuestionStates() {
+    return openProgressPool()->write([](Database& db) {
+        const QString table = questionTableName();
+        if (!db.tableExists(table))
+            db.create(defineQuestionStateTable(table));
+        return db.fetchAll<PracticeQuestionState>();
+    });
+}
+
+QList<TrafficSignState> loadSignStates(const QString& table) {
+    return openProgressPool()->write([&table](Database& db) {
+        if (!db.tableExists(table))
+            db.create(defineSignStateTable(table));
+        return db.fetchAll<TrafficSignState>();
+    });
+}
+
+namespace {
+
+template <class R>
+void writeRow(const QString& keyColumn, int64_t key, R fresh,
+              const std::function<void(R&)>& change) {
+    openProgressQueue()->write([&](Database& db) {
+        QList<R> rows =
+            db.fetchAll<R>(QStringLiteral("SELECT * FROM ") + Database::quoted(R::tableName()) +
+                               QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"),
+                           {qint64(key)});
+        if (!rows.isEmpty()) {
+            db.updateChanges(rows.first(), change);
+        } else {
+            change(fresh);
+            db.save(fresh);
+        }
+    });
+}
+
+} // namespace
+
+void writeQuestionState(int64_t questionId,
+                        const std::function<void(PracticeQuestionState&)>& change) {
+    writeRow(QStringLiteral("questionId"), questionId,
+             PracticeQuestionState(questionId, false, false, false, languageSelectedKey().value()),
+             change);
+}
+
+void writeSignState(int64_t signId, const std::function<void(TrafficSignState&)>& change) {
+    writeRow(QStringLiteral("signId"), signId,
+             TrafficSignState(signId, false, languageSelectedKey().value()), change);
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+// The learner's progress: one row per question (favourite, practised, last answer wrong) and per
+// traffic sign (favourite), in the progress database "rok_exam_localdb" of the
+// application-support folder. Each language keeps its own tables.
+
+#include "platform/Database.h"
+
+#include <QList>
+#include <QString>
+
+struct PracticeQuestionState final : Record {
+    enum class Columns { questionId, favorited, practiced, quiz, locale };
+
+    explicit PracticeQuestionState(const Row& row);
+    PracticeQuestionState(int64_t questionId, bool favorited, bool practiced, bool quiz,
+                          QString locale)
+        : questionId(questionId), favorited(favorited), practiced(practiced), quiz(quiz),
+          locale(std::move(locale)) {}
+    static QString tableName();
+    void encode(ColumnValues& container) const override;
+    // The key is the question's id, not the rowid: an insert leaves it as it is.
+
+    int64_t questionId = 0;
+    bool favorited = false;
+    bool practiced = false;
+    bool quiz = false; // the last practice answer was wrong
+    QString locale;
+};
+
+struct TrafficSignState final : Record {
+    enum class Columns { id, signId, favorited, locale }; // id names no column
+
+    explicit TrafficSignState(const Row& row);
+    TrafficSignState(int64_t signId, bool favorited, QString locale)
+        : signId(signId), favorited(favorited), locale(std::move(locale)) {}
+    static QString tableName();
+    void encode(ColumnValues& container) const override;
+
+    int64_t signId = 0;
+    bool favorited = false;
+    QString locale;
+};
+
+// A failed load, handed to completions.
+enum class RepositoryError { dbError };
+
+TableDefinition defineQuestionStateTable(const QString& table);
+TableDefinition defineSignStateTable(const QString& table);
+
+// Opens the progress file (created when missing): a pool for loads, a serial connection for
+// writes. Throw DatabaseError.
+std::unique_ptr<DatabasePool> openProgressPool();
+std::unique_ptr<DatabaseQueue> openProgressQueue();
+
+// All question states of the current language; creates the table when missing. Throws
+// DatabaseError.
+QList<PracticeQuestionState> loadQuestionStates();
+// All sign states of `table` (the sign table of the current language); creates it when missing.
+QList<TrafficSignState> loadSignStates(const QString& table);
+
+// The one-row progress write, in one transaction on the progress file: finds the question's row in
+// the table of the current language by its id alone and writes back only what `change` altered;
+// with no row, applies `change` to a fresh state (flags false, current language) and saves it.
+// Throws DatabaseError.
+void writeQuestionState(int64_t questionId,
+                        const std::function<void(PracticeQuestionState&)>& change);
+// The same for a sign's row in the sign table of the current language.
+void writeSignState(int64_t signId, const std::function<void(TrafficSignState&)>& change);

@@ -1,0 +1,54 @@
+#include "store/SettingsKeys.h"
+
+#include <limits>
+
+DefaultsKey<QString> languageSelectedKey() {
+    return {QStringLiteral("language_selected"), QStringLiteral("en")};
+}
+
+DefaultsKey<bool> languageSelectedFlagKey() {
+    return {QStringLiteral("language_selected_flag"), false};
+}
+
+DefaultsKey<QString> stateSelectedKey() {
+    return {QStringLiteral("state_selected"), QStringLiteral("Alabama")};
+}
+
+DefaultsKey<qint64> stateSelectedIndexKey() {
+    return {QStringLiteral("state_selected_index"), 1};
+}
+
+DefaultsKey<int> currentPracticeIndexKey() {
+    return {QStringLiteral("current_practice_index"), 0};
+}
+
+DefaultsKey<std::optional<QDateTime>> examDateKey() {
+    return DefaultsKey<std::optional<QDateTime>>(QStringLiteral("exam_date"));
+}
+
+DefaultsKey<bool> shouldPlayAudioKey() {
+    return {QStringLiteral("should_play_audio"), true};
+}
+
+DefaultsKey<bool> shouldVibrateKey() {
+    return {QStringLiteral("should_vibrate"), true};
+}
+
+DefaultsKey<bool> shouldShowOnboardingKey() {
+    return {QStringLiteral("should_show_onboarding"), true};
+}
+
+DefaultsKey<int> launchCounterKey() {
+    return {QStringLiteral("launch_counter"), 0};
+}
+
+DefaultsKey<bool> reviewDialogDisplayedKey() {
+    return {QStringLiteral("review_dialog_displayed"), false};
+}
+
+void incrementLaunchCounter() {
+    const DefaultsKey<int> key = launchCounterKey();
+    const int count = key.value();
+    if (count < std::numeric_limits<int>::max())
+        key.set(count + 1);
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+// Questions and signs paired with the learner's progress, shared by reference between the
+// holders and the screens: a favourite mark set through one holder is seen by all.
+
+#include "store/ContentRecords.h"
+#include "store/ProgressRecords.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct QuestionWrapper {
+    PracticeQuestion q;
+    PracticeQuestionState state;
+};
+using QuestionWrapperPtr = std::shared_ptr<QuestionWrapper>;
+
+struct TrafficSignWrapper {
+    TrafficSign sign;
+    TrafficSignState state;
+};
+using TrafficSignWrapperPtr = std::shared_ptr<TrafficSignWrapper>;
+
+// One question of the running exam with the learner's answer.
+struct ExamQuestion {
+    explicit ExamQuestion(QuestionWrapperPtr question) : question(std::move(question)) {}
+    const QuestionWrapperPtr question;
+    std::optional<QString> answeredOption; // the chosen option's text; none when time ran out
+    std::optional<int> answeredIndex;      // position in the exam once answered or timed out
+};
+using ExamQuestionPtr = std::shared_ptr<ExamQuestion>;
+
+// One row of the exam dashboard: 0 practised, 1 wrongly answered, 2 all, 3 favourite questions.
+struct ExamType {
+    int index = 0;
+    QString text;
+    QString subText;
+    QString image;
+    QList<QuestionWrapperPtr> questions;
+};
+
+// One wrapper per question, in the questions' order, with the stored state of the same id (flags
+// false when there is none) and the current language as locale.
+QList<QuestionWrapperPtr> pairQuestions(const QList<PracticeQuestion>& questions,
+                                        const QList<PracticeQuestionState>& states);
+// The same for signs.
+QList<TrafficSignWrapperPtr> pairSigns(const QList<TrafficSign>& signs,
+                                       const QList<TrafficSignState>& states);

@@ -1,0 +1,278 @@
+#include <QtTest>
+
+#include <SQLiteCpp/SQLiteCpp.h>
+
+namespace {
+
+QJsonObject question(int id) {
+    return {{"id", id},          {"question", QStringLiteral("Question %1?").arg(id)},
+            {"answer", "2"},     {"a", "First"},
+            {"b", "Second"},     {"c", "Third"},
+            {"d", "Fourth"},     {"image", ""},
+            {"exp", "Because."}, {"category", "rules"}};
+}
+
+QJsonObject sign(int id) {
+    return {{"id", id}, {"image", "pic"}, {"details", "Stop"}, {"category", "regulation"}};
+}
+
+QJsonObject state(int id, int total, int correct) {
+    return {{"id", id}, {"title", "ALASKA"}, {"total", total}, {"correct", correct}};
+}
+
+// `object` with `key` set to `value`, or removed when `value` is undefined.
+QJsonObject with(QJsonObject object, const QString& key, const QJsonValue& value) {
+    if (value.isUndefined())
+        object.remove(key);
+    else
+        object.insert(key, value);
+    return object;
+}
+
+QByteArray array(const QList<QJsonObject>& objects) {
+    QJsonArray items;
+    for (const QJsonObject& object : objects)
+        items.append(object);
+    return QJsonDocument(items).toJson();
+}
+
+QString text(SQLite::Database& db, const std::string& sql) {
+    return QString::fromStdString(db.execAndGet(sql).getString());
+}
+
+struct Run {
+    int exitCode = -1;
+    QString errors;
+};
+
+} // namespace
+
+// Runs the built content builder on small content sets written into a temporary directory.
+class TestBuilder : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir dir;
+
+    QString path(const QString& name) const { return dir.filePath(name); }
+
+    void write(const QString& name, const QByteArray& text) {
+        QDir().mkpath(QFileInfo(path(name)).absolutePath());
+        QFile file(path(name));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+    }
+
+    Run build() const {
+        QProcess process;
+        process.start(QStringLiteral(CONTENT_BUILDER),
+                      {"--content", path("content"), "--out", path("out/rok_exam.db"), "--art",
+                       path("empty-art"), "--art", path("art")});
+        process.waitForFinished();
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardError())};
+    }
+
+private slots:
+    // Two states, two questions and one sign per language, one artwork: a set the builder takes.
+    void init() {
+        QVERIFY(dir.isValid());
+        QDir(path("content")).removeRecursively();
+        QDir(path("out")).removeRecursively();
+        write("content/states.json", array({state(1, 2, 1), state(2, 1, 1)}));
+        write("content/questions/en/q.json", array({question(1), question(2)}));
+        write("content/questions/es/q.json", array({question(1), question(2)}));
+        write("content/signs/en.json", array({sign(1)}));
+        write("content/signs/es.json", array({sign(1)}));
+        write("art/pic.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+    }
+
+    void refusesBadContent_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("text"); // empty: the file is removed
+        QTest::addColumn<QStringList>("expected");
+
+        const QString en = QStringLiteral("content/questions/en/q.json");
+        const QString es = QStringLiteral("content/questions/es/q.json");
+        const QString states = QStringLiteral("content/states.json");
+        const auto questions = [](const QJsonObject& second) {
+            return array({question(1), second});
+        };
+        const QJsonObject q2 = question(2);
+
+        QTest::newRow("malformed JSON") << en << QByteArray("[{\"id\": 1,")
+                                        << QStringList{"questions/en/q.json", "malformed JSON"};
+        QTest::newRow("not an array")
+            << en << QByteArray("{}") << QStringList{"questions/en/q.json", "array"};
+        QTest::newRow("missing file") << "content/signs/es.json" << QByteArray()
+                                      << QStringList{"signs/es.json", "cannot be read"};
+        QTest::newRow("no question files")
+            << es << QByteArray() << QStringList{"questions/es: no question files"};
+        QTest::newRow("missing field") << en << questions(with(q2, "exp", QJsonValue::Undefined))
+                                       << QStringList{"q.json: item 2:", "missing field \"exp\""};
+        QTest::newRow("null field") << en << questions(with(q2, "exp", QJsonValue()))
+                                    << QStringList{"q.json: item 2:", "\"exp\" must be a string"};
+        QTest::newRow("text as number")
+            << en << questions(with(q2, "answer", 2))
+            << QStringList{"q.json: item 2:", "\"answer\" must be a string"};
+        QTest::newRow("id as text") << en << questions(with(q2, "id", "2"))
+                                    << QStringList{"q.json: item #2:", "\"id\" must be an integer"};
+        QTest::newRow("fractional number")
+            << states << array({state(1, 2, 1), with(state(2, 1, 1), "total", 1.5)})
+            << QStringList{"states.json: item 2:", "\"total\" must be an integer"};
+        QTest::newRow("unknown field") << en << questions(with(q2, "hint", "x"))
+                                       << QStringList{"q.json: item 2:", "unknown field \"hint\""};
+        QTest::newRow("duplicate question id")
+            << en << questions(question(1)) << QStringList{"q.json: item 1:", "duplicate id"};
+        QTest::newRow("question only in English")
+            << es << array({question(1)})
+            << QStringList{"questions/en/q.json: item 2:", "no Spanish counterpart"};
+        QTest::newRow("question only in Spanish")
+            << es << array({question(1), question(2), question(3)})
+            << QStringList{"questions/es/q.json: item 3:", "no English counterpart"};
+        QTest::newRow("answers differ between languages")
+            << es << questions(with(q2, "answer", "3"))
+            << QStringList{"questions/es/q.json: item 2:", "answer \"3\" differs"};
+        QTest::newRow("answer out of range") << en << questions(with(q2, "answer", "5"))
+                                             << QStringList{"q.json: item 2:", "answer \"5\""};
+        QTest::newRow("answer as letter") << en << questions(with(q2, "answer", "b"))
+                                          << QStringList{"q.json: item 2:", "answer \"b\""};
+        QTest::newRow("empty option") << en << questions(with(q2, "b", " "))
+                                      << QStringList{"q.json: item 2:", "empty option \"b\""};
+        QTest::newRow("answer at empty d")
+            << en << questions(with(with(q2, "d", ""), "answer", "4"))
+            << QStringList{"q.json: item 2:", "empty option \"d\""};
+        QTest::newRow("same option twice") << en << questions(with(q2, "d", "first "))
+                                           << QStringList{"q.json: item 2:", "\"a\" and \"d\""};
+        QTest::newRow("question image without artwork")
+            << en << questions(with(q2, "image", "nowhere"))
+            << QStringList{"q.json: item 2:", "no artwork for image \"nowhere\""};
+        QTest::newRow("sign category unknown")
+            << "content/signs/en.json" << array({with(sign(1), "category", "signs_regulatory")})
+            << QStringList{"signs/en.json: item 1:", "unknown category \"signs_regulatory\""};
+        QTest::newRow("sign image without artwork")
+            << "content/signs/es.json" << array({with(sign(1), "image", "missing")})
+            << QStringList{"signs/es.json: item 1:", "no artwork for image \"missing\""};
+        QTest::newRow("sign ids differ")
+            << "content/signs/es.json" << array({sign(2)})
+            << QStringList{"signs/en.json: item 1:", "signs/es.json: item 2:"};
+        QTest::newRow("exam larger than the bank")
+            << states << array({state(1, 3, 1)})
+            << QStringList{"states.json: item 1:", "exam size 3 exceeds the 2 questions"};
+        QTest::newRow("pass mark above exam size")
+            << states << array({state(1, 1, 2)})
+            << QStringList{"states.json: item 1:", "pass mark 2"};
+        QTest::newRow("pass mark zero") << states << array({state(1, 2, 0)})
+                                        << QStringList{"states.json: item 1:", "pass mark 0"};
+        QTest::newRow("duplicate state id") << states << array({state(1, 2, 1), state(1, 1, 1)})
+                                            << QStringList{"states.json: item 1:", "duplicate id"};
+    }
+
+    void refusesBadContent() {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, text);
+        QFETCH(QStringList, expected);
+        if (text.isEmpty())
+            QVERIFY(QFile::remove(path(file)));
+        else
+            write(file, text);
+
+        const Run run = build();
+        QCOMPARE(run.exitCode, 1);
+        for (const QString& fragment : expected)
+            QVERIFY2(run.errors.contains(fragment), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(path("out/rok_exam.db")));
+        QVERIFY(!QFile::exists(path("out/rok_exam.db.part")));
+    }
+
+    void writesTablesColumnsAndStorageClasses() {
+        const Run run = build();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        QCOMPARE(QDir(path("out")).entryList(QDir::Files), QStringList{"rok_exam.db"});
+
+        SQLite::Database db(path("out/rok_exam.db").toStdString());
+        QCOMPARE(text(db, "PRAGMA journal_mode"), QStringLiteral("delete"));
+        QStringList tables;
+        SQLite::Statement names(
+            db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name");
+        while (names.executeStep())
+            tables << QString::fromStdString(names.getColumn(0).getString());
+        QCOMPARE(tables, (QStringList{"exam", "question_en", "question_es", "traffic_sign",
+                                      "traffic_sign_es"}));
+
+        const QString question = "id:integer question:text answer:text a:text b:text c:text d:text "
+                                 "image:text exp:text category:text";
+        const QString sign = "id:integer image:text details:text category:text";
+        const QMap<QString, QString> expected{
+            {"exam", "id:integer category:text image:integer details:integer"},
+            {"question_en", question},
+            {"question_es", question},
+            {"traffic_sign", sign},
+            {"traffic_sign_es", sign}};
+        for (const QString& table : tables) {
+            QStringList found;
+            SQLite::Statement columns(db, "SELECT name FROM pragma_table_info(?) ORDER BY cid");
+            columns.bind(1, table.toStdString());
+            while (columns.executeStep()) {
+                const QString column = QString::fromStdString(columns.getColumn(0).getString());
+                // Every row holds the one storage class of its column, never NULL.
+                SQLite::Statement types(db,
+                                        QStringLiteral("SELECT DISTINCT typeof(\"%1\") FROM \"%2\"")
+                                            .arg(column, table)
+                                            .toStdString());
+                QStringList classes;
+                while (types.executeStep())
+                    classes << QString::fromStdString(types.getColumn(0).getString());
+                found << column + ":" + classes.join("|");
+            }
+            QCOMPARE(found.join(' '), expected.value(table));
+        }
+        QCOMPARE(text(db, "SELECT answer || '/' || d FROM question_en WHERE id = 2"),
+                 QStringLiteral("2/Fourth"));
+        QCOMPARE(
+            text(db, "SELECT category || '/' || image || '/' || details FROM exam WHERE id = 1"),
+            QStringLiteral("ALASKA/2/1"));
+    }
+
+    // A second build over an earlier database replaces it when it succeeds, else leaves it be.
+    void secondBuild_data() {
+        QTest::addColumn<int>("correct");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("ids");
+        QTest::newRow("accepted") << 2 << 0 << "7";
+        QTest::newRow("refused") << 3 << 1 << "1,2";
+    }
+
+    void secondBuild() {
+        QFETCH(int, correct);
+        QFETCH(int, exitCode);
+        QFETCH(QString, ids);
+        QCOMPARE(build().exitCode, 0);
+        write("content/states.json", array({state(7, 2, correct)}));
+        QCOMPARE(build().exitCode, exitCode);
+        SQLite::Database db(path("out/rok_exam.db").toStdString());
+        QCOMPARE(text(db, "SELECT group_concat(id) FROM exam"), ids);
+    }
+
+    void fixtureHasTheAgreedContent() {
+        SQLite::Database db(FIXTURE_DB);
+        QCOMPARE(text(db, "SELECT group_concat(category || ' ' || image || ' ' || details, ', ') "
+                          "FROM exam"),
+                 QStringLiteral("ALASKA 5 4, NEW JERSEY 10 8, OREGON 12 9"));
+        for (const std::string table : {"question_en", "question_es"}) {
+            const std::string ids = "SELECT group_concat(id) FROM " + table;
+            QCOMPARE(text(db, ids),
+                     QStringLiteral("501,502,503,504,505,506,507,508,509,510,563,575"));
+            QCOMPARE(text(db, ids + " WHERE id IN (502, 563, 575) AND answer = '1'"),
+                     QStringLiteral("502,575"));
+            QCOMPARE(text(db, ids + " WHERE d = ''"), QStringLiteral("505"));
+            QCOMPARE(text(db, ids + " WHERE image <> ''"), QStringLiteral("506"));
+        }
+        for (const std::string table : {"traffic_sign", "traffic_sign_es"})
+            QCOMPARE(text(db, "SELECT group_concat(category || ':' || n) FROM (SELECT category, "
+                              "count(*) AS n FROM " +
+                                  table + " GROUP BY category ORDER BY category)"),
+                     QStringLiteral("regulation:2,school:1,warning:3"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBuilder)
+#include "tst_builder.moc"

@@ -1,0 +1,51 @@
+#include "platform/Bundle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestBundle : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() {
+        Bundle::main().setResourcePath({});
+        setApplicationSupportDirectory({});
+    }
+
+    void findsResourcesBesideTheExecutable() {
+        QCOMPARE(Bundle::main().resourcePath(), QCoreApplication::applicationDirPath());
+        const QString self = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        QCOMPARE(Bundle::main().path(self, {}), QCoreApplication::applicationFilePath());
+    }
+
+    void pathOfNamedResource() {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkdir(QStringLiteral("images"));
+        QFile(dir.filePath(QStringLiteral("rok_exam.db"))).open(QIODevice::WriteOnly);
+        QFile(dir.filePath(QStringLiteral("images/stop.svg"))).open(QIODevice::WriteOnly);
+        Bundle::main().setResourcePath(dir.path());
+        QCOMPARE(Bundle::main().path(QStringLiteral("rok_exam"), QStringLiteral("db")),
+                 dir.filePath(QStringLiteral("rok_exam.db")));
+        QCOMPARE(Bundle::main().path(QStringLiteral("stop"), QStringLiteral("svg"),
+                                     QStringLiteral("images")),
+                 dir.filePath(QStringLiteral("images/stop.svg")));
+        QVERIFY(Bundle::main().path(QStringLiteral("missing"), QStringLiteral("db")).isEmpty());
+        QVERIFY(Bundle::main().path(QStringLiteral("images"), {}).isEmpty()); // a folder
+    }
+
+    void supportDirectoryIsCreated() {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath(QStringLiteral("a/b"));
+        setApplicationSupportDirectory(folder);
+        QCOMPARE(applicationSupportDirectory(), folder);
+        QVERIFY(QDir(folder).exists());
+        QFile(dir.filePath(QStringLiteral("file"))).open(QIODevice::WriteOnly);
+        setApplicationSupportDirectory(dir.filePath(QStringLiteral("file/sub")));
+        QVERIFY(applicationSupportDirectory().isEmpty());
+    }
+};
+
+QTEST_GUILESS_MAIN(TestBundle)
+#include "tst_bundle.moc"

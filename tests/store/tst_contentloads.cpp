@@ -1,0 +1,101 @@
+#include "store/ContentRecords.h"
+#include "store/DatabaseNames.h"
+#include "store/SettingsKeys.h"
+
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+class TestContentLoads : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> environment;
+
+private slots:
+    void init() { environment = std::make_unique<TestEnvironment>(); }
+    void cleanup() { environment.reset(); }
+
+    void tablesFollowTheLanguage_data() {
+        QTest::addColumn<QString>("language"); // empty: never set
+        QTest::addColumn<QString>("questions");
+        QTest::addColumn<QString>("signs");
+        QTest::newRow("unset") << QString() << "question_en"
+                               << "traffic_sign";
+        QTest::newRow("en") << "en"
+                            << "question_en"
+                            << "traffic_sign";
+        QTest::newRow("es") << "es"
+                            << "question_es"
+                            << "traffic_sign_es";
+        QTest::newRow("ES") << "ES"
+                            << "question_en"
+                            << "traffic_sign";
+    }
+    void tablesFollowTheLanguage() {
+        QFETCH(QString, language);
+        QFETCH(QString, questions);
+        QFETCH(QString, signs);
+        if (!language.isNull())
+            languageSelectedKey().set(language);
+        QCOMPARE(questionTableName(), questions);
+        QCOMPARE(trafficSignTableName(), signs);
+        QCOMPARE(PracticeQuestion::tableName(), questions);
+        QCOMPARE(TrafficSign::tableName(), signs);
+    }
+
+    void loadsStates() {
+        const QList<State> states = fetchStates();
+        QCOMPARE(states.size(), 3);
+        QCOMPARE(states.at(1).id, 2);
+        QCOMPARE(states.at(1).title, QStringLiteral("NEW JERSEY"));
+        QCOMPARE(states.at(1).total, 10);
+        QCOMPARE(states.at(1).correct, 8);
+    }
+
+    void loadsQuestionsOfTheLanguageAtEachLoad() {
+        const QList<PracticeQuestion> english = fetchQuestions();
+        languageSelectedKey().set(QStringLiteral("es"));
+        const QList<PracticeQuestion> spanish = fetchQuestions();
+        QCOMPARE(english.size(), 12);
+        QCOMPARE(spanish.size(), 12);
+        QCOMPARE(english.first().id, spanish.first().id);
+        QVERIFY(english.first().question != spanish.first().question);
+        const auto byId = [&english](int64_t id) {
+            return *std::find_if(english.cbegin(), english.cend(),
+                                 [id](const PracticeQuestion& q) { return q.id == id; });
+        };
+        QVERIFY(byId(505).d.isEmpty());
+        QCOMPARE(byId(506).image, QStringLiteral("fixture_sign"));
+        QCOMPARE(byId(563).answer, QStringLiteral("2"));
+    }
+
+    void loadsSignsByCategory_data() {
+        QTest::addColumn<QString>("category");
+        QTest::addColumn<int>("count");
+        QTest::newRow("warning") << "warning" << 3;
+        QTest::newRow("school") << "school" << 1;
+        QTest::newRow("no such category") << "nothing" << 0;
+        QTest::newRow("quote in key") << "it's" << 0;
+    }
+    void loadsSignsByCategory() {
+        QFETCH(QString, category);
+        QFETCH(int, count);
+        QCOMPARE(fetchSignsOfCategory(category).size(), count);
+    }
+
+    void loadsAllSigns() {
+        languageSelectedKey().set(QStringLiteral("es"));
+        const QList<TrafficSign> signs = fetchSigns();
+        QCOMPARE(signs.size(), 6);
+        QCOMPARE(signs.first().category, QStringLiteral("regulation"));
+    }
+
+    void contentDatabaseIsOpenedReadOnly() {
+        const auto content = openContentDatabase();
+        QVERIFY_THROWS_EXCEPTION(DatabaseError, content->write([](Database& db) {
+            db.execute(QStringLiteral("DELETE FROM exam"));
+        }));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestContentLoads)
+#include "tst_contentloads.moc"

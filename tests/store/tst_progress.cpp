@@ -1,0 +1,142 @@
+#include "store/DatabaseNames.h"
+#include "store/ExamHolder.h"
+#include "store/FavoritesHolder.h"
+#include "store/SettingsKeys.h"
+
+#include "TestEnvironment.h"
+
+#include <QtTest>
+
+namespace {
+
+QuestionWrapper question(int64_t id) {
+    return {PracticeQuestion(id, "q", "1", "a", "b", "c", "d"),
+            PracticeQuestionState(id, false, false, false, "en")};
+}
+
+std::optional<PracticeQuestionState> storedQuestion(int64_t id) {
+    for (const PracticeQuestionState& state : loadQuestionStates()) {
+        if (state.questionId == id)
+            return state;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+// Progress loads and the single-row writes of questions and signs.
+class TestProgress : public QObject {
+    Q_OBJECT
+    std::unique_ptr<TestEnvironment> environment;
+
+private slots:
+    void init() { environment = std::make_unique<TestEnvironment>(); }
+    void cleanup() { environment.reset(); }
+
+    void loadCreatesTheTableOfTheLanguage() {
+        QVERIFY(loadQuestionStates().isEmpty());
+        languageSelectedKey().set(QStringLiteral("es"));
+        QVERIFY(loadQuestionStates().isEmpty());
+        QVERIFY(loadSignStates(trafficSignTableName()).isEmpty());
+        DatabaseQueue progress(environment->progressDatabasePath());
+        progress.read([](Database& db) {
+            QVERIFY(db.tableExists(QStringLiteral("question_en")));
+            QVERIFY(db.tableExists(QStringLiteral("question_es")));
+            QVERIFY(db.tableExists(QStringLiteral("traffic_sign_es")));
+            QVERIFY(!db.tableExists(QStringLiteral("traffic_sign")));
+            QStringList columns;
+            for (const ColumnInfo& c : db.columns(QStringLiteral("question_es")))
+                columns << c.name + ":" + c.type + ":" + QString::number(c.primaryKeyIndex);
+            QCOMPARE(columns,
+                     QStringList({"questionId::1", "favorited:BOOLEAN:0", "practiced:BOOLEAN:0",
+                                  "quiz:BOOLEAN:0", "locale:TEXT:0"}));
+        });
+    }
+
+    void favouriteTogglesAndKeepsOtherFlags() {
+        loadQuestionStates();
+        ExamHolder::addQuestionToPracticeList(question(501));
+        ExamHolder::AddToFavorites(question(501));
+        auto stored = storedQuestion(501);
+        QVERIFY(stored && stored->favorited && stored->practiced && !stored->quiz);
+        ExamHolder::AddToFavorites(question(501));
+        stored = storedQuestion(501);
+        QVERIFY(stored && !stored->favorited && stored->practiced);
+
+        ExamHolder::AddToFavorites(question(502));
+        stored = storedQuestion(502);
+        QVERIFY(stored && stored->favorited && !stored->practiced && !stored->quiz);
+        QCOMPARE(stored->locale, QStringLiteral("en"));
+    }
+
+    void quizAnswerRecordsTheLastResult() {
+        loadQuestionStates();
+        ExamHolder::recordQuizAnswer(question(503), false);
+        QVERIFY(storedQuestion(503)->quiz);
+        QVERIFY(!storedQuestion(503)->practiced);
+        ExamHolder::recordQuizAnswer(question(503), true);
+        QVERIFY(!storedQuestion(503)->quiz);
+    }
+
+    // A row written under another language code is found by id: only the writer's flag
+    // changes, and the row takes the current language.
+    void writesFindRowsOfAnotherLocaleById() {
+        loadQuestionStates();
+        openProgressQueue()->write([](Database& db) {
+            PracticeQuestionState row(504, true, true, false, QStringLiteral("fr"));
+            db.insert(row);
+        });
+        ExamHolder::recordQuizAnswer(question(504), false);
+        auto stored = storedQuestion(504);
+        QVERIFY(stored->favorited && stored->practiced && stored->quiz);
+        QCOMPARE(stored->locale, QStringLiteral("en"));
+        ExamHolder::AddToFavorites(question(504));
+        QVERIFY(!storedQuestion(504)->favorited);
+        QVERIFY(storedQuestion(504)->quiz);
+        QCOMPARE(loadQuestionStates().size(), 1);
+    }
+
+    void signFavouriteTogglesPerLanguage() {
+        const TrafficSign sign(3, "fixture_sign", "Slippery Road", "warning");
+        loadSignStates(trafficSignTableName());
+        FavoritesHolder::insertOrUpdateQuestion(sign);
+        QCOMPARE(loadSignStates(trafficSignTableName()).first().favorited, true);
+        FavoritesHolder::insertOrUpdateQuestion(sign);
+        const QList<TrafficSignState> rows = loadSignStates(trafficSignTableName());
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(!rows.first().favorited);
+        languageSelectedKey().set(QStringLiteral("es"));
+        QVERIFY(loadSignStates(trafficSignTableName()).isEmpty());
+    }
+
+    void failedWritesPrintTheirText_data() {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("favourite") << 0 << "AddToFavorites: Issue with db";
+        QTest::newRow("practised") << 1 << "addQuestionToPracticeList: Issue with db";
+        QTest::newRow("quiz") << 2 << "AddToFavorites: Issue with db";
+        QTest::newRow("sign") << 3 << "FavoritesHolder:insertOrUpdateQuestion: Issue with db";
+    }
+    void failedWritesPrintTheirText() {
+        QFETCH(int, writer);
+        QFETCH(QString, text);
+        // The tables were never created: every write fails.
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(text));
+        switch (writer) {
+        case 0:
+            ExamHolder::AddToFavorites(question(501));
+            break;
+        case 1:
+            ExamHolder::addQuestionToPracticeList(question(501));
+            break;
+        case 2:
+            ExamHolder::recordQuizAnswer(question(501), true);
+            break;
+        default:
+            FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", ""));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TestProgress)
+#include "tst_progress.moc"

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One content item as read from its file. `file` is the path that messages name.
+struct Item {
+    QString file;
+    QJsonObject json;
+
+    qint64 id() const { return json.value(QStringLiteral("id")).toInteger(); }
+    QString text(const char* key) const { return json.value(QLatin1String(key)).toString(); }
+    qint64 number(const char* key) const { return json.value(QLatin1String(key)).toInteger(); }
+    // "<file>: item <id>: " in front of every message about this item.
+    QString where() const { return QStringLiteral("%1: item %2: ").arg(file).arg(id()); }
+};
+
+// Everything the database is built from; each list is in file order.
+struct Content {
+    QList<Item> states;
+    QList<Item> questionsEn;
+    QList<Item> questionsEs;
+    QList<Item> signsEn;
+    QList<Item> signsEs;
+};
+
+// Problems found in the content, one message each.
+using Problems = QStringList;

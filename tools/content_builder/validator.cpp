@@ -1,0 +1,146 @@
+#include "validator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <algorithm>
+
+namespace {
+
+const QStringList signCategories{
+    QStringLiteral("regulation"), QStringLiteral("non_compliant_mutcd"),
+    QStringLiteral("recreation"), QStringLiteral("guide"),
+    QStringLiteral("toll_road"),  QStringLiteral("school"),
+    QStringLiteral("warning"),    QStringLiteral("old_signs"),
+    QStringLiteral("shapes")};
+const char* const options[] = {"a", "b", "c", "d"};
+
+bool hasArtwork(const QString& image, const QStringList& artDirs) {
+    if (image.isEmpty() || image.contains(QLatin1Char('/')) || image.contains(QLatin1Char('\\')))
+        return false;
+    return std::any_of(artDirs.begin(), artDirs.end(), [&](const QString& dir) {
+        return QFileInfo(QDir(dir).filePath(image + QStringLiteral(".svg"))).isFile();
+    });
+}
+
+QString artworkProblem(const Item& item, const QStringList& artDirs) {
+    const QString image = item.text("image");
+    return hasArtwork(image, artDirs)
+               ? QString()
+               : item.where() +
+                     QStringLiteral("no artwork for image \"%1\" (no %1.svg in the art dirs)")
+                         .arg(image);
+}
+
+// Ids must be positive and unique across all files of one list.
+void checkIds(const QList<Item>& items, Problems& problems) {
+    QHash<qint64, const Item*> seen;
+    for (const Item& item : items) {
+        if (item.id() < 1)
+            problems << item.where() + QStringLiteral("id must be positive");
+        else if (const Item* first = seen.value(item.id()))
+            problems << item.where() +
+                            QStringLiteral("duplicate id (first in %1)").arg(first->file);
+        else
+            seen.insert(item.id(), &item);
+    }
+}
+
+// Both languages hold the same ids, and an item agrees with its counterpart on `sameFields`.
+void checkCounterparts(const QList<Item>& en, const QList<Item>& es, const QStringList& sameFields,
+                       Problems& problems) {
+    QHash<qint64, const Item*> esById;
+    for (const Item& item : es)
+        esById.insert(item.id(), &item);
+    QHash<qint64, const Item*> enById;
+    for (const Item& item : en) {
+        enById.insert(item.id(), &item);
+        const Item* other = esById.value(item.id());
+        if (!other) {
+            problems << item.where() + QStringLiteral("has no Spanish counterpart");
+            continue;
+        }
+        for (const QString& field : sameFields) {
+            const QString mine = item.json.value(field).toString();
+            const QString theirs = other->json.value(field).toString();
+            if (mine != theirs)
+                problems << other->where() + QStringLiteral("%1 \"%2\" differs from \"%3\" in %4")
+                                                 .arg(field, theirs, mine, item.file);
+        }
+    }
+    for (const Item& item : es)
+        if (!enById.contains(item.id()))
+            problems << item.where() + QStringLiteral("has no English counterpart");
+}
+
+void checkQuestion(const Item& item, const QStringList& artDirs, Problems& problems) {
+    const QString where = item.where();
+    if (item.text("question").trimmed().isEmpty())
+        problems << where + QStringLiteral("empty question");
+    const QString answer = item.text("answer");
+    const int answerIndex = QStringList{"1", "2", "3", "4"}.indexOf(answer);
+    if (answerIndex < 0)
+        problems << where + QStringLiteral("answer \"%1\" must be \"1\" to \"4\"").arg(answer);
+    for (int i = 0; i < 3; ++i)
+        if (item.text(options[i]).trimmed().isEmpty())
+            problems << where + QStringLiteral("empty option \"%1\"").arg(options[i]);
+    if (answerIndex == 3 && item.text("d").trimmed().isEmpty())
+        problems << where + QStringLiteral("answer \"4\" points at the empty option \"d\"");
+    // The exam judges an answer by its text, so no two options may read alike.
+    for (int i = 0; i < 4; ++i)
+        for (int j = i + 1; j < 4; ++j) {
+            const QString first = item.text(options[i]).simplified();
+            if (!first.isEmpty() &&
+                first.compare(item.text(options[j]).simplified(), Qt::CaseInsensitive) == 0)
+                problems << where + QStringLiteral("options \"%1\" and \"%2\" have the same text")
+                                        .arg(options[i], options[j]);
+        }
+    if (!item.text("image").isEmpty())
+        problems << artworkProblem(item, artDirs);
+}
+
+void checkSign(const Item& item, const QStringList& artDirs, Problems& problems) {
+    if (!signCategories.contains(item.text("category")))
+        problems << item.where() +
+                        QStringLiteral("unknown category \"%1\"").arg(item.text("category"));
+    if (item.text("details").trimmed().isEmpty())
+        problems << item.where() + QStringLiteral("empty details");
+    problems << artworkProblem(item, artDirs);
+}
+
+void checkState(const Item& item, qsizetype bankSize, Problems& problems) {
+    const qint64 total = item.number("total");
+    const qint64 correct = item.number("correct");
+    if (item.text("title").trimmed().isEmpty())
+        problems << item.where() + QStringLiteral("empty title");
+    if (total > bankSize)
+        problems << item.where() +
+                        QStringLiteral("exam size %1 exceeds the %2 questions of the bank")
+                            .arg(total)
+                            .arg(bankSize);
+    if (correct < 1 || correct > total)
+        problems << item.where() + QStringLiteral("pass mark %1 must be from 1 to the exam size %2")
+                                       .arg(correct)
+                                       .arg(total);
+}
+
+} // namespace
+
+Problems validate(const Content& content, const QStringList& artDirs) {
+    Problems problems;
+    for (const QList<Item>* list : {&content.states, &content.questionsEn, &content.questionsEs,
+                                    &content.signsEn, &content.signsEs})
+        checkIds(*list, problems);
+    checkCounterparts(content.questionsEn, content.questionsEs, {"answer", "image"}, problems);
+    checkCounterparts(content.signsEn, content.signsEs, {"image", "category"}, problems);
+    for (const QList<Item>* list : {&content.questionsEn, &content.questionsEs})
+        for (const Item& item : *list)
+            checkQuestion(item, artDirs, problems);
+    for (const QList<Item>* list : {&content.signsEn, &content.signsEs})
+        for (const Item& item : *list)
+            checkSign(item, artDirs, problems);
+    for (const Item& item : content.states)
+        checkState(item, content.questionsEn.size(), problems);
+    problems.removeAll(QString());
+    return problems;
+}
