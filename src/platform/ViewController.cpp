@@ -94,8 +94,7 @@ private:
         if (!wanted.isValid())
             return rect().adjusted(0, 40, 0, 0); // a sheet that leaves the top of the window
         QRect card(QPoint(), wanted.boundedTo(size()));
-        const QRect source = presented->popoverSourceRect();
-        card.moveCenter(source.isValid() ? source.center() : rect().center());
+        card.moveCenter(presented->popoverSourcePoint().value_or(rect().center()));
         card.moveLeft(qBound(0, card.left(), width() - card.width()));
         card.moveTop(qBound(0, card.top(), height() - card.height()));
         return card;

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <QPointer>
-#include <QRect>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 class NavigationController;
 
@@ -47,9 +47,10 @@ public:
     // Size of the card when presented as a popover (else it fills the window less a margin).
     QSize preferredContentSize() const { return preferredSize; }
     void setPreferredContentSize(QSize size) { preferredSize = size; }
-    // A popover is centred on this rectangle of the window when it is set.
-    QRect popoverSourceRect() const { return sourceRect; }
-    void setPopoverSourceRect(QRect rect) { sourceRect = rect; }
+    // A popover with a preferred size is centred on this point of the window when it is set,
+    // else on the window's centre.
+    std::optional<QPoint> popoverSourcePoint() const { return sourcePoint; }
+    void setPopoverSourcePoint(QPoint point) { sourcePoint = point; }
 
     // Containment, used by containers: the child's appearance follows the container's.
     void addChildViewController(ViewController* child);
@@ -87,5 +88,5 @@ private:
     ModalPresentationStyle presentationStyle = ModalPresentationStyle::FullScreen;
     ModalTransitionStyle transitionStyle = ModalTransitionStyle::CoverVertical;
     QSize preferredSize;
-    QRect sourceRect;
+    std::optional<QPoint> sourcePoint;
 };

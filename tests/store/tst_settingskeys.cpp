@@ -7,6 +7,8 @@
 
 #include <limits>
 
+Q_DECLARE_METATYPE(AppEvents)
+
 // The settings keys and the analytics event names.
 class TestSettingsKeys : public QObject {
     Q_OBJECT
@@ -59,6 +61,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(AppEvents)
 QTEST_GUILESS_MAIN(TestSettingsKeys)
 #include "tst_settingskeys.moc"

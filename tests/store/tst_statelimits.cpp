@@ -5,6 +5,8 @@
 #include <QStandardPaths>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(LimitPlace)
+
 class TestStateLimits : public QObject {
     Q_OBJECT
 private slots:
@@ -66,6 +68,5 @@ private slots:
     }
 };
 
-Q_DECLARE_METATYPE(LimitPlace)
 QTEST_GUILESS_MAIN(TestStateLimits)
 #include "tst_statelimits.moc"
