@@ -47,18 +47,6 @@
         <source>Start the exam</source>
         <translation>Start the exam</translation>
     </message>
-    <message id="Next">
-        <source>Next</source>
-        <translation>Next</translation>
-    </message>
-    <message id="Prev">
-        <source>Prev</source>
-        <translation>Prev</translation>
-    </message>
-    <message id="Finish">
-        <source>Finish</source>
-        <translation>Finish</translation>
-    </message>
     <message id="exam_result_title">
         <source>Exam Result</source>
         <translation>Exam Result</translation>

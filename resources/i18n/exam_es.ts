@@ -47,18 +47,6 @@
         <source>Start the exam</source>
         <translation>Empezar el examen</translation>
     </message>
-    <message id="Next">
-        <source>Next</source>
-        <translation>Siguiente</translation>
-    </message>
-    <message id="Prev">
-        <source>Prev</source>
-        <translation>Anterior</translation>
-    </message>
-    <message id="Finish">
-        <source>Finish</source>
-        <translation>Terminar</translation>
-    </message>
     <message id="exam_result_title">
         <source>Exam Result</source>
         <translation>Resultado del examen</translation>

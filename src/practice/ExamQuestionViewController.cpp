@@ -25,8 +25,7 @@ constexpr int clockIconSize = 20;
 constexpr int pictureHeight = 160;
 } // namespace
 
-ExamQuestionViewController::ExamQuestionViewController(QWidget* parent)
-    : ViewController(parent) {}
+ExamQuestionViewController::ExamQuestionViewController(QWidget* parent) : ViewController(parent) {}
 
 void ExamQuestionViewController::loadView() {
     setProperty("role", "screen");
@@ -43,8 +42,8 @@ void ExamQuestionViewController::loadView() {
     timerLabel = new QPushButton(QString::number(secondsPerQuestion), header.bar);
     timerLabel->setProperty("role", "text");
     timerLabel->setFocusPolicy(Qt::NoFocus);
-    timerLabel->setIcon(NamedImage::get(QStringLiteral("ic_clock"),
-                                        {clockIconSize, clockIconSize}, devicePixelRatioF()));
+    timerLabel->setIcon(NamedImage::get(QStringLiteral("ic_clock"), {clockIconSize, clockIconSize},
+                                        devicePixelRatioF()));
     timerLabel->setIconSize({clockIconSize, clockIconSize});
     header.row->removeItem(header.row->itemAt(header.row->count() - 1)); // the balancing space
     header.row->insertStretch(1);
@@ -170,11 +169,16 @@ void ExamQuestionViewController::setupAnswers() {
 
 QPushButton* ExamQuestionViewController::answerButton(int number) const {
     switch (number) {
-    case 1: return btAnswer1;
-    case 2: return btAnswer2;
-    case 3: return btAnswer3;
-    case 4: return btAnswer4;
-    default: return nullptr;
+    case 1:
+        return btAnswer1;
+    case 2:
+        return btAnswer2;
+    case 3:
+        return btAnswer3;
+    case 4:
+        return btAnswer4;
+    default:
+        return nullptr;
     }
 }
 

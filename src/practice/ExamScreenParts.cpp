@@ -1,6 +1,6 @@
 #include "practice/ExamScreenParts.h"
 
-#include "frame/Navigation.h"
+#include "frame/PopToClass.h"
 #include "platform/Bundle.h"
 #include "platform/GestureRecognizer.h"
 #include "platform/ImageView.h"

@@ -54,8 +54,7 @@ void ExamSelectionViewController::reloadData() {
     QList<QWidget*> rows;
     for (const ExamType& type : sections) {
         // The card goes by the kind of exam, not by its position.
-        ExamSmallItemCell* cell =
-            type.index == 0 ? new ExamItemCell : new ExamSmallItemCell;
+        ExamSmallItemCell* cell = type.index == 0 ? new ExamItemCell : new ExamSmallItemCell;
         cell->delegate.set(this);
         cell->configure(type);
         rows.append(cell);
@@ -72,7 +71,7 @@ QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
 
 void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
     if (type.index < 0 || type.index > 3) {
-        qDebug() << "unknown menu";
+        qDebug() << QStringLiteral("unknown menu"); // the debug form: in quotation marks
         return;
     }
     selectedSection = type;
@@ -81,8 +80,7 @@ void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
     holder.prepareExam(type.index);
 }
 
-void ExamSelectionViewController::examPrepared(const QList<ExamQuestionPtr>& questions,
-                                               int total) {
+void ExamSelectionViewController::examPrepared(const QList<ExamQuestionPtr>& questions, int total) {
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;

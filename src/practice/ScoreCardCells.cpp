@@ -134,10 +134,10 @@ void ScoreCardCell::showCorrect() {
 
 void ScoreCardCell::updateFavoriteIcon() {
     const bool favorited = item && item->question->state.favorited;
-    const QPixmap heart = NamedImage::get(QStringLiteral("practice_fav"), {favSize, favSize},
-                                          devicePixelRatioF());
-    const QPixmap shown = favorited ? tinted(heart, NamedColor::get(QStringLiteral("AppDanger")))
-                                    : heart;
+    const QPixmap heart =
+        NamedImage::get(QStringLiteral("practice_fav"), {favSize, favSize}, devicePixelRatioF());
+    const QPixmap shown =
+        favorited ? tinted(heart, NamedColor::get(QStringLiteral("AppDanger"))) : heart;
     favIcon->setImage(shown.toImage());
     favIcon->setProperty("favorited", favorited);
 }

@@ -19,11 +19,16 @@ constexpr int pictureHeight = 150;
 // The picture of each kind of exam, by dashboard row.
 QString examPicture(int index) {
     switch (index) {
-    case 0: return QStringLiteral("practice_questions");
-    case 1: return QStringLiteral("wrong_answered_quiz");
-    case 2: return QStringLiteral("all_questions");
-    case 3: return QStringLiteral("favorites_questions");
-    default: return {};
+    case 0:
+        return QStringLiteral("practice_questions");
+    case 1:
+        return QStringLiteral("wrong_answered_quiz");
+    case 2:
+        return QStringLiteral("all_questions");
+    case 3:
+        return QStringLiteral("favorites_questions");
+    default:
+        return {};
     }
 }
 } // namespace
@@ -64,7 +69,7 @@ void StartQuizViewController::loadView() {
     figures->setHorizontalSpacing(12);
     figures->setVerticalSpacing(6);
     const char* captions[] = {"exam_intro_questions", "exam_intro_passing", "exam_intro_time"};
-    PaddingLabel** slots[] = {&questionsLabel, &passingLabel, &timeLabel};
+    PaddingLabel** figureLabels[] = {&questionsLabel, &passingLabel, &timeLabel};
     for (int column = 0; column < 3; ++column) {
         auto* figure = new PaddingLabel(this);
         figure->setProperty("role", "figure");
@@ -75,7 +80,7 @@ void StartQuizViewController::loadView() {
         caption->setWordWrap(true);
         figures->addWidget(figure, 0, column);
         figures->addWidget(caption, 1, column, Qt::AlignTop);
-        *slots[column] = figure;
+        *figureLabels[column] = figure;
     }
     body->addLayout(figures);
     body->addStretch();

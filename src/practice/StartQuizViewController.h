@@ -23,9 +23,9 @@ public:
     explicit StartQuizViewController(QWidget* parent = nullptr);
 
     // Set by the creator before the push.
-    int total = 0;                    // the size of the pool the exam was drawn from
-    QList<ExamQuestionPtr> features;  // the drawn exam
-    std::optional<ExamType> section;  // the dashboard row; chooses the picture
+    int total = 0;                   // the size of the pool the exam was drawn from
+    QList<ExamQuestionPtr> features; // the drawn exam
+    std::optional<ExamType> section; // the dashboard row; chooses the picture
 
     ImageView* btnCLose = nullptr;
     QLabel* headerText = nullptr;

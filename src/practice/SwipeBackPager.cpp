@@ -46,9 +46,8 @@ void SwipeBackPager::turnPage(bool forward) {
     ViewController* page =
         forward ? viewControllerAfter(shown.first()) : viewControllerBefore(shown.first());
     if (page)
-        setViewControllers({page},
-                           forward ? NavigationDirection::Forward : NavigationDirection::Reverse,
-                           false);
+        setViewControllers(
+            {page}, forward ? NavigationDirection::Forward : NavigationDirection::Reverse, false);
 }
 
 ViewController* SwipeBackPager::viewControllerBefore(ViewController* page) {

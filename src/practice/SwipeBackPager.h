@@ -17,7 +17,7 @@ class SwipeBackPager : public PageViewController,
 public:
     explicit SwipeBackPager(QWidget* parent = nullptr);
 
-    int index = 0;                     // position of the page last handed out
+    int index = 0;                       // position of the page last handed out
     QWidget* scrollViewWidget = nullptr; // the page area the swipe-back pan watches
     PanGestureRecognizer* swipeBackPanGestureRecognizer = nullptr;
     QList<ViewController*> orderedViewControllers;
