@@ -36,14 +36,8 @@ void ExamResultViewController::loadView() {
     body->setSpacing(12);
     resultImage = new ImageView(this);
     resultImage->setFixedHeight(pictureHeight);
-    headerText = new QLabel(this);
-    headerText->setProperty("role", "display");
-    headerText->setAlignment(Qt::AlignCenter);
-    headerText->setWordWrap(true);
-    subHeaderText = new QLabel(this);
-    subHeaderText->setProperty("role", "subtitle");
-    subHeaderText->setAlignment(Qt::AlignCenter);
-    subHeaderText->setWordWrap(true);
+    headerText = wrappingLabel("display", this, true);
+    subHeaderText = wrappingLabel("subtitle", this, true);
     body->addStretch(1);
     body->addWidget(resultImage);
     body->addSpacing(8);

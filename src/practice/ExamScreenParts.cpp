@@ -37,6 +37,15 @@ ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const Q
     return header;
 }
 
+QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred) {
+    auto* label = new QLabel(parent);
+    label->setProperty("role", role);
+    label->setWordWrap(true);
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
 void setNamedImage(ImageView* view, const QString& name) {
     const QString path = Bundle::main().path(name, QStringLiteral("svg"), QStringLiteral("images"));
     if (path.isEmpty()) {

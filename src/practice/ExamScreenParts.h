@@ -23,6 +23,9 @@ struct ScreenHeader {
 };
 ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title);
 
+// A wrapping label of the text role `role`; centred when asked.
+QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred = false);
+
 // Shows the named image, or clears the view when the resources lack it. The name is kept in the
 // view's "imageName" property ("" when cleared).
 void setNamedImage(ImageView* view, const QString& name);

@@ -31,12 +31,6 @@ std::optional<QString> rightOption(const PracticeQuestion& q) {
     return std::nullopt;
 }
 
-QLabel* wrappingLabel(const char* role, QWidget* parent) {
-    auto* label = new QLabel(parent);
-    label->setProperty("role", role);
-    label->setWordWrap(true);
-    return label;
-}
 } // namespace
 
 ScoreCardCell* ScoreCardCell::create(const ExamQuestionPtr& entry, QWidget* parent) {

@@ -51,14 +51,8 @@ void StartQuizViewController::loadView() {
     body->setSpacing(12);
     imageView = new ImageView(this);
     imageView->setFixedHeight(pictureHeight);
-    headerText = new QLabel(this);
-    headerText->setProperty("role", "title");
-    headerText->setAlignment(Qt::AlignCenter);
-    headerText->setWordWrap(true);
-    subHeaderText = new QLabel(this);
-    subHeaderText->setProperty("role", "subtitle");
-    subHeaderText->setAlignment(Qt::AlignCenter);
-    subHeaderText->setWordWrap(true);
+    headerText = wrappingLabel("title", this, true);
+    subHeaderText = wrappingLabel("subtitle", this, true);
     body->addWidget(imageView);
     body->addWidget(headerText);
     body->addWidget(subHeaderText);
