@@ -1,0 +1,87 @@
+#include "practice/ExamItemCell.h"
+
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/TapGestureRecognizer.h"
+#include "practice/ExamScreenParts.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int iconSize = 48;
+constexpr int chevronSize = 20;
+} // namespace
+
+ExamSmallItemCell::ExamSmallItemCell(QWidget* parent)
+    : ExamSmallItemCell(parent, rowHeight, false) {}
+
+ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : QWidget(parent) {
+    setFixedHeight(height);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 8, 12, 8); // the card stands inset in its row
+    container = new QFrame(this);
+    container->setProperty("role", "card");
+    container->setCursor(Qt::PointingHandCursor);
+    outer->addWidget(container);
+
+    auto* row = new QHBoxLayout(container);
+    row->setContentsMargins(16, 12, 16, 12);
+    row->setSpacing(14);
+    iconView = new ImageView(container);
+    iconView->setFixedSize(iconSize, iconSize);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    titleLabel = new QLabel(container);
+    titleLabel->setProperty("role", "headline");
+    subTitleLabel = new QLabel(container);
+    subTitleLabel->setProperty("role", "caption");
+    subTitleLabel->setWordWrap(true);
+    texts->addStretch();
+    texts->addWidget(titleLabel);
+    texts->addWidget(subTitleLabel);
+    texts->addStretch();
+    textColumn = texts;
+    row->addWidget(iconView, 0, large ? Qt::AlignTop : Qt::AlignVCenter);
+    row->addLayout(texts, 1);
+    if (!large) {
+        auto* chevron = new ImageView(container);
+        chevron->setFixedSize(chevronSize, chevronSize);
+        setNamedImage(chevron, QStringLiteral("ic_chevron_right"));
+        row->addWidget(chevron);
+    }
+}
+
+void ExamSmallItemCell::configure(const ExamType& type) {
+    section = type;
+    titleLabel->setText(type.text);
+    subTitleLabel->setText(type.subText);
+    setNamedImage(iconView, type.image);
+    auto* tap = new TapGestureRecognizer(container);
+    tap->addTarget(this, [this](GestureRecognizer* g) { clickOnContainer(g); });
+}
+
+void ExamSmallItemCell::clickOnContainer(GestureRecognizer* /*recognizer*/) {
+    didTapMenuItem();
+}
+
+void ExamSmallItemCell::didTapMenuItem() {
+    if (section && delegate)
+        delegate->examTypeClicked(*section);
+}
+
+ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeight, true) {
+    btn = new QPushButton(container);
+    btn->setProperty("role", "primary");
+    btn->setFocusPolicy(Qt::NoFocus);
+    textColumn->insertWidget(textColumn->count() - 1, btn);
+}
+
+void ExamItemCell::configure(const ExamType& type) {
+    ExamSmallItemCell::configure(type);
+    setStyleProperty(container, "accent", QStringLiteral("yellow"));
+    btn->setEnabled(false);
+    btn->setText(L("Start now").toUpper());
+}

@@ -1,0 +1,76 @@
+#pragma once
+
+// One timed page of the exam: the question, its picture and up to four options, with a countdown
+// of 60 seconds while the page is shown. The first option tapped is recorded in the exam entry
+// and the pager moves on half a second later; when the time runs out the entry is recorded as
+// unanswered and the pager moves on. Forward records nothing; on the last page it reads Finish
+// and opens the result.
+
+#include "platform/ViewController.h"
+#include "store/Wrappers.h"
+
+class ExamViewNavDelegate;
+class GestureRecognizer;
+class ImageView;
+class PaddingLabel;
+class QLabel;
+class QPushButton;
+class QTimer;
+
+class ExamQuestionViewController final : public ViewController {
+    Q_OBJECT
+public:
+    explicit ExamQuestionViewController(QWidget* parent = nullptr);
+
+    static constexpr int secondsPerQuestion = 60;
+    static constexpr int tickMs = 1000;
+    static constexpr int moveOnMs = 500;
+
+    ExamViewNavDelegate* delegate = nullptr; // the pager, which owns the page
+    ExamQuestionPtr question;                // the same object as the exam's entry
+    int questionIndex = 0;
+    int numberOfQuestions = 0;
+    int secondsLeft = secondsPerQuestion;
+    QTimer* timer = nullptr;         // the move on after an answer; never stopped by leaving
+    QTimer* questionTimer = nullptr; // the countdown while the page is shown
+    bool markedAsAnswered = false;
+
+    QPushButton* timerLabel = nullptr;
+    ImageView* backButton = nullptr;
+    QLabel* questionCounter = nullptr;
+    PaddingLabel* questionLabel = nullptr;
+    ImageView* imageLabel = nullptr;
+    QPushButton* btAnswer1 = nullptr;
+    QPushButton* btAnswer2 = nullptr;
+    QPushButton* btAnswer3 = nullptr;
+    QPushButton* btAnswer4 = nullptr;
+    QPushButton* btNext = nullptr;
+    QPushButton* btPrevious = nullptr;
+
+    void setupAnswers();
+    void setupImage();
+    void answerSelected(const QString& text, int number);
+    void disableAnswers();
+    void highlightAnswer(int number);
+    void openResult();
+
+    // Actions and timer callbacks.
+    void answerClicked(int number);
+    void onNextClicked();
+    void onPreviousClicked();
+    void backTappedWithGesture(GestureRecognizer* recognizer);
+    void nextQuestionTimerHandler();
+    void answeredTimerHandler();
+
+    // The button of option `number` (1 to 4), else nullptr.
+    QPushButton* answerButton(int number) const;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void stopCountdown();
+};

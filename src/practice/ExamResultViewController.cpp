@@ -1,0 +1,98 @@
+#include "practice/ExamResultViewController.h"
+
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/NavigationController.h"
+#include "platform/TapGestureRecognizer.h"
+#include "practice/ExamScreenParts.h"
+#include "practice/MainMenuNavigation.h"
+#include "practice/ScoreboardViewController.h"
+#include "store/ExamHolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int pictureHeight = 220;
+} // namespace
+
+ExamResultViewController::ExamResultViewController(QWidget* parent) : ViewController(parent) {}
+
+void ExamResultViewController::loadView() {
+    setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("exam_result_title"));
+    backButton = header.back;
+    titleText = header.title;
+    root->addWidget(header.bar);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(24, 16, 24, 24);
+    body->setSpacing(12);
+    resultImage = new ImageView(this);
+    resultImage->setFixedHeight(pictureHeight);
+    headerText = wrappingLabel("display", this, true);
+    subHeaderText = wrappingLabel("subtitle", this, true);
+    body->addStretch(1);
+    body->addWidget(resultImage);
+    body->addSpacing(8);
+    body->addWidget(headerText);
+    body->addWidget(subHeaderText);
+    body->addStretch(2);
+
+    btnStoryboard = new QPushButton(L("exam_result_scorecard"), this);
+    btnStoryboard->setProperty("role", "secondary");
+    btnHome = new QPushButton(L("exam_result_home"), this);
+    btnHome->setProperty("role", "secondary");
+    btnTryAgain = new QPushButton(L("exam_result_try_again"), this);
+    btnTryAgain->setProperty("role", "primary");
+    for (QPushButton* button : {btnTryAgain, btnStoryboard, btnHome})
+        body->addWidget(button);
+    root->addLayout(body, 1);
+
+    connect(btnStoryboard, &QPushButton::clicked, this, &ExamResultViewController::openScoreboard);
+    connect(btnHome, &QPushButton::clicked, this, &ExamResultViewController::openHome);
+    connect(btnTryAgain, &QPushButton::clicked, this, &ExamResultViewController::tryAgain);
+}
+
+void ExamResultViewController::viewDidLoad() {
+    // The scorecard and home buttons are outlined by their "secondary" role.
+    headerText->setText(success ? L("exam_result_header_success") : L("exam_result_header_fail"));
+    subHeaderText->setText(success ? L("exam_result_sub_headerr_success")
+                                   : L("exam_result_sub_headerr_fail"));
+    setNamedImage(resultImage, success ? QStringLiteral("ic_card_side_happy")
+                                       : QStringLiteral("ic_car_side_sad"));
+    auto* tap = new TapGestureRecognizer(backButton);
+    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
+    backButton->setUserInteractionEnabled(true);
+    takeOverEdgeSwipe(this, this);
+}
+
+void ExamResultViewController::openScoreboard() {
+    if (NavigationController* navigation = navigationController())
+        navigation->push(new ScoreboardViewController, true);
+}
+
+void ExamResultViewController::openHome() {
+    popToMainMenu(this);
+}
+
+void ExamResultViewController::tryAgain() {
+    ExamHolder::shared().tryAgain();
+}
+
+void ExamResultViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
+    if (tappedOnImage(recognizer))
+        popToExamDashboard(this);
+}
+
+bool ExamResultViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
+    if (isEdgeSwipe(this, recognizer))
+        popToExamDashboard(this);
+    return false; // the pop above replaces the one-level interactive pop
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+// Ends every exam: passed or failed, with a picture, and three ways on: the scorecard, the main
+// menu, or the same exam again (through the exam dashboard, which opens a new introduction).
+
+#include "platform/GestureRecognizer.h"
+#include "platform/ViewController.h"
+
+class ImageView;
+class QLabel;
+class QPushButton;
+
+class ExamResultViewController final : public ViewController, public GestureRecognizerDelegate {
+    Q_OBJECT
+public:
+    explicit ExamResultViewController(QWidget* parent = nullptr);
+
+    bool success = false; // set by the creator before the screen loads
+
+    ImageView* backButton = nullptr;
+    QLabel* titleText = nullptr;
+    QLabel* headerText = nullptr;
+    QLabel* subHeaderText = nullptr;
+    ImageView* resultImage = nullptr;
+    QPushButton* btnStoryboard = nullptr;
+    QPushButton* btnHome = nullptr;
+    QPushButton* btnTryAgain = nullptr;
+
+    // Actions.
+    void openScoreboard();
+    void openHome();
+    void tryAgain();
+    void backTappedWithGesture(GestureRecognizer* recognizer);
+    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+};

@@ -1,0 +1,107 @@
+#include "practice/ExamScreenParts.h"
+
+#include "frame/PopToClass.h"
+#include "platform/Bundle.h"
+#include "platform/GestureRecognizer.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/PanGestureRecognizer.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int backSize = 40;
+} // namespace
+
+ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title) {
+    ScreenHeader header;
+    header.bar = new QWidget(parent);
+    header.bar->setProperty("role", "header");
+    header.bar->setAttribute(Qt::WA_StyledBackground);
+    header.row = new QHBoxLayout(header.bar);
+    header.row->setContentsMargins(12, 8, 12, 8);
+    header.back = new ImageView(header.bar);
+    header.back->setProperty("role", "back");
+    header.back->setFixedSize(backSize, backSize);
+    header.back->setCursor(Qt::PointingHandCursor);
+    setNamedImage(header.back, backImage);
+    header.title = new QLabel(title, header.bar);
+    header.title->setProperty("role", "headerTitle");
+    header.title->setAlignment(Qt::AlignCenter);
+    header.row->addWidget(header.back);
+    header.row->addWidget(header.title, 1);
+    header.row->addSpacing(backSize); // keeps the title centred
+    return header;
+}
+
+QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred) {
+    auto* label = new QLabel(parent);
+    label->setProperty("role", role);
+    label->setWordWrap(true);
+    if (centred)
+        label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void setNamedImage(ImageView* view, const QString& name) {
+    const QString path = Bundle::main().path(name, QStringLiteral("svg"), QStringLiteral("images"));
+    if (path.isEmpty()) {
+        view->setImage({});
+        view->setProperty("imageName", QString());
+        return;
+    }
+    view->setSvg(path);
+    view->setProperty("imageName", name);
+}
+
+void setStyleProperty(QWidget* widget, const char* name, const QString& value) {
+    widget->setProperty(name, value);
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+bool tappedOnImage(const GestureRecognizer* recognizer) {
+    return recognizer && qobject_cast<ImageView*>(recognizer->view()) != nullptr;
+}
+
+void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delegate) {
+    if (NavigationController* navigation = screen->navigationController()) {
+        navigation->interactivePopGestureRecognizer()->setDelegate(delegate);
+        navigation->interactivePopGestureRecognizer()->setEnabled(true);
+    }
+}
+
+bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer) {
+    const NavigationController* navigation = screen->navigationController();
+    return navigation && recognizer == navigation->interactivePopGestureRecognizer();
+}
+
+void popToExamDashboard(ViewController* from) {
+    if (NavigationController* navigation = from->navigationController())
+        popToViewController(navigation, "ExamSelectionViewController", true);
+}
+
+RowTable::RowTable(QWidget* parent) : QScrollArea(parent), content(new QWidget) {
+    setFrameShape(QFrame::NoFrame);
+    setWidgetResizable(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    content->setProperty("role", "screen");
+    content->setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(4, 4, 4, 12);
+    column->setSpacing(0);
+    column->addStretch();
+    setWidget(content);
+}
+
+void RowTable::setRows(const QList<QWidget*>& rows) {
+    qDeleteAll(shown);
+    shown = rows;
+    auto* column = static_cast<QVBoxLayout*>(content->layout());
+    for (QWidget* row : rows)
+        column->insertWidget(column->count() - 1, row);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+// Small pieces the exam screens share: the header row with its back control, named pictures on
+// image views, re-polishing after a style property changes, and the edge-swipe take-over.
+
+#include <QScrollArea>
+#include <QString>
+
+class GestureRecognizer;
+class GestureRecognizerDelegate;
+class ImageView;
+class QHBoxLayout;
+class QLabel;
+class QWidget;
+class ViewController;
+
+// A header row (role "header") with a tappable back image on the left and a centred title.
+struct ScreenHeader {
+    QWidget* bar = nullptr;
+    QHBoxLayout* row = nullptr;
+    ImageView* back = nullptr;
+    QLabel* title = nullptr;
+};
+ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title);
+
+// A wrapping label of the text role `role`; centred when asked.
+QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred = false);
+
+// Shows the named image, or clears the view when the resources lack it. The name is kept in the
+// view's "imageName" property ("" when cleared).
+void setNamedImage(ImageView* view, const QString& name);
+
+// Applies a changed dynamic style property ("role", "state", "verdict"...).
+void setStyleProperty(QWidget* widget, const char* name, const QString& value);
+
+// Whether the recogniser's view is an image view: back controls navigate only then.
+bool tappedOnImage(const GestureRecognizer* recognizer);
+
+// Makes `delegate` answer the navigation controller's edge swipe, and enables the swipe.
+void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delegate);
+// Whether `recognizer` is the edge swipe of the screen's navigation controller.
+bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer);
+
+// Returns to the nearest exam dashboard on the stack, animated; nothing when there is none.
+void popToExamDashboard(ViewController* from);
+
+// A scrolling column of rows, each as high as it says, on the screen's background.
+class RowTable final : public QScrollArea {
+    Q_OBJECT
+public:
+    explicit RowTable(QWidget* parent = nullptr);
+    // Replaces the rows (the old ones are deleted).
+    void setRows(const QList<QWidget*>& rows);
+    QList<QWidget*> rows() const { return shown; }
+
+private:
+    QWidget* content;
+    QList<QWidget*> shown;
+};

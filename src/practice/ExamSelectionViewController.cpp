@@ -1,0 +1,103 @@
+#include "practice/ExamSelectionViewController.h"
+
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/NavigationController.h"
+#include "platform/TapGestureRecognizer.h"
+#include "practice/ExamScreenParts.h"
+#include "practice/MainMenuNavigation.h"
+#include "practice/StartQuizViewController.h"
+
+#include <QDebug>
+#include <QLabel>
+#include <QVBoxLayout>
+
+ExamSelectionViewController::ExamSelectionViewController(QWidget* parent)
+    : ViewController(parent) {}
+
+void ExamSelectionViewController::loadView() {
+    setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    ScreenHeader header =
+        makeScreenHeader(this, QStringLiteral("ic_back"), L("exam_selection_title"));
+    backButton = header.back;
+    headerLabel = header.title;
+    root->addWidget(header.bar);
+    auto* hint = new QLabel(L("exam_selection_hint"), this);
+    hint->setProperty("role", "subtitle");
+    hint->setWordWrap(true);
+    hint->setContentsMargins(16, 0, 16, 4);
+    root->addWidget(hint);
+    tableView = new RowTable(this);
+    root->addWidget(tableView, 1);
+}
+
+void ExamSelectionViewController::viewDidLoad() {
+    auto* tap = new TapGestureRecognizer(backButton);
+    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
+    backButton->setUserInteractionEnabled(true);
+    takeOverEdgeSwipe(this, this);
+    ExamHolder& holder = ExamHolder::shared();
+    holder.listener.set(this);
+    holder.setupExamDashboardData();
+}
+
+void ExamSelectionViewController::sectionsLoaded(const QList<ExamType>& rows) {
+    sections = rows;
+    reloadData();
+}
+
+void ExamSelectionViewController::reloadData() {
+    QList<QWidget*> rows;
+    for (const ExamType& type : sections) {
+        // The card goes by the kind of exam, not by its position.
+        ExamSmallItemCell* cell = type.index == 0 ? new ExamItemCell : new ExamSmallItemCell;
+        cell->delegate.set(this);
+        cell->configure(type);
+        rows.append(cell);
+    }
+    tableView->setRows(rows);
+}
+
+QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
+    QList<ExamSmallItemCell*> result;
+    for (QWidget* row : tableView->rows())
+        result.append(static_cast<ExamSmallItemCell*>(row));
+    return result;
+}
+
+void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
+    if (type.index < 0 || type.index > 3) {
+        qDebug() << QStringLiteral("unknown menu"); // the debug form: in quotation marks
+        return;
+    }
+    selectedSection = type;
+    ExamHolder& holder = ExamHolder::shared();
+    holder.lastSelectedExamIndex = type.index;
+    holder.prepareExam(type.index);
+}
+
+void ExamSelectionViewController::examPrepared(const QList<ExamQuestionPtr>& questions, int total) {
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    auto* intro = new StartQuizViewController;
+    intro->section = selectedSection;
+    intro->features = questions;
+    intro->total = total;
+    navigation->push(intro, true);
+}
+
+void ExamSelectionViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
+    if (tappedOnImage(recognizer))
+        popToMainMenu(this);
+}
+
+bool ExamSelectionViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
+    if (isEdgeSwipe(this, recognizer))
+        popToMainMenu(this);
+    return false; // the pop above replaces the one-level interactive pop
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+// The exam dashboard: one card per kind of exam that can be taken now. A tap on a card draws an
+// exam of that kind; every drawn exam (also those of try again and new test further on) opens a
+// new exam introduction through this screen, which stays the exam holder's listener.
+
+#include "platform/GestureRecognizer.h"
+#include "platform/ViewController.h"
+#include "practice/ExamItemCell.h"
+#include "store/ExamHolder.h"
+
+#include <optional>
+
+class ImageView;
+class QLabel;
+class RowTable;
+
+class ExamSelectionViewController final : public ViewController,
+                                          public GestureRecognizerDelegate,
+                                          public ExamHolderDelegate,
+                                          public ExamItemCellDelegate {
+    Q_OBJECT
+public:
+    explicit ExamSelectionViewController(QWidget* parent = nullptr);
+
+    ImageView* backButton = nullptr;
+    RowTable* tableView = nullptr;
+    QLabel* headerLabel = nullptr;
+    QList<ExamType> sections;
+    std::optional<ExamType> selectedSection; // the row tapped last
+
+    void sectionsLoaded(const QList<ExamType>& rows) override;
+    void examPrepared(const QList<ExamQuestionPtr>& questions, int total) override;
+    void examTypeClicked(const ExamType& type) override;
+
+    void backTappedWithGesture(GestureRecognizer* recognizer);
+    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
+
+    // The card of each row, in order.
+    QList<ExamSmallItemCell*> cells() const;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    void reloadData();
+};

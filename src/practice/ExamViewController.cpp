@@ -1,0 +1,32 @@
+#include "practice/ExamViewController.h"
+
+#include "practice/ExamQuestionViewController.h"
+
+ExamViewController::ExamViewController(QWidget* parent) : SwipeBackPager(parent) {}
+
+void ExamViewController::viewDidLoad() {
+    SwipeBackPager::viewDidLoad();
+    index = selectedIndex;
+    installSwipeBack();
+    buildExamPages();
+}
+
+void ExamViewController::buildExamPages() {
+    for (qsizetype i = 0; i < features.size(); ++i) {
+        auto* page = new ExamQuestionViewController;
+        page->question = features.at(i);
+        page->questionIndex = int(i);
+        page->numberOfQuestions = int(features.size());
+        page->delegate = this;
+        appendPage(page);
+    }
+    showFirstPage();
+}
+
+void ExamViewController::goToNextPage() {
+    turnPage(true);
+}
+
+void ExamViewController::goToPreviousPage() {
+    turnPage(false);
+}

@@ -1,0 +1,95 @@
+#include "practice/ScoreboardViewController.h"
+
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/TapGestureRecognizer.h"
+#include "practice/ExamScreenParts.h"
+#include "store/ExamHolder.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewController(parent) {}
+
+void ScoreboardViewController::loadView() {
+    setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("scorecard_title"));
+    backBtn = header.back;
+    root->addWidget(header.bar);
+    tableView = new RowTable(this);
+    root->addWidget(tableView, 1);
+
+    auto* bottom = new QWidget(this);
+    bottom->setProperty("role", "bottomBar");
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    auto* row = new QHBoxLayout(bottom);
+    row->setContentsMargins(16, 8, 16, 8);
+    row->setSpacing(12);
+    btnTryAgain = new QPushButton(L("scorecard_try_again"), bottom);
+    btnTryAgain->setProperty("role", "secondary");
+    btnNewTest = new QPushButton(L("scorecard_new_test"), bottom);
+    btnNewTest->setProperty("role", "primary");
+    row->addWidget(btnTryAgain, 1);
+    row->addWidget(btnNewTest, 1);
+    root->addWidget(bottom);
+
+    connect(btnTryAgain, &QPushButton::clicked, this, &ScoreboardViewController::tryAgainAction);
+    connect(btnNewTest, &QPushButton::clicked, this, &ScoreboardViewController::newTestAction);
+}
+
+void ScoreboardViewController::viewDidLoad() {
+    list.append(ExamHolder::shared().list);
+    reloadData();
+    auto* tap = new TapGestureRecognizer(backBtn);
+    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
+    backBtn->setUserInteractionEnabled(true);
+    takeOverEdgeSwipe(this, this);
+}
+
+void ScoreboardViewController::reloadData() {
+    QList<QWidget*> rows;
+    for (const ExamQuestionPtr& entry : list) {
+        ScoreCardCell* cell = ScoreCardCell::create(entry);
+        cell->delegate.set(this);
+        cell->configure(entry);
+        rows.append(cell);
+    }
+    tableView->setRows(rows);
+}
+
+QList<ScoreCardCell*> ScoreboardViewController::cells() const {
+    QList<ScoreCardCell*> result;
+    for (QWidget* row : tableView->rows())
+        result.append(static_cast<ScoreCardCell*>(row));
+    return result;
+}
+
+void ScoreboardViewController::favoriteClicked(const QuestionWrapperPtr& wrapper) {
+    ExamHolder::AddToFavorites(*wrapper);
+}
+
+void ScoreboardViewController::tryAgainAction() {
+    ExamHolder::shared().tryAgain();
+}
+
+void ScoreboardViewController::newTestAction() {
+    ExamHolder::shared().prepareExam(ExamHolder::shared().lastSelectedExamIndex);
+}
+
+void ScoreboardViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
+    if (tappedOnImage(recognizer))
+        popToExamDashboard(this);
+}
+
+bool ScoreboardViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
+    if (isEdgeSwipe(this, recognizer))
+        popToExamDashboard(this);
+    return false; // the pop above replaces the one-level interactive pop
+}

@@ -1,0 +1,139 @@
+#include "practice/StartQuizViewController.h"
+
+#include "frame/views/PaddingLabel.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/NavigationController.h"
+#include "platform/TapGestureRecognizer.h"
+#include "practice/ExamScreenParts.h"
+#include "practice/ExamViewController.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int pictureHeight = 150;
+
+// The picture of each kind of exam, by dashboard row.
+QString examPicture(int index) {
+    switch (index) {
+    case 0:
+        return QStringLiteral("practice_questions");
+    case 1:
+        return QStringLiteral("wrong_answered_quiz");
+    case 2:
+        return QStringLiteral("all_questions");
+    case 3:
+        return QStringLiteral("favorites_questions");
+    default:
+        return {};
+    }
+}
+} // namespace
+
+StartQuizViewController::StartQuizViewController(QWidget* parent) : ViewController(parent) {}
+
+void StartQuizViewController::loadView() {
+    setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), QString());
+    btnCLose = header.back;
+    root->addWidget(header.bar);
+
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(24, 8, 24, 24);
+    body->setSpacing(12);
+    imageView = new ImageView(this);
+    imageView->setFixedHeight(pictureHeight);
+    headerText = wrappingLabel("title", this, true);
+    subHeaderText = wrappingLabel("subtitle", this, true);
+    body->addWidget(imageView);
+    body->addWidget(headerText);
+    body->addWidget(subHeaderText);
+    body->addSpacing(12);
+
+    // Three figures over their captions: questions, right answers to pass, time.
+    auto* figures = new QGridLayout;
+    figures->setHorizontalSpacing(12);
+    figures->setVerticalSpacing(6);
+    const char* captions[] = {"exam_intro_questions", "exam_intro_passing", "exam_intro_time"};
+    PaddingLabel** figureLabels[] = {&questionsLabel, &passingLabel, &timeLabel};
+    for (int column = 0; column < 3; ++column) {
+        auto* figure = new PaddingLabel(this);
+        figure->setProperty("role", "figure");
+        figure->setText(QStringLiteral("–"));
+        auto* caption = new QLabel(L(captions[column]), this);
+        caption->setProperty("role", "caption");
+        caption->setAlignment(Qt::AlignCenter);
+        caption->setWordWrap(true);
+        figures->addWidget(figure, 0, column);
+        figures->addWidget(caption, 1, column, Qt::AlignTop);
+        *figureLabels[column] = figure;
+    }
+    body->addLayout(figures);
+    body->addStretch();
+
+    btnStart = new QPushButton(L("exam_intro_start"), this);
+    btnStart->setProperty("role", "primary");
+    btnSubStart = new QPushButton(L("exam_intro_start"), this);
+    btnSubStart->setProperty("role", "secondary");
+    body->addWidget(btnStart);
+    body->addWidget(btnSubStart);
+    root->addLayout(body, 1);
+
+    connect(btnStart, &QPushButton::clicked, this, &StartQuizViewController::startExam);
+    connect(btnSubStart, &QPushButton::clicked, this, &StartQuizViewController::startQuiz);
+}
+
+void StartQuizViewController::viewDidLoad() {
+    btnSubStart->hide();
+    auto* tap = new TapGestureRecognizer(btnCLose);
+    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
+    btnCLose->setUserInteractionEnabled(true);
+    takeOverEdgeSwipe(this, this);
+    ExamHolder& holder = ExamHolder::shared();
+    holder.stateChangeDelegate.set(this);
+    if (holder.selectedState)
+        stateLoaded(*holder.selectedState);
+}
+
+void StartQuizViewController::stateLoaded(const State& state) {
+    headerText->setText(state.title + L("test_placeholder"));
+    setNamedImage(imageView, section ? examPicture(section->index) : QString());
+    subHeaderText->setText(L("questions_placeholder") + QString::number(total) +
+                           L("questions_placeholder2") + QString::number(state.total) +
+                           L("questions_placeholder3"));
+    questionsLabel->setText(QString::number(state.total));
+    passingLabel->setText(QString::number(state.correct));
+    timeLabel->setText(QString::number(state.total) + QStringLiteral(" min"));
+}
+
+void StartQuizViewController::startExam() {
+    openExam();
+}
+
+void StartQuizViewController::openExam() {
+    NavigationController* navigation = navigationController();
+    if (!navigation)
+        return;
+    auto* exam = new ExamViewController;
+    exam->features = features;
+    navigation->push(exam, true);
+}
+
+void StartQuizViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
+    if (tappedOnImage(recognizer))
+        popToExamDashboard(this);
+}
+
+bool StartQuizViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
+    if (isEdgeSwipe(this, recognizer))
+        popToExamDashboard(this);
+    return false; // the pop above replaces the one-level interactive pop
+}

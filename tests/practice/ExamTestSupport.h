@@ -1,0 +1,32 @@
+#pragma once
+
+// Helpers of the exam screen tests: a fresh exam holder, exams over chosen fixture questions,
+// taps through the widgets, and the screen on top of the stack.
+
+#include "PracticeTestSupport.h"
+#include "store/Wrappers.h"
+
+#include <QList>
+
+class QWidget;
+
+// Forgets everything the shared holder knows (listeners, states, the running exam).
+void resetExamHolder();
+// Selects the fixture state `id` (1 ALASKA 5/4, 2 NEW JERSEY 10/8, 3 OREGON 12/9) in the holder
+// and in the "state_selected" setting.
+void selectState(int id);
+// The running exam over the fixture questions of `ids`, in that order; also the holder's list.
+QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids);
+// Stores progress for the fixture questions of `ids`: practised, last answered wrongly, favourite.
+void markQuestions(const QList<int64_t>& ids, bool practised, bool wrong, bool favourite);
+// A fixture question by id.
+PracticeQuestion fixtureQuestion(int64_t id);
+// The text of the option that `answer` names.
+QString rightText(const PracticeQuestion& q);
+
+// A tap in the middle of the widget, as a finger would.
+void tap(QWidget* widget);
+
+template <class Screen> Screen* topScreen(const MenuStack& stack) {
+    return qobject_cast<Screen*>(stack.nav->topViewController());
+}

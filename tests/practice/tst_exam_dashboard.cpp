@@ -1,0 +1,164 @@
+#include "ExamTestSupport.h"
+#include "TestEnvironment.h"
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/PanGestureRecognizer.h"
+#include "practice/ExamItemCell.h"
+#include "practice/ExamSelectionViewController.h"
+#include "practice/StartQuizViewController.h"
+#include "store/ExamHolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestExamDashboard : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void rowsFollowTheProgress_data();
+    void rowsFollowTheProgress();
+    void cardTapOpensTheIntroduction_data();
+    void cardTapOpensTheIntroduction();
+    void unknownRowOpensNothing();
+    void backAndEdgeSwipeReturnToTheMenu();
+    void laterDashboardTakesOverTheDrawnExams();
+
+private:
+    ExamSelectionViewController* openDashboard();
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MenuStack> stack;
+};
+
+void TestExamDashboard::initTestCase() {
+    env = std::make_unique<TestEnvironment>();
+    env->linkBundleResources();
+}
+
+void TestExamDashboard::init() {
+    Animations::setEnabled(false);
+    env->reset();
+    resetExamHolder();
+    stack = std::make_unique<MenuStack>();
+}
+
+void TestExamDashboard::cleanup() {
+    stack.reset();
+    resetExamHolder();
+    Animations::setEnabled(true);
+}
+
+ExamSelectionViewController* TestExamDashboard::openDashboard() {
+    auto* dashboard = new ExamSelectionViewController;
+    stack->nav->push(dashboard, false);
+    return dashboard;
+}
+
+void TestExamDashboard::rowsFollowTheProgress_data() {
+    QTest::addColumn<int>("marked"); // questions practised, wrongly answered and favourite
+    QTest::addColumn<QList<int>>("indexes");
+    QTest::newRow("fresh progress: all questions only") << 0 << QList<int>{2};
+    QTest::newRow("below the exam size") << 4 << QList<int>{2};
+    QTest::newRow("every pool large enough") << 5 << QList<int>{0, 1, 2, 3};
+}
+
+void TestExamDashboard::rowsFollowTheProgress() {
+    QFETCH(int, marked);
+    QFETCH(QList<int>, indexes);
+    // ALASKA (the default state) asks 5 questions.
+    markQuestions(QList<int64_t>{501, 502, 503, 504, 505}.mid(0, marked), true, true, true);
+    ExamSelectionViewController* dashboard = openDashboard();
+    const QList<ExamSmallItemCell*> cells = dashboard->cells();
+    QCOMPARE(cells.size(), indexes.size());
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        const int index = indexes.at(i);
+        QCOMPARE(cells.at(i)->section->index, index);
+        auto* big = qobject_cast<ExamItemCell*>(cells.at(i));
+        QCOMPARE(big != nullptr, index == 0);
+        QCOMPARE(cells.at(i)->height(), index == 0 ? 160 : 120);
+        QCOMPARE(cells.at(i)->titleLabel->text(), dashboard->sections.at(i).text);
+        if (big) {
+            QVERIFY(!big->btn->isEnabled());
+            QCOMPARE(big->btn->text(), L("Start now").toUpper());
+            QCOMPARE(big->container->property("accent").toString(), QStringLiteral("yellow"));
+        }
+    }
+}
+
+void TestExamDashboard::cardTapOpensTheIntroduction_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("pool");
+    QTest::newRow("all questions") << 2 << 12;
+    QTest::newRow("favourite questions") << 3 << 6;
+}
+
+void TestExamDashboard::cardTapOpensTheIntroduction() {
+    QFETCH(int, index);
+    QFETCH(int, pool);
+    markQuestions({501, 502, 503, 504, 505, 506}, false, false, true);
+    ExamSelectionViewController* dashboard = openDashboard();
+    ExamSmallItemCell* card = nullptr;
+    for (ExamSmallItemCell* cell : dashboard->cells()) {
+        if (cell->section->index == index)
+            card = cell;
+    }
+    QVERIFY(card);
+    tap(card->container);
+
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, index);
+    auto* intro = topScreen<StartQuizViewController>(*stack);
+    QVERIFY(intro);
+    QCOMPARE(intro->section->index, index);
+    QCOMPARE(intro->total, pool);
+    QCOMPARE(intro->features, ExamHolder::shared().list);
+    QCOMPARE(intro->features.size(), 5);
+    if (index == 3) {
+        for (const ExamQuestionPtr& entry : intro->features)
+            QVERIFY(entry->question->state.favorited);
+    }
+}
+
+void TestExamDashboard::unknownRowOpensNothing() {
+    ExamSelectionViewController* dashboard = openDashboard();
+    QTest::ignoreMessage(QtDebugMsg, "\"unknown menu\"");
+    ExamType odd;
+    odd.index = 4;
+    dashboard->examTypeClicked(odd);
+    QCOMPARE(stack->nav->topViewController(), dashboard);
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, 2);
+}
+
+void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
+    // Back goes to the menu even with screens between.
+    stack->nav->push(new ViewController, false);
+    ExamSelectionViewController* dashboard = openDashboard();
+    tap(dashboard->backButton);
+    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+
+    stack->nav->push(new ViewController, false);
+    dashboard = openDashboard();
+    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(dashboard));
+    QVERIFY(edge->isEnabled());
+    QVERIFY(!dashboard->gestureRecognizerShouldBegin(edge));
+    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+}
+
+void TestExamDashboard::laterDashboardTakesOverTheDrawnExams() {
+    ExamSelectionViewController* first = openDashboard();
+    ExamSelectionViewController* second = openDashboard();
+    QCOMPARE(ExamHolder::shared().listener.get(), static_cast<ExamHolderDelegate*>(second));
+    first->examTypeClicked(first->sections.first());
+    // The exam drawn from the first dashboard is opened by the second, for its own last row.
+    auto* intro = topScreen<StartQuizViewController>(*stack);
+    QVERIFY(intro);
+    QVERIFY(!intro->section.has_value());
+    QCOMPARE(stack->nav->viewControllers().size(), 4);
+}
+
+QTEST_MAIN(TestExamDashboard)
+#include "tst_exam_dashboard.moc"

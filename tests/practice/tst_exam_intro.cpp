@@ -1,0 +1,156 @@
+#include "ExamTestSupport.h"
+#include "TestEnvironment.h"
+#include "frame/views/PaddingLabel.h"
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/PanGestureRecognizer.h"
+#include "practice/ExamSelectionViewController.h"
+#include "practice/ExamViewController.h"
+#include "practice/StartQuizViewController.h"
+#include "store/ExamHolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestExamIntro : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void textsOfTheState();
+    void pictureOfTheKindOfExam_data();
+    void pictureOfTheKindOfExam();
+    void textsReadWellInBothLanguages_data();
+    void textsReadWellInBothLanguages();
+    void withoutStateTheStartStillWorks();
+    void backAndEdgeSwipeReturnToTheDashboard();
+
+private:
+    StartQuizViewController* openIntro(std::optional<int> index, int total);
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MenuStack> stack;
+};
+
+void TestExamIntro::initTestCase() {
+    env = std::make_unique<TestEnvironment>();
+    env->linkBundleResources();
+}
+
+void TestExamIntro::init() {
+    Animations::setEnabled(false);
+    env->reset();
+    resetExamHolder();
+    stack = std::make_unique<MenuStack>();
+}
+
+void TestExamIntro::cleanup() {
+    stack.reset();
+    resetExamHolder();
+    Localizer::setCurrentLanguage(QStringLiteral("en"));
+    Animations::setEnabled(true);
+}
+
+StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int total) {
+    auto* intro = new StartQuizViewController;
+    if (index) {
+        ExamType type;
+        type.index = *index;
+        intro->section = type;
+    }
+    intro->total = total;
+    intro->features = examOf({501, 502});
+    stack->nav->push(intro, false);
+    return intro;
+}
+
+void TestExamIntro::textsOfTheState() {
+    selectState(3); // OREGON: 12 questions, 9 to pass
+    StartQuizViewController* intro = openIntro(2, 120);
+    QVERIFY(intro->btnSubStart->isHidden());
+    QCOMPARE(intro->headerText->text(), "OREGON" + L("test_placeholder"));
+    QCOMPARE(intro->subHeaderText->text(), L("questions_placeholder") + "120" +
+                                               L("questions_placeholder2") + "12" +
+                                               L("questions_placeholder3"));
+    QCOMPARE(intro->questionsLabel->text(), QStringLiteral("12"));
+    QCOMPARE(intro->passingLabel->text(), QStringLiteral("9"));
+    QCOMPARE(intro->timeLabel->text(), QStringLiteral("12 min"));
+    // A later state report sets every text again.
+    intro->stateLoaded(State(1, "ALASKA", 5, 4));
+    QCOMPARE(intro->timeLabel->text(), QStringLiteral("5 min"));
+}
+
+void TestExamIntro::pictureOfTheKindOfExam_data() {
+    QTest::addColumn<int>("index");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("practised") << 0 << "practice_questions";
+    QTest::newRow("wrongly answered") << 1 << "wrong_answered_quiz";
+    QTest::newRow("all") << 2 << "all_questions";
+    QTest::newRow("favourites") << 3 << "favorites_questions";
+    QTest::newRow("unknown kind") << 7 << "";
+}
+
+void TestExamIntro::pictureOfTheKindOfExam() {
+    QFETCH(int, index);
+    QFETCH(QString, image);
+    selectState(1);
+    QCOMPARE(openIntro(index, 12)->imageView->property("imageName").toString(), image);
+}
+
+void TestExamIntro::textsReadWellInBothLanguages_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("en") << "en"
+                        << "OREGON Knowledge Test"
+                        << "From a pool of 120 questions, you will be asked 12 at random. You "
+                           "have one minute for each.";
+    QTest::newRow("es") << "es"
+                        << "OREGON: examen teórico"
+                        << "De un banco de 120 preguntas, se te harán 12 al azar. Tienes un "
+                           "minuto para cada una.";
+}
+
+void TestExamIntro::textsReadWellInBothLanguages() {
+    QFETCH(QString, language);
+    QFETCH(QString, header);
+    QFETCH(QString, sentence);
+    Localizer::setCurrentLanguage(language);
+    selectState(3);
+    StartQuizViewController* intro = openIntro(2, 120);
+    QCOMPARE(intro->headerText->text(), header);
+    QCOMPARE(intro->subHeaderText->text(), sentence);
+}
+
+void TestExamIntro::withoutStateTheStartStillWorks() {
+    StartQuizViewController* intro = openIntro(2, 12);
+    QCOMPARE(intro->timeLabel->text(), QStringLiteral("–"));
+    intro->startQuiz(); // the hidden button's action changes nothing
+    QCOMPARE(stack->nav->topViewController(), intro);
+    tap(intro->btnStart);
+    auto* pager = topScreen<ExamViewController>(*stack);
+    QVERIFY(pager);
+    QCOMPARE(pager->features, intro->features);
+}
+
+void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
+    selectState(1);
+    auto* lower = new ExamSelectionViewController;
+    stack->nav->push(lower, false);
+    auto* upper = new ExamSelectionViewController;
+    stack->nav->push(upper, false);
+    StartQuizViewController* intro = openIntro(2, 12);
+    tap(intro->btnCLose);
+    QCOMPARE(stack->nav->topViewController(), upper);
+
+    intro = openIntro(2, 12);
+    tap(intro->btnStart); // the pager leaves the edge swipe to the introduction
+    QVERIFY(!intro->gestureRecognizerShouldBegin(stack->nav->interactivePopGestureRecognizer()));
+    QCOMPARE(stack->nav->topViewController(), upper);
+}
+
+QTEST_MAIN(TestExamIntro)
+#include "tst_exam_intro.moc"

@@ -1,0 +1,280 @@
+#include "ExamTestSupport.h"
+#include "TestEnvironment.h"
+#include "frame/views/PaddingLabel.h"
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "practice/ExamQuestionViewController.h"
+#include "practice/ExamResultViewController.h"
+#include "practice/ExamViewController.h"
+#include "store/ExamHolder.h"
+#include "store/SettingsKeys.h"
+#include "store/StateLimits.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QtTest>
+
+class TestExamPager : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void pagesShowTheirQuestions();
+    void countdownTicksAndContinuesAfterALeave();
+    void timeOutRecordsUnansweredAndMovesOn();
+    void answerIsRecordedAndMovesOnAfterHalfASecond();
+    void forwardKeepsAnEarlierAnswer();
+    void timedOutPageCanStillBeAnswered();
+    void lastPage();
+    void finishOpensTheResult_data();
+    void finishOpensTheResult();
+    void limitQuestionShowsTheStateLimitAndStoresOptionA();
+    void rightwardSwipeOnTheFirstPageReturns_data();
+    void rightwardSwipeOnTheFirstPageReturns();
+
+private:
+    ExamViewController* openExam(const QList<int64_t>& ids);
+    ExamQuestionViewController* shownPage() const;
+    ExamQuestionViewController* page(int position) const;
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MenuStack> stack;
+    ExamViewController* pager = nullptr;
+};
+
+void TestExamPager::initTestCase() {
+    env = std::make_unique<TestEnvironment>();
+    env->linkBundleResources();
+    setupStateLimits();
+}
+
+void TestExamPager::init() {
+    Animations::setEnabled(false);
+    env->reset();
+    resetExamHolder();
+    selectState(1); // ALASKA: 5 questions, 4 to pass
+    stack = std::make_unique<MenuStack>();
+}
+
+void TestExamPager::cleanup() {
+    stack.reset();
+    resetExamHolder();
+    Animations::setEnabled(true);
+}
+
+ExamViewController* TestExamPager::openExam(const QList<int64_t>& ids) {
+    stack->nav->push(new ViewController, false); // stands in for the introduction
+    pager = new ExamViewController;
+    pager->features = examOf(ids);
+    stack->nav->push(pager, false);
+    return pager;
+}
+
+ExamQuestionViewController* TestExamPager::shownPage() const {
+    const QList<ViewController*> shown = pager->viewControllers();
+    return shown.isEmpty() ? nullptr : qobject_cast<ExamQuestionViewController*>(shown.first());
+}
+
+ExamQuestionViewController* TestExamPager::page(int position) const {
+    return qobject_cast<ExamQuestionViewController*>(pager->orderedViewControllers.at(position));
+}
+
+void TestExamPager::pagesShowTheirQuestions() {
+    openExam({501, 505, 506});
+    QCOMPARE(pager->orderedViewControllers.size(), 3);
+    ExamQuestionViewController* first = shownPage();
+    QCOMPARE(first, page(0));
+    QVERIFY(first->btPrevious->isHidden());
+    QCOMPARE(first->questionCounter->text(), QStringLiteral("1/3"));
+    QCOMPARE(first->questionLabel->text(), "Q. " + fixtureQuestion(501).question);
+    QVERIFY(first->imageLabel->isHidden());
+    QCOMPARE(first->btNext->text(), L("Next"));
+
+    pager->goToNextPage();
+    ExamQuestionViewController* threeOptions = shownPage();
+    QCOMPARE(threeOptions->questionCounter->text(), QStringLiteral("2/3"));
+    QVERIFY(!threeOptions->btPrevious->isHidden());
+    QVERIFY(threeOptions->btAnswer4->isHidden());
+    QVERIFY(!threeOptions->btAnswer3->isHidden());
+
+    pager->goToNextPage();
+    ExamQuestionViewController* withPicture = shownPage();
+    QVERIFY(!withPicture->imageLabel->isHidden());
+    QCOMPARE(withPicture->btNext->text(), L("Finish"));
+}
+
+void TestExamPager::countdownTicksAndContinuesAfterALeave() {
+    openExam({501, 502, 503});
+    ExamQuestionViewController* first = shownPage();
+    QVERIFY(first->questionTimer && first->questionTimer->isActive());
+    QCOMPARE(first->questionTimer->interval(), 1000);
+    QVERIFY(!first->questionTimer->isSingleShot());
+    for (int tick = 0; tick < 18; ++tick)
+        first->nextQuestionTimerHandler();
+    QCOMPARE(first->timerLabel->text(), QStringLiteral("42"));
+
+    tap(first->btNext); // forward without an answer: the clock stops, the count is kept
+    QCOMPARE(shownPage(), page(1));
+    QVERIFY(!first->questionTimer);
+    tap(page(1)->btPrevious);
+    QCOMPARE(shownPage(), first);
+    QVERIFY(first->questionTimer && first->questionTimer->isActive());
+    first->nextQuestionTimerHandler();
+    QCOMPARE(first->timerLabel->text(), QStringLiteral("41"));
+    QVERIFY(!first->question->answeredIndex);
+}
+
+void TestExamPager::timeOutRecordsUnansweredAndMovesOn() {
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
+    exam.first()->answeredOption = QStringLiteral("from the attempt before");
+    ExamQuestionViewController* first = shownPage();
+    for (int tick = 0; tick < 60; ++tick)
+        first->nextQuestionTimerHandler();
+    QCOMPARE(first->timerLabel->text(), QStringLiteral("1"));
+    QVERIFY(first->markedAsAnswered);
+    QVERIFY(!first->questionTimer);
+    QVERIFY(!exam.first()->answeredOption);
+    QCOMPARE(exam.first()->answeredIndex, 0);
+    QVERIFY(first->btAnswer1->isEnabled());
+    QCOMPARE(shownPage(), first); // the move waits for the next turn of the run loop
+    QTRY_COMPARE(shownPage(), page(1));
+
+    // No clock runs again on a timed-out page.
+    tap(page(1)->btPrevious);
+    QCOMPARE(shownPage(), first);
+    QVERIFY(!first->questionTimer);
+}
+
+void TestExamPager::answerIsRecordedAndMovesOnAfterHalfASecond() {
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
+    ExamQuestionViewController* first = shownPage();
+    tap(first->btAnswer3);
+    QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).c);
+    QCOMPARE(exam.first()->answeredIndex, 0);
+    QVERIFY(first->markedAsAnswered);
+    QVERIFY(!first->questionTimer);
+    for (int number = 1; number <= 4; ++number)
+        QVERIFY(!first->answerButton(number)->isEnabled());
+    QCOMPARE(first->btAnswer3->property("state").toString(), QStringLiteral("selected"));
+    QVERIFY(!first->btAnswer1->property("state").isValid());
+    QVERIFY(!first->btNext->isEnabled());
+    QVERIFY(first->timer && first->timer->isActive() && first->timer->isSingleShot());
+    QCOMPARE(first->timer->interval(), 500);
+
+    first->answeredTimerHandler(); // the half second is up
+    QVERIFY(!first->timer->isActive());
+    QTRY_COMPARE(shownPage(), page(1));
+    QVERIFY(first->btNext->isEnabled());
+}
+
+void TestExamPager::forwardKeepsAnEarlierAnswer() {
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
+    exam.first()->answeredOption = fixtureQuestion(501).b;
+    exam.first()->answeredIndex = 0;
+    tap(shownPage()->btNext);
+    QCOMPARE(shownPage(), page(1));
+    QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).b);
+    QTRY_VERIFY(page(0)->btNext->isEnabled());
+}
+
+void TestExamPager::timedOutPageCanStillBeAnswered() {
+    const QList<ExamQuestionPtr> exam = openExam({501, 502})->features;
+    ExamQuestionViewController* first = shownPage();
+    for (int tick = 0; tick < 60; ++tick)
+        first->nextQuestionTimerHandler();
+    QTRY_COMPARE(shownPage(), page(1));
+    tap(page(1)->btPrevious);
+    tap(first->btAnswer2);
+    QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).b);
+}
+
+void TestExamPager::lastPage() {
+    const QList<ExamQuestionPtr> exam = openExam({501})->features;
+    ExamQuestionViewController* only = shownPage();
+    QVERIFY(only->btPrevious->isHidden());
+    QCOMPARE(only->btNext->text(), L("Finish"));
+
+    // Answering the last question moves nothing; Next comes back for the learner to finish.
+    tap(only->btAnswer1);
+    only->answeredTimerHandler();
+    QTRY_VERIFY(only->btNext->isEnabled());
+    QCOMPARE(shownPage(), only);
+    QCOMPARE(stack->nav->topViewController(), pager);
+}
+
+void TestExamPager::finishOpensTheResult_data() {
+    QTest::addColumn<int>("right"); // questions answered right out of 5; 4 pass
+    QTest::addColumn<bool>("passed");
+    QTest::newRow("4 right, the last wrong") << 4 << true;
+    QTest::newRow("3 right, one passed over") << 3 << false;
+    QTest::newRow("only the last answered, wrongly") << 0 << false;
+}
+
+void TestExamPager::finishOpensTheResult() {
+    QFETCH(int, right);
+    QFETCH(bool, passed);
+    openExam({501, 502, 503, 504, 507});
+    for (int position = 0; position < 5; ++position) {
+        ExamQuestionViewController* shown = shownPage();
+        QCOMPARE(shown, page(position));
+        const int number = fixtureQuestion(shown->question->question->q.id).answer.toInt();
+        if (position < right || position == 4) {
+            tap(shown->answerButton(position < right ? number : (number == 1 ? 2 : 1)));
+            shown->answeredTimerHandler();
+            QTRY_VERIFY(shown->btNext->isEnabled());
+        } else {
+            tap(shown->btNext); // passed over without an answer
+        }
+    }
+    tap(shownPage()->btNext);
+    auto* result = topScreen<ExamResultViewController>(*stack);
+    QVERIFY(result);
+    QCOMPARE(result->success, passed);
+}
+
+void TestExamPager::limitQuestionShowsTheStateLimitAndStoresOptionA() {
+    selectState(2); // NEW JERSEY
+    const QList<ExamQuestionPtr> exam = openExam({563})->features;
+    ExamQuestionViewController* only = shownPage();
+    QCOMPARE(only->btAnswer1->text(), QStringLiteral("0.01%"));
+    QCOMPARE(only->btAnswer2->text(), fixtureQuestion(563).b);
+    tap(only->btAnswer1);
+    QCOMPARE(exam.first()->answeredOption, fixtureQuestion(563).a);
+}
+
+void TestExamPager::rightwardSwipeOnTheFirstPageReturns_data() {
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<bool>("popped");
+    QTest::newRow("rightward on the first page") << 0 << 250 << true;
+    QTest::newRow("leftward on the first page") << 0 << -250 << false;
+    QTest::newRow("rightward on a later page") << 1 << 250 << false;
+}
+
+void TestExamPager::rightwardSwipeOnTheFirstPageReturns() {
+    QFETCH(int, startPage);
+    QFETCH(int, dx);
+    QFETCH(bool, popped);
+    openExam({501, 502, 503});
+    for (int i = 0; i < startPage; ++i)
+        pager->goToNextPage();
+    QVERIFY(pager->swipeBackPanGestureRecognizer);
+    QWidget* area = pager->scrollView();
+    const QPoint from(dx > 0 ? 60 : 330, 300);
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(area, from + QPoint(dx * step / 10, 0), 16);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
+    if (popped) {
+        QTRY_COMPARE(stack->nav->viewControllers().size(), 2);
+    } else {
+        QCOMPARE(stack->nav->topViewController(), pager);
+        QVERIFY(shownPage() != page(startPage)); // the drag turned a page instead
+    }
+}
+
+QTEST_MAIN(TestExamPager)
+#include "tst_exam_pager.moc"

@@ -1,0 +1,152 @@
+#include "ExamTestSupport.h"
+#include "TestEnvironment.h"
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/PanGestureRecognizer.h"
+#include "practice/ExamQuestionViewController.h"
+#include "practice/ExamResultViewController.h"
+#include "practice/ExamSelectionViewController.h"
+#include "practice/ExamViewController.h"
+#include "practice/ScoreboardViewController.h"
+#include "practice/StartQuizViewController.h"
+#include "store/ExamHolder.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestExamResult : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void passOrFail_data();
+    void passOrFail();
+    void tryAgainKeepsTheAnswers();
+    void waysOn();
+
+private:
+    ExamResultViewController* openResult(bool success);
+
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MenuStack> stack;
+};
+
+void TestExamResult::initTestCase() {
+    env = std::make_unique<TestEnvironment>();
+    env->linkBundleResources();
+}
+
+void TestExamResult::init() {
+    Animations::setEnabled(false);
+    env->reset();
+    resetExamHolder();
+    stack = std::make_unique<MenuStack>();
+}
+
+void TestExamResult::cleanup() {
+    stack.reset();
+    resetExamHolder();
+    Animations::setEnabled(true);
+}
+
+ExamResultViewController* TestExamResult::openResult(bool success) {
+    auto* result = new ExamResultViewController;
+    result->success = success;
+    stack->nav->push(result, false);
+    return result;
+}
+
+void TestExamResult::passOrFail_data() {
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QString>("header");
+    QTest::addColumn<QString>("subHeader");
+    QTest::addColumn<QString>("image");
+    QTest::newRow("passed") << true << "exam_result_header_success"
+                            << "exam_result_sub_headerr_success"
+                            << "ic_card_side_happy";
+    QTest::newRow("failed") << false << "exam_result_header_fail"
+                            << "exam_result_sub_headerr_fail"
+                            << "ic_car_side_sad";
+}
+
+void TestExamResult::passOrFail() {
+    QFETCH(bool, success);
+    QFETCH(QString, header);
+    QFETCH(QString, subHeader);
+    QFETCH(QString, image);
+    ExamResultViewController* result = openResult(success);
+    QCOMPARE(result->headerText->text(), Localizer::text(header));
+    QVERIFY(result->headerText->text() != header); // the text exists in the translations
+    QCOMPARE(result->subHeaderText->text(), Localizer::text(subHeader));
+    QCOMPARE(result->resultImage->property("imageName").toString(), image);
+}
+
+// The whole road: dashboard, introduction, exam, result, and the same exam again.
+void TestExamResult::tryAgainKeepsTheAnswers() {
+    selectState(1); // ALASKA: 5 questions, 4 to pass
+    auto* dashboard = new ExamSelectionViewController;
+    stack->nav->push(dashboard, false);
+    tap(dashboard->cells().first()->container);
+    auto* intro = topScreen<StartQuizViewController>(*stack);
+    QVERIFY(intro);
+    tap(intro->btnStart);
+    auto* pager = topScreen<ExamViewController>(*stack);
+    QVERIFY(pager);
+    const QList<ExamQuestionPtr> exam = ExamHolder::shared().list;
+    QCOMPARE(pager->features, exam);
+
+    // Answer the first four right, pass over the last.
+    for (int position = 0; position < 4; ++position) {
+        auto* page = qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first());
+        tap(page->answerButton(page->question->question->q.answer.toInt()));
+        page->answeredTimerHandler();
+        QTRY_VERIFY(pager->viewControllers().first() != page);
+    }
+    tap(qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first())->btNext);
+    auto* result = topScreen<ExamResultViewController>(*stack);
+    QVERIFY(result && result->success);
+
+    tap(result->btnTryAgain);
+    auto* again = topScreen<StartQuizViewController>(*stack);
+    QVERIFY(again && again != intro);
+    QCOMPARE(again->features, exam);
+    QCOMPARE(again->section->index, 2);
+    tap(again->btnStart);
+    auto* secondPager = topScreen<ExamViewController>(*stack);
+    // Passing over every question keeps the earlier answers, which still pass.
+    for (int position = 0; position < 4; ++position)
+        tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())
+                ->btNext);
+    tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())->btNext);
+    QVERIFY(topScreen<ExamResultViewController>(*stack)->success);
+
+    // Back from the newest screens removes every attempt at once.
+    topScreen<ExamResultViewController>(*stack)->backTappedWithGesture(nullptr); // not an image
+    tap(topScreen<ExamResultViewController>(*stack)->backButton);
+    QCOMPARE(stack->nav->topViewController(), dashboard);
+    QCOMPARE(stack->nav->viewControllers().size(), 2);
+}
+
+void TestExamResult::waysOn() {
+    auto* dashboard = new ExamSelectionViewController;
+    stack->nav->push(dashboard, false);
+    ExamResultViewController* result = openResult(false);
+    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(result));
+    tap(result->btnStoryboard);
+    QVERIFY(topScreen<ScoreboardViewController>(*stack));
+    stack->nav->pop(false);
+
+    QVERIFY(!result->gestureRecognizerShouldBegin(edge));
+    QCOMPARE(stack->nav->topViewController(), dashboard);
+
+    result = openResult(true);
+    tap(result->btnHome);
+    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+}
+
+QTEST_MAIN(TestExamResult)
+#include "tst_exam_result.moc"
