@@ -1,0 +1,11 @@
+#include "frame/views/VerticalAlignedLabel.h"
+
+VerticalAlignedLabel::VerticalAlignedLabel(QWidget* parent) : QLabel(parent) {}
+
+void VerticalAlignedLabel::setContentMode(ContentMode contentMode) {
+    mode = contentMode;
+    const Qt::Alignment vertical = mode == ContentMode::top      ? Qt::AlignTop
+                                   : mode == ContentMode::bottom ? Qt::AlignBottom
+                                                                 : Qt::AlignVCenter;
+    setAlignment((alignment() & Qt::AlignHorizontal_Mask) | vertical);
+}

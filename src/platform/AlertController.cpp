@@ -1,0 +1,122 @@
+#include "platform/AlertController.h"
+
+#include <QBoxLayout>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+namespace {
+QString styleName(AlertAction::Style style) {
+    switch (style) {
+    case AlertAction::Style::Cancel:
+        return QStringLiteral("cancel");
+    case AlertAction::Style::Destructive:
+        return QStringLiteral("destructive");
+    default:
+        return QStringLiteral("default");
+    }
+}
+
+QLabel* textLabel(const QString& text, const char* name, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QLatin1String(name));
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setVisible(!text.isEmpty());
+    return label;
+}
+} // namespace
+
+AlertController::AlertController(const QString& title, const QString& message, Style style,
+                                 QWidget* parent)
+    : ViewController(parent), titleText(title), messageText(message), style(style) {
+    setObjectName(style == Style::Alert ? QStringLiteral("alertController")
+                                        : QStringLiteral("actionSheetController"));
+    setModalPresentationStyle(ModalPresentationStyle::OverFullScreen);
+    setModalTransitionStyle(style == Style::Alert ? ModalTransitionStyle::CrossDissolve
+                                                  : ModalTransitionStyle::CoverVertical);
+}
+
+void AlertController::addAction(AlertAction action) {
+    if (isViewLoaded())
+        qWarning("An action added to an alert already shown is not shown");
+    actionList.append(std::move(action));
+}
+
+QPushButton* AlertController::makeButton(int index) {
+    const AlertAction& action = actionList.at(index);
+    auto* button = new QPushButton(action.title);
+    button->setObjectName(QStringLiteral("alertAction"));
+    button->setProperty("actionStyle", styleName(action.style));
+    connect(button, &QPushButton::clicked, this, [this, index] { tapped(index); });
+    buttons[index] = button;
+    return button;
+}
+
+void AlertController::loadView() {
+    buttons = QList<QPushButton*>(actionList.size(), nullptr);
+    const bool popover = modalPresentationStyle() == ModalPresentationStyle::Popover;
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(popover ? QMargins() : QMargins(16, 16, 16, 16));
+    auto* card = new QFrame(this);
+    card->setObjectName(style == Style::Alert ? QStringLiteral("alertCard")
+                                              : QStringLiteral("actionSheetCard"));
+    auto* content = new QVBoxLayout(card);
+    content->addWidget(textLabel(titleText, "alertTitle", card));
+    content->addWidget(textLabel(messageText, "alertMessage", card));
+
+    if (style == Style::Alert) {
+        // Two buttons stand side by side, more stand in a column, in the order added.
+        QBoxLayout* row =
+            actionList.size() == 2 ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+        for (int i = 0; i < actionList.size(); ++i)
+            row->addWidget(makeButton(i));
+        content->addLayout(row);
+        card->setMaximumWidth(300);
+        if (!popover)
+            outer->addStretch();
+        outer->addWidget(card, 0, Qt::AlignHCenter);
+        if (!popover)
+            outer->addStretch();
+    } else {
+        QList<int> cancels;
+        for (int i = 0; i < actionList.size(); ++i) {
+            if (actionList.at(i).style == AlertAction::Style::Cancel)
+                cancels.append(i);
+            else
+                content->addWidget(makeButton(i));
+        }
+        if (!popover)
+            outer->addStretch();
+        outer->addWidget(card);
+        if (!cancels.isEmpty()) {
+            auto* cancelCard = new QFrame(this);
+            cancelCard->setObjectName(QStringLiteral("actionSheetCancelCard"));
+            auto* cancelLayout = new QVBoxLayout(cancelCard);
+            for (int i : cancels)
+                cancelLayout->addWidget(makeButton(i));
+            outer->addWidget(cancelCard);
+        }
+    }
+    if (popover && !preferredContentSize().isValid())
+        setPreferredContentSize(outer->sizeHint().expandedTo(QSize(300, 0)));
+}
+
+void AlertController::paintEvent(QPaintEvent* event) {
+    // Over the full screen the alert dims the window itself; a popover host dims it already.
+    if (modalPresentationStyle() == ModalPresentationStyle::OverFullScreen)
+        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 100));
+    ViewController::paintEvent(event);
+}
+
+void AlertController::tapped(int index) {
+    if (answered)
+        return;
+    answered = true;
+    const auto handler = actionList.at(index).handler;
+    dismiss(true, [handler] {
+        if (handler)
+            handler();
+    });
+}

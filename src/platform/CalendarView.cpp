@@ -1,0 +1,94 @@
+#include "platform/CalendarView.h"
+
+#include <QCalendarWidget>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+QString colourRule(const QColor& colour) {
+    return QStringLiteral("color: rgba(%1, %2, %3, %4);")
+        .arg(colour.red())
+        .arg(colour.green())
+        .arg(colour.blue())
+        .arg(colour.alpha());
+}
+} // namespace
+
+CalendarView::CalendarView(QWidget* parent)
+    : QWidget(parent), calendarWidget(new QCalendarWidget(this)) {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(calendarWidget);
+    calendarWidget->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calendarWidget->setGridVisible(false);
+    previousButton =
+        calendarWidget->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth"));
+    nextButton = calendarWidget->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+    for (QToolButton* button : {previousButton, nextButton}) {
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setAutoRaise(true);
+    }
+    connect(calendarWidget, &QCalendarWidget::clicked, this, [this](QDate date) {
+        if (calendarDelegate)
+            calendarDelegate->calendarDidSelect(this, date);
+    });
+    connect(calendarWidget, &QCalendarWidget::currentPageChanged, this,
+            &CalendarView::updateHeader);
+    updateHeader();
+}
+
+QDate CalendarView::selectedDate() const {
+    return calendarWidget->selectedDate();
+}
+
+void CalendarView::select(QDate date) {
+    calendarWidget->setSelectedDate(date);
+}
+
+void CalendarView::setMinimumDate(QDate date) {
+    calendarWidget->setMinimumDate(date);
+}
+
+void CalendarView::setTitleDefaultColor(const QColor& colour) {
+    // Weekend formats override the others, so every day of the week is set.
+    QTextCharFormat format;
+    format.setForeground(colour);
+    for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
+        calendarWidget->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
+}
+
+void CalendarView::setHeaderTitleColor(const QColor& colour) {
+    headerColour = colour;
+    const QString rule = colourRule(colour);
+    for (const char* name : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
+        if (auto* button = calendarWidget->findChild<QToolButton*>(QLatin1String(name)))
+            button->setStyleSheet(rule);
+    }
+    updateHeader();
+}
+
+void CalendarView::setHeaderMinimumDissolvedAlpha(qreal alpha) {
+    dissolvedAlpha = qBound(0.0, alpha, 1.0);
+    updateHeader();
+}
+
+QString CalendarView::previousMonthTitle() const {
+    return previousButton->text();
+}
+
+QString CalendarView::nextMonthTitle() const {
+    return nextButton->text();
+}
+
+void CalendarView::updateHeader() {
+    const QDate shown(calendarWidget->yearShown(), calendarWidget->monthShown(), 1);
+    const QLocale locale = calendarWidget->locale();
+    previousButton->setText(locale.standaloneMonthName(shown.addMonths(-1).month()));
+    nextButton->setText(locale.standaloneMonthName(shown.addMonths(1).month()));
+    QColor faded = headerColour;
+    faded.setAlphaF(headerColour.alphaF() * dissolvedAlpha);
+    const QString rule = colourRule(faded);
+    previousButton->setStyleSheet(rule);
+    nextButton->setStyleSheet(rule);
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QDate>
+#include <QWidget>
+
+class CalendarView;
+class QCalendarWidget;
+class QToolButton;
+
+// Told which day the user picked.
+class CalendarViewDelegate {
+public:
+    virtual ~CalendarViewDelegate() = default;
+    virtual void calendarDidSelect(CalendarView* calendar, QDate date) = 0;
+};
+
+// One month with a header: the month's title between the faded names of the months before and
+// after it, which also turn the page. A tapped day is reported to the delegate.
+class CalendarView final : public QWidget {
+    Q_OBJECT
+public:
+    explicit CalendarView(QWidget* parent = nullptr);
+
+    void setDelegate(CalendarViewDelegate* delegate) { calendarDelegate = delegate; }
+    CalendarViewDelegate* delegate() const { return calendarDelegate; }
+
+    QDate selectedDate() const;
+    void select(QDate date);
+    void setMinimumDate(QDate date);
+
+    // Text colour of the days.
+    void setTitleDefaultColor(const QColor& colour);
+    // Colour of the month's title in the header.
+    void setHeaderTitleColor(const QColor& colour);
+    // Alpha of the neighbouring months' names in the header, 0 to 1.
+    void setHeaderMinimumDissolvedAlpha(qreal alpha);
+
+    QString previousMonthTitle() const;
+    QString nextMonthTitle() const;
+    QCalendarWidget* calendar() const { return calendarWidget; }
+
+private:
+    void updateHeader();
+
+    QCalendarWidget* calendarWidget;
+    QToolButton* previousButton;
+    QToolButton* nextButton;
+    CalendarViewDelegate* calendarDelegate = nullptr;
+    QColor headerColour = Qt::black;
+    qreal dissolvedAlpha = 0.2;
+};

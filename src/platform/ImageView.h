@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+#include <memory>
+
+class QSvgRenderer;
+
+// Shows a picture (a bitmap or an SVG file) scaled to fit inside it, keeping its proportions, or
+// filling it. Like a picture on a phone it lets touches pass to what lies below until user
+// interaction is turned on; then its own tap recognisers receive them.
+class ImageView : public QWidget {
+    Q_OBJECT
+public:
+    enum class ContentMode { AspectFit, AspectFill };
+
+    explicit ImageView(QWidget* parent = nullptr);
+    ~ImageView() override;
+
+    void setImage(const QImage& image);
+    QImage image() const { return picture; }
+    // Draws the SVG at any size; an unreadable file leaves the view empty.
+    void setSvg(const QString& path);
+    bool hasContent() const;
+
+    ContentMode contentMode() const { return mode; }
+    void setContentMode(ContentMode contentMode);
+
+    bool isUserInteractionEnabled() const;
+    void setUserInteractionEnabled(bool enabled);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRectF target(QSizeF content) const;
+
+    QImage picture;
+    std::unique_ptr<QSvgRenderer> svg;
+    ContentMode mode = ContentMode::AspectFit;
+};

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QColor>
+#include <QList>
+#include <QPainterPath>
+#include <QWidget>
+
+class MultiSectionProgressBar;
+
+// One coloured stretch of a multi-section progress bar.
+class ProgressBarSection final : public QWidget {
+    Q_OBJECT
+public:
+    explicit ProgressBarSection(const QColor& colour = {}, QWidget* parent = nullptr);
+    QColor colour() const { return fill; }
+    void setColour(const QColor& colour);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill;
+};
+
+// Supplies the sections of a bar.
+class MultiSectionProgressBarDataSource {
+public:
+    virtual ~MultiSectionProgressBarDataSource() = default;
+    virtual int numberOfSections(MultiSectionProgressBar* bar) = 0;
+    // A new section view; the bar takes it over.
+    virtual ProgressBarSection* sectionView(MultiSectionProgressBar* bar, int section) = 0;
+};
+
+// A progress bar of several sections side by side from the left, each showing a fraction of
+// the whole; together they never pass 1. The track has rounded caps.
+class MultiSectionProgressBar final : public QWidget {
+    Q_OBJECT
+public:
+    explicit MultiSectionProgressBar(QWidget* parent = nullptr);
+
+    // Setting a data source loads its sections.
+    void setDataSource(MultiSectionProgressBarDataSource* source);
+    // Asks the data source again for its sections; every section starts at 0.
+    void reloadData();
+
+    int sectionCount() const { return int(sections.size()); }
+    ProgressBarSection* section(int index) const;
+    // The fraction is cut so that all sections together stay within 1.
+    void setProgress(int section, double progress);
+    double progress(int section) const;
+    double totalProgress() const;
+
+    void setTrackColour(const QColor& colour);
+    // The outline the sections are drawn within, in the bar's coordinates.
+    QPainterPath trackPath() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void layoutSections();
+
+    MultiSectionProgressBarDataSource* dataSource = nullptr;
+    QList<ProgressBarSection*> sections;
+    QList<double> fractions;
+    QColor track = Qt::transparent;
+};

@@ -1,0 +1,51 @@
+#include "platform/NamedImage.h"
+
+#include "platform/ResourcePath.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPixmapCache>
+#include <QSvgRenderer>
+
+QPixmap NamedImage::get(const QString& name, QSize size, qreal devicePixelRatio) {
+    if (name.isEmpty())
+        return {};
+    const QString path = resourcePath(QStringLiteral("images/%1.svg").arg(name));
+    const QString key = QStringLiteral("named:%1:%2x%3@%4")
+                            .arg(path)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(devicePixelRatio);
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached))
+        return cached;
+
+    QSvgRenderer renderer(path);
+    if (!renderer.isValid())
+        return {};
+    if (!size.isValid() || size.isEmpty())
+        size = renderer.defaultSize();
+    QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        renderer.render(&painter);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    QPixmap pixmap = QPixmap::fromImage(std::move(image));
+    QPixmapCache::insert(key, pixmap);
+    return pixmap;
+}
+
+QPixmap tinted(const QPixmap& image, const QColor& colour) {
+    if (image.isNull())
+        return {};
+    QPixmap result(image.size());
+    result.setDevicePixelRatio(image.devicePixelRatio());
+    result.fill(Qt::transparent);
+    QPainter painter(&result);
+    painter.drawPixmap(QPoint(), image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), colour);
+    return result;
+}

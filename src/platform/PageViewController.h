@@ -1,0 +1,76 @@
+#pragma once
+
+#include "platform/GestureRecognizer.h"
+#include "platform/ViewController.h"
+
+#include <QPointer>
+#include <memory>
+#include <optional>
+
+class PanGestureRecognizer;
+class QAbstractAnimation;
+
+// Gives a page controller the pages beside a page; nullptr where there is none.
+class PageViewControllerDataSource {
+public:
+    virtual ~PageViewControllerDataSource() = default;
+    virtual ViewController* viewControllerBefore(ViewController* page) = 0;
+    virtual ViewController* viewControllerAfter(ViewController* page) = 0;
+};
+
+// Shows one page at a time and turns pages sideways: by setViewControllers() or by a horizontal
+// drag on its scroll view, which asks the data source for the neighbour and turns the page when
+// released past a third of the width or flung; otherwise the page snaps back. Pages shown become
+// children of the scroll view and appear and disappear with the page controller.
+class PageViewController : public ViewController {
+    Q_OBJECT
+public:
+    enum class NavigationDirection { Forward, Reverse };
+
+    explicit PageViewController(QWidget* parent = nullptr);
+    ~PageViewController() override;
+
+    // Held weakly when the data source is a QObject.
+    void setDataSource(PageViewControllerDataSource* source);
+    PageViewControllerDataSource* dataSource() const;
+
+    // Shows the first of `pages`; Forward brings it in from the right.
+    void setViewControllers(const QList<ViewController*>& pages, NavigationDirection direction,
+                            bool animated, Completion completion = {});
+    // The page shown (none or one).
+    QList<ViewController*> viewControllers() const;
+
+    // The area the pages lie in, and its paging pan. Another recogniser added to the scroll view
+    // can make paging wait for it: panGestureRecognizer()->requireToFail(other).
+    QWidget* scrollView() const { return pageArea; }
+    PanGestureRecognizer* panGestureRecognizer() const { return pagingPan; }
+
+protected:
+    QList<ViewController*> visibleChildViewControllers() const override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    class PagingRule;
+    struct Drag {
+        std::optional<QPointer<ViewController>> before;
+        std::optional<QPointer<ViewController>> after;
+        QPointer<ViewController> shown; // the neighbour following the finger
+    };
+
+    void paging(GestureRecognizer* recognizer);
+    ViewController* neighbour(bool forward);
+    void place(ViewController* page, int x);
+    void turn(ViewController* from, ViewController* to, bool forward, bool animated,
+              const Completion& completion);
+    void finishRunning();
+
+    QWidget* pageArea;
+    PanGestureRecognizer* pagingPan;
+    std::unique_ptr<PagingRule> pagingRule;
+    QPointer<ViewController> current;
+    PageViewControllerDataSource* source = nullptr;
+    QPointer<QObject> sourceGuard;
+    bool sourceIsObject = false;
+    std::optional<Drag> drag;
+    QPointer<QAbstractAnimation> animation;
+};

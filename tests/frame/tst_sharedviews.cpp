@@ -1,0 +1,161 @@
+#include "frame/views/ApplyGradient.h"
+#include "frame/views/ButtonIconRight.h"
+#include "frame/views/GradientBackgroundView.h"
+#include "frame/views/PaddingLabel.h"
+#include "frame/views/RobotoFont.h"
+#include "frame/views/VerticalAlignedLabel.h"
+
+#include <QFontDatabase>
+#include <QtTest>
+
+namespace {
+// The first and last rows of the image that hold a dark pixel.
+std::pair<int, int> inkRows(const QImage& image) {
+    int first = -1, last = -1;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                if (first < 0)
+                    first = y;
+                last = y;
+                break;
+            }
+    return {first, last};
+}
+} // namespace
+
+class TestSharedViews : public QObject {
+    Q_OBJECT
+private slots:
+    void gradientNeedsBothColours() {
+        GradientBackgroundView view;
+        QVERIFY(view.gradientLayer().colors.isEmpty());
+        view.setStartColor(QColor(Qt::red));
+        QVERIFY(view.gradientLayer().colors.isEmpty());
+        view.setEndColor(QColor(Qt::blue));
+        QCOMPARE(view.gradientLayer().colors, (QList<QColor>{Qt::red, Qt::blue}));
+        view.setStartColor(std::nullopt);
+        QVERIFY(view.gradientLayer().colors.isEmpty());
+    }
+
+    void gradientRunsDownUntilAPointIsSet() {
+        GradientBackgroundView view;
+        QCOMPARE(view.startPoint(), QPointF(0, 0));
+        QCOMPARE(view.endPoint(), QPointF(1, 1));
+        QCOMPARE(view.gradientLayer().startPoint, QPointF(0.5, 0));
+        QCOMPARE(view.gradientLayer().endPoint, QPointF(0.5, 1));
+        view.setEndPoint({1, 0.5});
+        QCOMPARE(view.gradientLayer().endPoint, QPointF(1, 0.5));
+    }
+
+    void appliedGradientsStackBelowTheContent() {
+        QWidget page;
+        page.resize(200, 100);
+        auto* content = new QWidget(&page);
+        GradientBackgroundView* first =
+            applyGradient(&page, Qt::white, Qt::black, GradientDirection::leftToRight);
+        GradientBackgroundView* second =
+            applyGradient(&page, Qt::white, Qt::black, GradientDirection::bottomToTop);
+        QCOMPARE(page.children(), (QObjectList{second, first, content}));
+        QCOMPARE(first->geometry(), QRect(0, 0, 200, 100));
+        QCOMPARE(first->gradientLayer().startPoint, QPointF(0, 0.5));
+        QCOMPARE(second->gradientLayer().startPoint, QPointF(0.5, 1));
+        QCOMPARE(second->gradientLayer().endPoint, QPointF(0.5, 0));
+        page.resize(400, 100);
+        QCOMPARE(first->width(), 200);
+    }
+
+    void paddingLabelWrapsInsideItsPadding() {
+        const QString text =
+            QStringLiteral("What does a flashing yellow light mean at a crossing?");
+        PaddingLabel padded;
+        QLabel plain;
+        for (QLabel* label : {static_cast<QLabel*>(&padded), &plain})
+            label->setText(text);
+        QCOMPARE(padded.sizeHint(), plain.sizeHint() + QSize(32, 8));
+        padded.setWordWrap(true);
+        plain.setWordWrap(true);
+        padded.resize(300, 100);
+        QCOMPARE(padded.contentsRect().width(), 268);
+        QCOMPARE(padded.heightForWidth(300), plain.heightForWidth(268) + 8);
+    }
+
+    void verticalAlignedLabelDrawsAtItsEdge_data() {
+        QTest::addColumn<VerticalAlignedLabel::ContentMode>("mode");
+        QTest::addColumn<int>("region"); // -1 top, 0 middle, 1 bottom
+        QTest::newRow("top") << VerticalAlignedLabel::ContentMode::top << -1;
+        QTest::newRow("centre") << VerticalAlignedLabel::ContentMode::center << 0;
+        QTest::newRow("bottom") << VerticalAlignedLabel::ContentMode::bottom << 1;
+    }
+    void verticalAlignedLabelDrawsAtItsEdge() {
+        QFETCH(VerticalAlignedLabel::ContentMode, mode);
+        QFETCH(int, region);
+        VerticalAlignedLabel label;
+        label.setStyleSheet(QStringLiteral("background: white; color: black;"));
+        label.setText(QStringLiteral("STOP"));
+        label.setContentMode(mode);
+        label.resize(120, 300);
+        const auto [first, last] = inkRows(label.grab().toImage());
+        QVERIFY(first >= 0);
+        const int middle = (first + last) / 2;
+        if (region < 0)
+            QVERIFY(first < 40);
+        else if (region > 0)
+            QVERIFY(last > 260);
+        else
+            QVERIFY(qAbs(middle - 150) < 20);
+    }
+
+    void buttonIconRightSwapsImageAndTitle() {
+        ButtonIconRight plain;
+        plain.setText(QStringLiteral("English"));
+        const QRect content(0, 0, 200, 40);
+        const QRect title = plain.titleRectForContentRect(content);
+        ButtonIconRight button;
+        button.setText(QStringLiteral("English"));
+        QPixmap flag(20, 20);
+        flag.fill(Qt::red);
+        button.setIcon(QIcon(flag));
+        button.setIconSize(QSize(20, 20));
+        const QRect image = button.imageRectForContentRect(content);
+        const QRect movedTitle = button.titleRectForContentRect(content);
+        QCOMPARE(image.x() + image.width(), movedTitle.x() + 20 + movedTitle.width());
+        QCOMPARE(movedTitle.x(), title.x() - 10);
+        QVERIFY(image.x() > movedTitle.x());
+        QPushButton reference;
+        reference.setText(QStringLiteral("English"));
+        QCOMPARE(plain.sizeHint(), reference.sizeHint() + QSize(30, 0));
+    }
+
+    void robotoFontByWeight_data() {
+        QTest::addColumn<FontWeight>("weight");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("regular") << FontWeight::regular << "Roboto-Regular";
+        QTest::newRow("medium") << FontWeight::medium << "Roboto-Regular";
+        QTest::newRow("thin") << FontWeight::thin << "Roboto-Regular";
+        QTest::newRow("light") << FontWeight::light << "Roboto-Light";
+        QTest::newRow("semibold") << FontWeight::semibold << "Roboto-SemiBold";
+        QTest::newRow("bold") << FontWeight::bold << "Roboto-Bold";
+        QTest::newRow("heavy") << FontWeight::heavy << "Roboto-ExtraBold";
+        QTest::newRow("black") << FontWeight::black << "Roboto-Black";
+    }
+    void robotoFontByWeight() {
+        QFETCH(FontWeight, weight);
+        QFETCH(QString, name);
+        QCOMPARE(robotoFontName(weight), name);
+    }
+
+    void missingRobotoStyleFallsBackToTheSystemFont() {
+        const QFont font = robotoFont(17, FontWeight::heavy); // Roboto has no ExtraBold here
+        QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
+        QCOMPARE(font.weight(), QFont::ExtraBold);
+        QCOMPARE(font.pixelSize(), 17);
+        if (!QFontDatabase::styles(QStringLiteral("Roboto")).contains(QStringLiteral("Bold")))
+            QSKIP("Roboto is not installed");
+        QCOMPARE(robotoFont(15, FontWeight::bold).family(), QStringLiteral("Roboto"));
+        QCOMPARE(robotoFont(15, FontWeight::bold).styleName(), QStringLiteral("Bold"));
+    }
+};
+
+QTEST_MAIN(TestSharedViews)
+#include "tst_sharedviews.moc"

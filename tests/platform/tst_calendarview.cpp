@@ -1,0 +1,66 @@
+#include "platform/CalendarView.h"
+
+#include <QCalendarWidget>
+#include <QTableView>
+#include <QTextCharFormat>
+#include <QToolButton>
+#include <QtTest>
+
+class Recorder final : public CalendarViewDelegate {
+public:
+    QList<QDate> dates;
+    void calendarDidSelect(CalendarView*, QDate date) override { dates.append(date); }
+};
+
+class TestCalendarView : public QObject {
+    Q_OBJECT
+private slots:
+    void tappedDayGoesToTheDelegate() {
+        CalendarView view;
+        Recorder recorder;
+        view.setDelegate(&recorder);
+        view.calendar()->setLocale(QLocale(QLocale::English));
+        view.calendar()->setCurrentPage(2024, 5);
+        view.resize(390, 320);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* table = view.calendar()->findChild<QTableView*>();
+        QVERIFY(table);
+        // Row 0 holds the weekday names; the middle of the month lies in row 3.
+        const QModelIndex cell = table->model()->index(3, 3);
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
+        QCOMPARE(recorder.dates.size(), 1);
+        QCOMPARE(recorder.dates.first(), view.selectedDate());
+        QCOMPARE(recorder.dates.first().month(), 5);
+
+        view.select(QDate(2024, 5, 2)); // set by code: not a user's choice
+        QCOMPARE(recorder.dates.size(), 1);
+    }
+
+    void headerNamesTheNeighbouringMonths() {
+        CalendarView view;
+        view.calendar()->setLocale(QLocale(QLocale::English));
+        view.calendar()->setCurrentPage(2024, 1);
+        QCOMPARE(view.previousMonthTitle(), QStringLiteral("December"));
+        QCOMPARE(view.nextMonthTitle(), QStringLiteral("February"));
+        view.calendar()->showNextMonth();
+        QCOMPARE(view.previousMonthTitle(), QStringLiteral("January"));
+        QCOMPARE(view.nextMonthTitle(), QStringLiteral("March"));
+    }
+
+    void appearanceReachesTheCalendar() {
+        CalendarView view;
+        view.setTitleDefaultColor(QColor(10, 20, 30));
+        for (Qt::DayOfWeek day : {Qt::Monday, Qt::Saturday, Qt::Sunday})
+            QCOMPARE(view.calendar()->weekdayTextFormat(day).foreground().color(),
+                     QColor(10, 20, 30));
+        view.setHeaderTitleColor(QColor(200, 0, 0));
+        view.setHeaderMinimumDissolvedAlpha(0.5);
+        auto* next =
+            view.calendar()->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth"));
+        QCOMPARE(next->styleSheet(), QStringLiteral("color: rgba(200, 0, 0, 128);"));
+    }
+};
+
+QTEST_MAIN(TestCalendarView)
+#include "tst_calendarview.moc"

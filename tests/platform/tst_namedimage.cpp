@@ -1,0 +1,51 @@
+#include "platform/NamedImage.h"
+#include "platform/ResourcePath.h"
+
+#include <QtTest>
+
+class TestNamedImage : public QObject {
+    Q_OBJECT
+    QTemporaryDir bundle;
+
+private slots:
+    void initTestCase() {
+        QDir(bundle.path()).mkpath(QStringLiteral("images"));
+        QFile svg(bundle.filePath(QStringLiteral("images/dot.svg")));
+        QVERIFY(svg.open(QIODevice::WriteOnly));
+        // A black square on the left half, transparent on the right.
+        svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
+                  "<rect x='0' y='0' width='5' height='20' fill='#000'/></svg>");
+        svg.close();
+        setResourceRoot(bundle.path());
+    }
+
+    void drawsAtTheAskedSizeAndRatio() {
+        const QPixmap image = NamedImage::get(QStringLiteral("dot"), QSize(24, 48), 2.0);
+        QCOMPARE(image.size(), QSize(48, 96));
+        QCOMPARE(image.devicePixelRatio(), 2.0);
+        const QImage pixels = image.toImage();
+        QCOMPARE(pixels.pixelColor(4, 50).alpha(), 255);
+        QCOMPARE(pixels.pixelColor(40, 50).alpha(), 0);
+    }
+
+    void drawsAtItsOwnSizeWithoutOne() {
+        QCOMPARE(NamedImage::get(QStringLiteral("dot")).size(), QSize(10, 20));
+    }
+
+    void missingImageIsEmpty() {
+        QVERIFY(NamedImage::get(QStringLiteral("nowhere"), QSize(10, 10)).isNull());
+        QVERIFY(NamedImage::get(QString(), QSize(10, 10)).isNull());
+    }
+
+    void tintKeepsTheShape() {
+        const QPixmap image = NamedImage::get(QStringLiteral("dot"), QSize(10, 20));
+        const QImage pixels = tinted(image, Qt::red).toImage();
+        QCOMPARE(pixels.size(), QSize(10, 20));
+        QCOMPARE(pixels.pixelColor(2, 10), QColor(Qt::red));
+        QCOMPARE(pixels.pixelColor(8, 10).alpha(), 0);
+        QVERIFY(tinted(QPixmap(), Qt::red).isNull());
+    }
+};
+
+QTEST_MAIN(TestNamedImage)
+#include "tst_namedimage.moc"

@@ -1,0 +1,178 @@
+#include "Recorder.h"
+#include "platform/Animations.h"
+#include "platform/NavigationController.h"
+#include "platform/PageViewController.h"
+#include "platform/PanGestureRecognizer.h"
+
+#include <QtTest>
+
+namespace {
+// A pager over a fixed list of pages that, like the exam and practice pagers, lets a rightward
+// swipe on its first page run the navigation's one-level pop instead of paging.
+class Pager : public PageViewController,
+              public PageViewControllerDataSource,
+              public GestureRecognizerDelegate {
+public:
+    Pager(QStringList* log, int count) {
+        for (int i = 0; i < count; ++i)
+            pages.append(new Recorder(QStringLiteral("p%1").arg(i), log, this));
+        setDataSource(this);
+    }
+
+    ViewController* viewControllerBefore(ViewController* page) override {
+        const auto at = pages.indexOf(page);
+        return at > 0 ? pages.at(at - 1) : nullptr;
+    }
+    ViewController* viewControllerAfter(ViewController* page) override {
+        const auto at = pages.indexOf(page);
+        ++afterAsked;
+        return at >= 0 && at + 1 < pages.size() ? pages.at(at + 1) : nullptr;
+    }
+    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override {
+        if (recognizer != swipeBack)
+            return true;
+        const auto shown = viewControllers();
+        if (shown.isEmpty() || viewControllerBefore(shown.first()))
+            return false;
+        return swipeBack->velocity().x() > 0;
+    }
+    bool gestureRecognizerShouldBeRequiredToFailBy(GestureRecognizer* recognizer,
+                                                   GestureRecognizer* other) override {
+        return recognizer == swipeBack && other == panGestureRecognizer();
+    }
+
+    QList<ViewController*> pages;
+    PanGestureRecognizer* swipeBack = nullptr;
+    int afterAsked = 0;
+
+protected:
+    void viewDidLoad() override {
+        if (auto* nav = navigationController()) {
+            swipeBack = new PanGestureRecognizer(scrollView());
+            swipeBack->setTargets(nav->interactivePopGestureRecognizer()->targets());
+            swipeBack->setDelegate(this);
+        }
+        setViewControllers({pages.first()}, NavigationDirection::Forward, true);
+    }
+};
+} // namespace
+
+class TestPageViewController : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void dragPagesBothWays();
+    void shortSlowDragSnapsBack();
+    void flingPages();
+    void noPageBeyondTheEnds();
+    void setViewControllersTellsThePages();
+    void firstPageRightSwipePops();
+
+private:
+    void drag(int fromX, int toX, int stepDelay = 16);
+    ViewController* shown() const { return pager->viewControllers().value(0); }
+
+    QStringList log;
+    NavigationController* nav = nullptr;
+    Pager* pager = nullptr;
+};
+
+void TestPageViewController::init() {
+    Animations::setEnabled(false);
+    log.clear();
+    nav = new NavigationController(new Recorder(QStringLiteral("menu"), &log));
+    nav->resize(390, 844);
+    nav->show();
+    pager = new Pager(&log, 3);
+    nav->push(pager, false);
+}
+
+void TestPageViewController::cleanup() {
+    delete nav;
+    Animations::setEnabled(true);
+}
+
+void TestPageViewController::drag(int fromX, int toX, int stepDelay) {
+    // Pressed on the pages' area: the pages themselves move under the finger.
+    QWidget* area = pager->scrollView();
+    const int step = toX > fromX ? 20 : -20;
+    QTest::mousePress(area, Qt::LeftButton, {}, QPoint(fromX, 300));
+    for (int x = fromX + step; step > 0 ? x <= toX : x >= toX; x += step)
+        QTest::mouseMove(area, QPoint(x, 302), stepDelay);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, QPoint(toX, 302), stepDelay);
+}
+
+void TestPageViewController::dragPagesBothWays() {
+    QCOMPARE(shown(), pager->pages[0]);
+    drag(300, 60);
+    QCOMPARE(shown(), pager->pages[1]);
+    QCOMPARE(shown()->pos(), QPoint(0, 0));
+    QVERIFY(!pager->pages[0]->isVisible());
+    drag(300, 60);
+    QCOMPARE(shown(), pager->pages[2]);
+    drag(60, 300);
+    QCOMPARE(shown(), pager->pages[1]);
+    QCOMPARE(nav->topViewController(), pager); // paging never pops
+}
+
+void TestPageViewController::shortSlowDragSnapsBack() {
+    log.clear();
+    drag(300, 220, 200);
+    QCOMPARE(shown(), pager->pages[0]);
+    QCOMPARE(shown()->pos(), QPoint(0, 0));
+    QVERIFY(!pager->pages[1]->isVisible());
+    QCOMPARE(log, QStringList({"p1 didLoad"})); // no page appeared or disappeared
+}
+
+void TestPageViewController::flingPages() {
+    drag(300, 220, 5);
+    QCOMPARE(shown(), pager->pages[1]);
+}
+
+void TestPageViewController::noPageBeyondTheEnds() {
+    pager->setViewControllers({pager->pages[2]}, PageViewController::NavigationDirection::Forward,
+                              false);
+    drag(300, 40);
+    QCOMPARE(shown(), pager->pages[2]);
+    QCOMPARE(shown()->pos(), QPoint(0, 0));
+    // Before the first page there is none either: the navigation has only the menu below, so
+    // take the swipe-back away and drag right on the first page.
+    pager->setViewControllers({pager->pages[0]}, PageViewController::NavigationDirection::Reverse,
+                              false);
+    pager->swipeBack->setEnabled(false);
+    drag(60, 300);
+    QCOMPARE(shown(), pager->pages[0]);
+    QCOMPARE(nav->topViewController(), pager);
+}
+
+void TestPageViewController::setViewControllersTellsThePages() {
+    log.clear();
+    pager->setViewControllers({pager->pages[1]}, PageViewController::NavigationDirection::Forward,
+                              true);
+    QCOMPARE(log, QStringList({"p1 didLoad", "p0 willDisappear", "p1 willAppear", "p0 didDisappear",
+                               "p1 didAppear"}));
+    log.clear();
+    drag(300, 60); // a drag tells the pages only when the page turns
+    QCOMPARE(log, QStringList({"p2 didLoad", "p1 willDisappear", "p2 willAppear", "p1 didDisappear",
+                               "p2 didAppear"}));
+    // Leaving the pager tells the page shown.
+    log.clear();
+    nav->push(new Recorder(QStringLiteral("next"), &log), false);
+    QVERIFY(log.contains("p2 didDisappear"));
+}
+
+void TestPageViewController::firstPageRightSwipePops() {
+    QPointer<Pager> watched = pager;
+    drag(300, 60); // leftward on the first page pages
+    QCOMPARE(shown(), pager->pages[1]);
+    drag(60, 300); // rightward on the second page pages back
+    QCOMPARE(shown(), pager->pages[0]);
+    QCOMPARE(nav->topViewController(), pager);
+    drag(60, 300); // rightward on the first page pops the pager
+    QCOMPARE(nav->topViewController()->objectName(), QStringLiteral("menu"));
+    QTRY_VERIFY(!watched);
+}
+
+QTEST_MAIN(TestPageViewController)
+#include "tst_pageviewcontroller.moc"

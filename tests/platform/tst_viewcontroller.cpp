@@ -1,0 +1,122 @@
+#include "Recorder.h"
+#include "platform/Animations.h"
+#include "platform/NavigationController.h"
+
+#include <QtTest>
+
+using Style = ViewController::ModalPresentationStyle;
+
+class TestViewController : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void loadsOnceWhenFirstShown();
+    void presentAndDismiss_data();
+    void presentAndDismiss();
+    void dismissFromInsidePresentedStack();
+    void popoverBackdropTapDismisses();
+
+private:
+    QStringList log;
+    NavigationController* nav = nullptr;
+    Recorder* root = nullptr;
+};
+
+void TestViewController::init() {
+    Animations::setEnabled(false);
+    log.clear();
+    root = new Recorder(QStringLiteral("root"), &log);
+    nav = new NavigationController(root);
+    nav->resize(390, 844);
+    nav->show();
+    log.clear();
+}
+
+void TestViewController::cleanup() {
+    delete nav;
+    Animations::setEnabled(true);
+}
+
+void TestViewController::loadsOnceWhenFirstShown() {
+    Recorder screen(QStringLiteral("alone"), &log);
+    QVERIFY(!screen.isViewLoaded());
+    screen.show();
+    screen.hide();
+    screen.show();
+    QCOMPARE(log, QStringList({"alone didLoad", "alone willAppear", "alone didAppear",
+                               "alone willDisappear", "alone didDisappear", "alone willAppear",
+                               "alone didAppear"}));
+}
+
+void TestViewController::presentAndDismiss_data() {
+    QTest::addColumn<Style>("style");
+    QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<QStringList>("gone");
+    QTest::newRow("full screen") << Style::FullScreen
+                                 << QStringList{"modal didLoad", "root willDisappear",
+                                                "modal willAppear", "root didDisappear",
+                                                "modal didAppear"}
+                                 << QStringList{"modal willDisappear", "root willAppear",
+                                                "modal didDisappear", "root didAppear"};
+    for (auto [name, style] : {std::pair{"over full screen", Style::OverFullScreen},
+                               std::pair{"popover", Style::Popover}})
+        QTest::newRow(name) << style
+                            << QStringList{"modal didLoad", "modal willAppear", "modal didAppear"}
+                            << QStringList{"modal willDisappear", "modal didDisappear"};
+}
+
+void TestViewController::presentAndDismiss() {
+    QFETCH(Style, style);
+    QFETCH(QStringList, shown);
+    QFETCH(QStringList, gone);
+    QPointer<Recorder> modal = new Recorder(QStringLiteral("modal"), &log);
+    modal->setModalPresentationStyle(style);
+    bool presentedDone = false;
+    root->present(modal, true, [&] { presentedDone = true; });
+    QVERIFY(presentedDone);
+    QCOMPARE(log, shown);
+    QCOMPARE(root->presentedViewController(), modal.data());
+    QCOMPARE(modal->presentingViewController(), root);
+    QVERIFY(modal->isVisible());
+    QCOMPARE(modal->window(), nav->window());
+    if (style == Style::Popover)
+        QVERIFY(modal->geometry() != nav->rect()); // a card; the window shows around it
+    else
+        QCOMPARE(modal->geometry(), nav->rect());
+
+    log.clear();
+    bool dismissed = false;
+    modal->dismiss(true, [&] { dismissed = true; });
+    QVERIFY(dismissed);
+    QCOMPARE(log, gone);
+    QVERIFY(!root->presentedViewController());
+    QTRY_VERIFY(!modal);
+}
+
+void TestViewController::dismissFromInsidePresentedStack() {
+    auto* form = new Recorder(QStringLiteral("form"), &log);
+    QPointer<NavigationController> sheet = new NavigationController(form);
+    root->present(sheet, false);
+    QCOMPARE(form->navigationController(), sheet.data());
+    QVERIFY(form->isAppeared());
+    form->dismiss(false); // the screen inside the presented stack closes the whole stack
+    QVERIFY(!root->presentedViewController());
+    QVERIFY(!form->isAppeared());
+    QTRY_VERIFY(!sheet);
+}
+
+void TestViewController::popoverBackdropTapDismisses() {
+    auto* modal = new Recorder(QStringLiteral("modal"), &log);
+    modal->setModalPresentationStyle(Style::Popover);
+    modal->setPreferredContentSize(QSize(200, 200));
+    root->present(modal, false);
+    QCOMPARE(modal->geometry().center(), nav->rect().center());
+    QTest::mouseClick(modal, Qt::LeftButton); // inside: stays
+    QCOMPARE(root->presentedViewController(), modal);
+    QTest::mouseClick(modal->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
+    QVERIFY(!root->presentedViewController());
+}
+
+QTEST_MAIN(TestViewController)
+#include "tst_viewcontroller.moc"
