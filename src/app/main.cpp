@@ -1,10 +1,58 @@
+#include "frame/AppDelegate.h"
+#include "frame/SceneDelegate.h"
+#include "frame/ScreenRegistry.h"
+#include "platform/Bundle.h"
+#include "practice/Screens.h"
+#include "reference/Screens.h"
+#include "shell/Screens.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <unistd.h>
+
+namespace {
+void loadFonts() {
+    const QStringList folders{QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
+                              QStringLiteral("/usr/share/fonts/truetype/roadgeek")};
+    for (const QString& folder : folders) {
+        const QDir dir(folder);
+        for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+            QFontDatabase::addApplicationFont(dir.filePath(file));
+    }
+}
+
+void applyStyle(QApplication& app) {
+    QFile style(
+        Bundle::main().path(QStringLiteral("app"), QStringLiteral("qss"), QStringLiteral("style")));
+    if (style.open(QIODevice::ReadOnly))
+        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+}
+} // namespace
 
 int main(int argc, char* argv[]) {
+    // The web view shares its GL context with the window; this must precede the application.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // The web engine's sandbox refuses to run as root.
+    if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
-    QLabel window(QStringLiteral("Setting up…"));
-    window.resize(390, 844);
-    window.show();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Permit Study"));
+    loadFonts();
+    applyStyle(app);
+
+    AppDelegate delegate;
+    delegate.didFinishLaunching();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate,
+                     &AppDelegate::didDiscardSceneSessions);
+
+    ScreenRegistry& registry = ScreenRegistry::shared();
+    registerShellScreens(registry);
+    registerPracticeScreens(registry);
+    registerReferenceScreens(registry);
+
+    SceneDelegate scene;
+    scene.willConnect(registry);
     return app.exec();
 }

@@ -1,6 +1,6 @@
 #include "platform/NamedColor.h"
 
-#include "platform/ResourcePath.h"
+#include "platform/Bundle.h"
 
 #include <QFile>
 #include <QHash>
@@ -16,7 +16,7 @@ std::optional<QHash<QString, QColor>>& table() {
 
 QHash<QString, QColor> readColours() {
     QHash<QString, QColor> colours;
-    QFile file(resourcePath(QStringLiteral("colors.json")));
+    QFile file(Bundle::main().path(QStringLiteral("colors"), QStringLiteral("json")));
     if (!file.open(QIODevice::ReadOnly))
         return colours;
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();

@@ -1,6 +1,6 @@
 #include "platform/NamedImage.h"
 
-#include "platform/ResourcePath.h"
+#include "platform/Bundle.h"
 
 #include <QImage>
 #include <QPainter>
@@ -10,9 +10,8 @@
 QPixmap NamedImage::get(const QString& name, QSize size, qreal devicePixelRatio) {
     if (name.isEmpty())
         return {};
-    const QString path = resourcePath(QStringLiteral("images/%1.svg").arg(name));
-    const QString key = QStringLiteral("named:%1:%2x%3@%4")
-                            .arg(path)
+    const QString key = QStringLiteral("named:%1/%2:%3x%4@%5")
+                            .arg(Bundle::main().resourcePath(), name)
                             .arg(size.width())
                             .arg(size.height())
                             .arg(devicePixelRatio);
@@ -20,6 +19,9 @@ QPixmap NamedImage::get(const QString& name, QSize size, qreal devicePixelRatio)
     if (QPixmapCache::find(key, &cached))
         return cached;
 
+    const QString path = Bundle::main().path(name, QStringLiteral("svg"), QStringLiteral("images"));
+    if (path.isEmpty())
+        return {};
     QSvgRenderer renderer(path);
     if (!renderer.isValid())
         return {};

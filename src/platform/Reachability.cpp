@@ -3,14 +3,14 @@
 #include <QTimer>
 
 namespace {
-QNetworkInformation* loadBackend() {
+std::optional<QNetworkInformation*> loadBackend() {
     if (auto* loaded = QNetworkInformation::instance())
         return loaded;
     // Without NetworkManager only the feature-based load finds a backend.
     if (QNetworkInformation::loadDefaultBackend() ||
         QNetworkInformation::loadBackendByFeatures(QNetworkInformation::Feature::Reachability))
         return QNetworkInformation::instance();
-    return nullptr;
+    return std::nullopt;
 }
 
 Reachability::BackendLoader& backendLoader() {
@@ -28,14 +28,17 @@ void Reachability::setBackendLoader(BackendLoader loader) {
 bool Reachability::startNotifier(QString* error) {
     if (notifying)
         return true;
-    backend = backendLoader()();
-    if (!backend) {
+    const std::optional<QNetworkInformation*> loaded = backendLoader()();
+    if (!loaded) {
         if (error)
             *error = QStringLiteral("no network information backend could be loaded");
         return false;
     }
+    backend = *loaded;
     notifying = true;
     known = false;
+    if (!backend)
+        return true;
     connect(backend, &QNetworkInformation::reachabilityChanged, this,
             &Reachability::updateFromBackend);
     connect(backend, &QNetworkInformation::transportMediumChanged, this,

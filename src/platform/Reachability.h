@@ -3,6 +3,7 @@
 #include <QNetworkInformation>
 #include <QObject>
 #include <functional>
+#include <optional>
 
 // Watches the general route to the internet and tells what kind of connection carries it.
 // Changes arrive on the main thread as reachabilityChanged, with the monitor as argument.
@@ -11,8 +12,9 @@ class Reachability final : public QObject {
 public:
     enum class Connection { unavailable, wifi, cellular };
 
-    // The desktop's network information, or null when no backend can be loaded.
-    using BackendLoader = std::function<QNetworkInformation*()>;
+    // The desktop's network information; none when no backend can be loaded. A loaded null
+    // backend (for tests) starts the monitor with changes coming only through update().
+    using BackendLoader = std::function<std::optional<QNetworkInformation*>()>;
 
     explicit Reachability(QObject* parent = nullptr);
 

@@ -1,5 +1,5 @@
+#include "platform/Bundle.h"
 #include "platform/NamedColor.h"
-#include "platform/ResourcePath.h"
 
 #include <QtTest>
 
@@ -16,7 +16,7 @@ class TestNamedColor : public QObject {
     }
 
 private slots:
-    void initTestCase() { setResourceRoot(bundle.path()); }
+    void initTestCase() { Bundle::main().setResourcePath(bundle.path()); }
 
     void readsNamedColours_data() {
         QTest::addColumn<QString>("name");

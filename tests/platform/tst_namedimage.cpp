@@ -1,5 +1,5 @@
+#include "platform/Bundle.h"
 #include "platform/NamedImage.h"
-#include "platform/ResourcePath.h"
 
 #include <QtTest>
 
@@ -16,7 +16,7 @@ private slots:
         svg.write("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='20'>"
                   "<rect x='0' y='0' width='5' height='20' fill='#000'/></svg>");
         svg.close();
-        setResourceRoot(bundle.path());
+        Bundle::main().setResourcePath(bundle.path());
     }
 
     void drawsAtTheAskedSizeAndRatio() {

@@ -56,8 +56,20 @@ private slots:
         QCOMPARE(spy.count(), 2);
     }
 
+    void testBackendReportsOnlyWhatItIsGiven() {
+        Reachability::setBackendLoader([] { return std::optional<QNetworkInformation*>(nullptr); });
+        Reachability monitor;
+        QSignalSpy spy(&monitor, &Reachability::reachabilityChanged);
+        QVERIFY(monitor.startNotifier());
+        QTest::qWait(0);
+        QCOMPARE(spy.count(), 0);
+        monitor.update(Net::Reachability::Online, Net::TransportMedium::Cellular);
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(monitor.connection(), Connection::cellular);
+    }
+
     void missingBackendFailsTheStart() {
-        Reachability::setBackendLoader([] { return nullptr; });
+        Reachability::setBackendLoader([] { return std::nullopt; });
         Reachability monitor;
         QString error;
         QVERIFY(!monitor.startNotifier(&error));

@@ -1,0 +1,30 @@
+#include "frame/AppDelegate.h"
+
+#include "frame/ConnectionManager.h"
+#include "platform/Analytics.h"
+#include "platform/KeyboardManager.h"
+#include "store/AppEvents.h"
+
+#include <QGuiApplication>
+
+bool AppDelegate::didFinishLaunching() {
+    KeyboardManager::shared().enable = true;
+    { Analytics<AppEvents> analytics; } // no provider: nothing leaves the device
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        connect(app, &QGuiApplication::applicationStateChanged, this,
+                [this](Qt::ApplicationState state) {
+                    if (state == Qt::ApplicationActive)
+                        sendLaunch();
+                });
+    }
+    ConnectionManager::shared().startMonitoring();
+    return true;
+}
+
+SceneConfiguration AppDelegate::configurationForConnectingSceneSession(const QString& role) const {
+    return {QStringLiteral("Default Configuration"), role};
+}
+
+void AppDelegate::didDiscardSceneSessions() {
+    ConnectionManager::shared().stopMonitoring();
+}

@@ -1,0 +1,5 @@
+#include "practice/Screens.h"
+
+#include "frame/ScreenRegistry.h"
+
+void registerPracticeScreens(ScreenRegistry& /*registry*/) {}

@@ -1,0 +1,5 @@
+#include "reference/Screens.h"
+
+#include "frame/ScreenRegistry.h"
+
+void registerReferenceScreens(ScreenRegistry& /*registry*/) {}

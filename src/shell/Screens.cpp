@@ -1,0 +1,5 @@
+#include "shell/Screens.h"
+
+#include "frame/ScreenRegistry.h"
+
+void registerShellScreens(ScreenRegistry& /*registry*/) {}
