@@ -5,6 +5,7 @@
 #include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
 
+#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -67,6 +68,9 @@ bool StateSelectionCell::editorEvent(QEvent* event, QAbstractItemModel* model,
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const bool onCard = containerRect(option.rect).contains(mouse->position().toPoint());
+    // The pressed card is painted lighter: repaint as the press begins and ends.
+    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
+        view->viewport()->update(option.rect);
     if (event->type() == QEvent::MouseButtonPress) {
         pressed = onCard ? QPersistentModelIndex(index) : QPersistentModelIndex();
         return false;

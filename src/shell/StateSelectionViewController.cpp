@@ -60,6 +60,7 @@ void StateSelectionViewController::loadView() {
     cancel = new QPushButton(L("state_search_cancel"), this);
     cancel->setProperty("role", "text");
     cancel->setCursor(Qt::PointingHandCursor);
+    cancel->setFocusPolicy(Qt::NoFocus);
     cancel->hide();
     searchRow->addWidget(searchBar, 1);
     searchRow->addWidget(cancel);
