@@ -2,6 +2,7 @@
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Bundle.h"
+#include "platform/NamedImage.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QIcon>
 #include <unistd.h>
 
 namespace {
@@ -24,6 +26,9 @@ void loadFonts() {
 }
 
 void applyStyle(QApplication& app) {
+    // The stylesheet reaches its images as url(images:name.svg).
+    QDir::addSearchPath(QStringLiteral("images"),
+                        QDir(Bundle::main().resourcePath()).filePath(QStringLiteral("images")));
     QFile style(
         Bundle::main().path(QStringLiteral("app"), QStringLiteral("qss"), QStringLiteral("style")));
     if (style.open(QIODevice::ReadOnly))
@@ -41,6 +46,7 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Permit Study"));
     loadFonts();
     applyStyle(app);
+    QGuiApplication::setWindowIcon(QIcon(NamedImage::get(QStringLiteral("app_icon"), {64, 64})));
 
     AppDelegate delegate;
     delegate.didFinishLaunching();

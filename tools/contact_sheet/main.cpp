@@ -61,7 +61,8 @@ int main(int argc, char* argv[]) {
             painter.fillRect(box, Qt::magenta);
         }
         painter.setPen(Qt::black);
-        painter.drawText(cell.adjusted(2, tile, -2, 0), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
+        painter.drawText(cell.adjusted(2, tile, -2, 0),
+                         Qt::AlignHCenter | Qt::AlignTop | Qt::TextWrapAnywhere,
                          files.at(i).completeBaseName());
     }
     painter.end();
@@ -69,6 +70,7 @@ int main(int argc, char* argv[]) {
         qCritical("cannot write %s", qPrintable(out));
         return 1;
     }
-    qInfo("%d images, %d not renderable, written to %s", int(files.size()), broken, qPrintable(out));
+    qInfo("%d images, %d not renderable, written to %s", int(files.size()), broken,
+          qPrintable(out));
     return broken == 0 ? 0 : 1;
 }

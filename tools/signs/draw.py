@@ -25,6 +25,8 @@ EDGE = "#9a9a9a"  # the sheet's edge, so white signs show on a white page
 
 FONT_DIR = "/usr/share/fonts/truetype/roadgeek/"
 SERIES_ORDER = ["F", "EM", "E", "D", "C", "B"]
+# The mixed-case guide series is set a little tighter than the font's own spacing.
+TRACKING = {"EM": -0.1}
 
 
 def num(v):
@@ -39,15 +41,15 @@ class Face:
         self.cmap = font.getBestCmap()
         self.cap = font["OS/2"].sCapHeight
 
-    def width(self, s):
-        return sum(self.glyphs[self.cmap[ord(c)]].width for c in s)
+    def width(self, s, track=0.0):
+        return sum(self.glyphs[self.cmap[ord(c)]].width + track for c in s) - track
 
-    def outline(self, s, x, baseline, scale, sx=1.0):
+    def outline(self, s, x, baseline, scale, sx=1.0, track=0.0):
         pen = SVGPathPen(self.glyphs, ntos=num)
         for c in s:
             g = self.glyphs[self.cmap[ord(c)]]
             g.draw(TransformPen(pen, (scale * sx, 0, 0, -scale, x, baseline)))
-            x += g.width * scale * sx
+            x += (g.width + track) * scale * sx
         return pen.getCommands()
 
 
@@ -67,13 +69,14 @@ def text_path(s, cx, baseline, cap, series="D", anchor="middle", maxw=None):
     for ser in order:
         f = face(ser)
         scale = cap / f.cap
-        w = f.width(s) * scale
+        track = TRACKING.get(ser, 0) * f.cap
+        w = f.width(s, track) * scale
         if maxw is None or w <= maxw:
             break
     sx = 1.0 if maxw is None or w <= maxw else maxw / w
     w *= sx
     x = cx - w / 2 if anchor == "middle" else (cx - w if anchor == "end" else cx)
-    return f.outline(s, x, baseline, scale, sx)
+    return f.outline(s, x, baseline, scale, sx, track)
 
 
 def rotate(p, deg, c=(0, 0)):
@@ -298,6 +301,13 @@ def arrow(d, tip, angle, width=12, color=BLACK, hl=22, hw=32):
     return line(d, width, color) + head(tip, angle, hl, hw, color)
 
 
+def curve_arrow(d, prev, end, width=12, color=BLACK, hl=22, hw=32):
+    """A shaft along path d, ending at `end` coming from `prev` (its last control point)."""
+    ang = math.atan2(end[1] - prev[1], end[0] - prev[0])
+    tip = (end[0] + math.cos(ang) * (hl - 1), end[1] + math.sin(ang) * (hl - 1))
+    return arrow(d, tip, math.degrees(ang), width, color, hl, hw)
+
+
 def straight_arrow(x0, y0, x1, y1, width=12, color=BLACK, hl=22, hw=32):
     ang = math.degrees(math.atan2(y1 - y0, x1 - x0))
     a = math.radians(ang)
@@ -360,18 +370,15 @@ def car_rear(color=BLACK):
 
 def deer(color=BLACK):
     """A deer leaping to the right."""
-    body = '<ellipse cx="50" cy="48" rx="23" ry="10.5" transform="rotate(-14 50 48)" fill="%s"/>' % color
-    head_ = '<ellipse cx="80" cy="21" rx="8.5" ry="5" transform="rotate(22 80 21)" fill="%s"/>' % color
-    return (body + head_
-            + line([(63, 42), (74, 22)], 10, color, "round")
-            + line([(74, 16), (68, 4)], 2.8, color, "round") + line([(71, 10), (62, 7)], 2.8, color, "round")
-            + line([(77, 15), (78, 4)], 2.8, color, "round")
-            + line([(72, 17), (66, 14)], 4, color, "round")
-            + line([(64, 52), (77, 60), (90, 58)], 5, color, "round", "round")
-            + line([(60, 54), (71, 66), (84, 70)], 5, color, "round", "round")
-            + line([(34, 54), (21, 63), (6, 70)], 5, color, "round", "round")
-            + line([(38, 56), (26, 70), (12, 80)], 5, color, "round", "round")
-            + line([(28, 45), (21, 39)], 5, color, "round"))
+    body = '<ellipse cx="50" cy="50" rx="25" ry="12" transform="rotate(-12 50 50)" fill="%s"/>' % color
+    head_ = '<ellipse cx="81" cy="22" rx="9" ry="5.5" transform="rotate(25 81 22)" fill="%s"/>' % color
+    legs = [[(68, 54), (82, 66), (90, 78)], [(63, 57), (75, 71), (81, 84)],
+            [(33, 55), (20, 64), (8, 70)], [(37, 58), (26, 71), (15, 80)]]
+    return (body + head_ + line([(64, 46), (76, 24)], 11, color, "round")
+            + line([(77, 16), (73, 4)], 3, color, "round") + line([(75, 10), (66, 6)], 3, color, "round")
+            + line([(80, 15), (85, 5)], 3, color, "round") + line([(74, 18), (68, 14)], 4.5, color, "round")
+            + "".join(line(leg, 6.5, color, "round", "round") for leg in legs)
+            + line([(28, 44), (21, 38)], 6, color, "round"))
 
 
 def octagon_mark(cx, cy, size):
@@ -439,9 +446,9 @@ def wheelchair(color=WHITE):
             + "<path d=\"M26 50 A24 24 0 1 0 66 76\" fill=\"none\" stroke=\"%s\" stroke-width=\"7\"/>" % color)
 
 
-def gas_pump(color=WHITE, bg=BLUE):
+def gas_pump(color=WHITE, bg=BLUE, window=18):
     return (fill(rounded(rect_pts(24, 14, 38, 74), 4), color)
-            + fill(rect_pts_d(30, 22, 26, 18), bg)
+            + fill(rect_pts_d(30, 22, 26, window), bg)
             + line([(62, 30), (74, 30), (80, 38), (80, 72), (74, 78), (70, 72), (70, 50)], 5, color, "butt",
                    "round")
             + fill(P([(16, 86), (70, 86), (70, 94), (16, 94)]), color))

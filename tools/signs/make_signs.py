@@ -84,9 +84,9 @@ def _():
     h = 36 * math.sqrt(3) / 2
     s = Sign(36, h)
     s.path(rounded(yield_pts(36), 1.2), RED)
-    s.path(rounded(inset(yield_pts(36), 5.5), 0.5), WHITE)
+    s.path(rounded(inset(yield_pts(36), 4.8), 0.5), WHITE)
     s.stroke(rounded(yield_pts(36), 1.2), EDGE, 0.08)
-    return s.text("YIELD", 18, 12.3, 5.6, RED, "C")
+    return s.text("YIELD", 18, 11.6, 4.4, RED, "C", maxw=15)
 
 
 @sign("regulation", "r1_2ap_to_oncoming_traffic", "To Oncoming Traffic (plaque)",
@@ -105,9 +105,9 @@ def _():
       "Ceda el paso aquí a los peatones")
 def _():
     s = rect_sign(30, 36)
-    s.symbol(yield_mark(50, 2, 40), 15, 8.5, 14)
-    s.text("HERE TO", 15, 20.5, 4.2, BLACK, "D")
-    return s.symbol(pedestrian(), 15, 28.5, 12)
+    s.symbol(yield_mark(50, 0, 100), 15, 12.3, 13)
+    s.text("HERE TO", 15, 22, 4, BLACK, "D")
+    return s.symbol(pedestrian(), 15, 29, 10.5)
 
 
 @sign("regulation", "r1_5b_stop_here_for_pedestrians", "Stop Here for Pedestrians",
@@ -315,18 +315,17 @@ def _():
     s = Sign(size, size)
     c = size / 2
     blade = rect_pts(c - L / 2, c - W / 2, L, W)
-    for ang, word in ((45, "RAILROAD"), (-45, "CROSSING")):
+    for ang in (45, -45):
         pts = [rotate(p, ang, (c, c)) for p in blade]
         s.path(rounded(pts, 0.5), WHITE)
         s.stroke(rounded(inset(pts, 0.55), 0.2), BLACK, 0.5)
         s.stroke(rounded(pts, 0.5), EDGE, 0.08)
-    s.add(f'<g transform="rotate(45 {num(c)} {num(c)})">')
-    s.text("RAILROAD", c, c + 2.5, 5, BLACK, "C", maxw=L * 0.86)
-    s.add("</g>")
-    s.add(f'<g transform="rotate(-45 {num(c)} {num(c)})">')
-    s.path(rounded(rect_pts(c - 4.6, c - 3.6, 9.2, 7.2), 0.1), WHITE)
-    s.text("CROSSING", c, c + 2.5, 5, BLACK, "C", maxw=L * 0.86)
-    return s.add("</g>")
+    for ang, (left, right) in ((45, ("RAIL", "ROAD")), (-45, ("CROSS", "ING"))):
+        s.add(f'<g transform="rotate({ang} {num(c)} {num(c)})">')
+        s.text(left, c - W / 2 - 0.9, c + 2.5, 5, BLACK, "C", anchor="end")
+        s.text(right, c + W / 2 + 0.9, c + 2.5, 5, BLACK, "C", anchor="start")
+        s.add("</g>")
+    return s
 
 
 # ---- warning ---------------------------------------------------------------------------------
@@ -339,7 +338,7 @@ def _():
 
 @sign("warning", "w1_2_curve", "Curve (right)", "Curva a la derecha")
 def _():
-    return warn(arrow("M36 96 V64 Q36 32 60 24", (78, 16), -26, 13, BLACK, 22, 32))
+    return warn(curve_arrow("M36 96 V64 Q36 32 60 24", (36, 32), (60, 24), 13, BLACK, 22, 32))
 
 
 @sign("warning", "w1_3_reverse_turn", "Reverse Turn", "Curvas cerradas en sentido contrario")
@@ -354,8 +353,8 @@ def _():
 
 @sign("warning", "w1_5_winding_road", "Winding Road", "Camino sinuoso")
 def _():
-    return warn(arrow("M30 96 C30 80 64 82 64 66 C64 50 32 52 32 36 C32 26 42 22 54 20",
-                      (72, 14), -18, 10, BLACK, 20, 28))
+    return warn(curve_arrow("M30 96 C30 80 64 82 64 66 C64 50 32 52 32 36 C32 26 42 22 54 20",
+                            (42, 22), (54, 20), 10, BLACK, 20, 28))
 
 
 @sign("warning", "w1_6_one_direction_large_arrow", "One-Direction Large Arrow", "Flecha grande de una dirección")
@@ -430,7 +429,7 @@ def _():
 @sign("warning", "w4_5_entering_roadway_merge", "Entering Roadway Merge", "Incorporación a la vía")
 def _():
     return warn(straight_arrow(36, 96, 36, 4, 12, BLACK, 22, 30)
-                + arrow("M82 96 C82 72 64 62 56 52", (44, 36), -126, 10, BLACK, 20, 26))
+                + curve_arrow("M82 96 C82 72 64 62 58 52", (64, 62), (58, 52), 10, BLACK, 20, 26))
 
 
 @sign("warning", "w5_1_road_narrows", "Road Narrows", "Camino angosto")
@@ -466,9 +465,9 @@ def _():
 
 @sign("warning", "w7_1_hill", "Hill", "Pendiente pronunciada")
 def _():
-    slope = fill(P([(4, 58), (96, 90), (4, 90)]))
-    t = f'<g transform="translate(14 8) rotate(19 40 40) scale(0.62)">{truck()}</g>'
-    return warn(slope + t, 0.62)
+    slope = fill(P([(12, 54), (90, 80), (12, 80)]))
+    t = f'<g transform="translate(52 67.3) rotate(18.4) scale(0.6) translate(-50 -84)">{truck()}</g>'
+    return warn(slope + t, 0.62, dy=1)
 
 
 @sign("warning", "w8_1_bump", "Bump", "Tope")
@@ -579,7 +578,7 @@ def _():
 def _():
     pts = [(0, 0), (48, 18), (0, 36)]
     s = blank(pts, 48, 36, YELLOW, BLACK, margin=0.6, bw=0.9, radius=1.2)
-    return s.lines(["NO", "PASSING", "ZONE"], cap=3.6, cy=18, gap=1.6, cx=13.5, series="C", maxw=19)
+    return s.lines(["NO", "PASSING", "ZONE"], cap=4.4, cy=18, gap=1.8, cx=14, series="C", maxw=22)
 
 
 @sign("warning", "w17_1_speed_hump", "Speed Hump", "Reductor de velocidad")
@@ -599,7 +598,7 @@ def pentagon(w, h):
     return [(w / 2, 0), (w, h / 2), (w, h), (0, h), (0, h / 2)]
 
 
-@sign("school", "s1_1_school", "School Zone", "Zona escolar")
+@sign("school", "s1_1_school", "School (school zone or crossing ahead)", "Zona escolar")
 def _():
     s = blank(pentagon(36, 36), 36, 36, FYG, BLACK, margin=0.6, bw=0.9, radius=1.6)
     return s.symbol(children(), 18, 22, 24)
@@ -762,7 +761,7 @@ def _():
 def _():
     bolt = fill(P([(46, 24), (36, 48), (44, 48), (38, 70), (54, 42), (46, 42), (52, 24)]), BLUE)
     s = rect_sign(24, 24, BLUE, WHITE)
-    s.symbol(gas_pump().replace(rect_pts_d(30, 22, 26, 18), rect_pts_d(30, 22, 26, 50)) + bolt, 12, 11, 15)
+    s.symbol(gas_pump(window=50) + bolt, 12, 11, 15)
     return s.text("EV", 12, 22, 3, WHITE, "D")
 
 
@@ -1000,35 +999,6 @@ def _():
     return s.text("WAY", 18, 19.6, 3.2, BLACK, "C")
 
 
-@sign("old_signs", "old_yield", "Yield (old design, red border)", "Ceda el paso (diseño antiguo)")
-def _():
-    h = 36 * math.sqrt(3) / 2
-    s = Sign(36, h)
-    s.path(rounded(yield_pts(36), 1.2), RED)
-    s.path(rounded(inset(yield_pts(36), 4.5), 0.5), YELLOW)
-    s.stroke(rounded(yield_pts(36), 1.2), EDGE, 0.08)
-    return s.text("YIELD", 18, 12.3, 5.6, BLACK, "C")
-
-
-@sign("old_signs", "old_do_not_enter", "Do Not Enter (old design)", "No entre (diseño antiguo)")
-def _():
-    s = rect_sign(30, 24, WHITE, BLACK)
-    return s.lines(["DO NOT", "ENTER"], cap=5.5, gap=3, series="D")
-
-
-@sign("old_signs", "old_no_passing_zone", "Do Not Pass (old warning design)", "No rebasar (diseño antiguo)")
-def _():
-    return warn_text(["DO NOT", "PASS"], 5.4)
-
-
-@sign("old_signs", "old_railroad_crossing", "Railroad Crossing (old design)", "Cruce de ferrocarril (diseño antiguo)")
-def _():
-    s = circle_sign(36, YELLOW, BLACK)
-    s.symbol(crossbuck_rr(), 18, 18, 36 * 0.9)
-    s.text("STOP", 18, 11.5, 3.2, BLACK, "D")
-    return s.text("LOOK", 18, 28.5, 3.2, BLACK, "D")
-
-
 @sign("old_signs", "old_slow", "Slow (old warning design)", "Despacio (diseño antiguo)")
 def _():
     return warn_text(["SLOW"], 7)
@@ -1066,6 +1036,28 @@ def _():
 @sign("old_signs", "old_keep_right", "Keep Right (old word design)", "Mantenerse a la derecha (diseño antiguo)")
 def _():
     return reg(24, 30, ["KEEP", "RIGHT"], 5.2, gap=3)
+
+
+@sign("old_signs", "old_stop_look_listen", "Stop – Look – Listen (old railroad crossing sign)",
+      "Pare, mire, escuche (antiguo letrero de cruce de ferrocarril)")
+def _():
+    return reg(36, 24, ["STOP", "LOOK", "LISTEN"], 4.6, gap=2)
+
+
+@sign("old_signs", "old_speed_zone_ahead", "Speed Zone Ahead (old design)", "Zona de velocidad adelante (diseño antiguo)")
+def _():
+    return reg(24, 30, ["SPEED", "ZONE", "AHEAD"], 4.6)
+
+
+@sign("old_signs", "old_slippery_when_wet", "Slippery When Wet (old word design)",
+      "Resbaloso cuando está mojado (diseño antiguo con texto)")
+def _():
+    return warn_text(["SLIPPERY", "WHEN", "WET"], 4.4)
+
+
+@sign("old_signs", "old_narrow_bridge", "Narrow Bridge (old word design)", "Puente angosto (diseño antiguo con texto)")
+def _():
+    return warn_text(["NARROW", "BRIDGE"], 5)
 
 
 # ---- the shapes and colours themselves -----------------------------------------------------------

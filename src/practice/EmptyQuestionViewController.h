@@ -1,0 +1,29 @@
+#pragma once
+
+// The only page of a quiz with no question left to practise: it says so in an alert and offers
+// the way back to the main menu. While it is shown, the navigation's edge swipe returns straight
+// to the main menu as well.
+
+#include "platform/GestureRecognizer.h"
+#include "platform/ViewController.h"
+
+class ImageView;
+class QLabel;
+
+class EmptyQuestionViewController : public ViewController, public GestureRecognizerDelegate {
+    Q_OBJECT
+public:
+    explicit EmptyQuestionViewController(QWidget* parent = nullptr);
+
+    ImageView* backButton = nullptr;
+    ImageView* emptyImage = nullptr;
+    QLabel* emptyText = nullptr;
+
+    virtual void showEmptyAlert();
+    void backTappedWithGesture(GestureRecognizer* gesture);
+    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QPushButton>
+
+// An answer option: a large button whose title wraps over as many lines as it needs, kept 12
+// pixels from the left and right edges.
+class OptionButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit OptionButton(QWidget* parent = nullptr);
+
+    static constexpr int titleInset = 12;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect titleRect(const QRect& bounds) const;
+};

@@ -1,0 +1,350 @@
+#include "practice/PracticeQuestionViewController.h"
+
+#include "frame/views/PaddingLabel.h"
+#include "platform/ActivityViewController.h"
+#include "platform/Bundle.h"
+#include "platform/Device.h"
+#include "platform/ImageView.h"
+#include "platform/ImpactFeedback.h"
+#include "platform/Localizer.h"
+#include "platform/NamedColor.h"
+#include "platform/NamedImage.h"
+#include "platform/SoundPlayer.h"
+#include "platform/TapGestureRecognizer.h"
+#include "practice/MainMenuNavigation.h"
+#include "practice/OptionButton.h"
+#include "store/ExamHolder.h"
+#include "store/SettingsKeys.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int nextQuestionDelayMs = 1000;
+constexpr int iconSize = 28;
+
+QPushButton* iconButton(const QString& image, const QString& role, QWidget* parent) {
+    auto* button = new QPushButton(parent);
+    button->setProperty("role", role);
+    button->setIcon(NamedImage::get(image, {iconSize, iconSize}, parent->devicePixelRatioF()));
+    button->setIconSize({iconSize, iconSize});
+    button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+} // namespace
+
+PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
+    : ViewController(parent) {}
+
+void PracticeQuestionViewController::loadView() {
+    setProperty("role", "screen");
+    setAttribute(Qt::WA_StyledBackground);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* header = new QWidget(this);
+    header->setProperty("role", "header");
+    header->setAttribute(Qt::WA_StyledBackground);
+    auto* headerRow = new QHBoxLayout(header);
+    headerRow->setContentsMargins(12, 10, 12, 10);
+    backButton = iconButton(QStringLiteral("ic_back"), QStringLiteral("back"), header);
+    titleLabel = new QLabel(L("PracticeTitle"), header);
+    titleLabel->setProperty("role", "headerTitle");
+    titleLabel->setAlignment(Qt::AlignCenter);
+    notificationsBtn =
+        iconButton(QStringLiteral("practice_notification"), QStringLiteral("icon"), header);
+    notificationsBtn->hide(); // reminders are not offered; keep the header balanced without it
+    headerRow->addWidget(backButton);
+    headerRow->addWidget(titleLabel, 1);
+    headerRow->addSpacing(backButton->sizeHint().width());
+    headerRow->addWidget(notificationsBtn);
+    root->addWidget(header);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    content->setProperty("role", "screen");
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->setSpacing(12);
+
+    auto* card = new QFrame(content);
+    card->setProperty("role", "card");
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(4, 12, 4, 12);
+    questionLabel = new PaddingLabel(card);
+    questionLabel->setProperty("role", "question");
+    questionLabel->setWordWrap(true);
+    imageLabel = new ImageView(card);
+    imageLabel->setFixedHeight(160);
+    cardColumn->addWidget(questionLabel);
+    cardColumn->addWidget(imageLabel);
+    column->addWidget(card);
+
+    for (QPushButton** button : {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4}) {
+        *button = new OptionButton(content);
+        (*button)->setProperty("role", "option");
+        column->addWidget(*button);
+    }
+    column->addStretch(1);
+    scroll->setWidget(content);
+    root->addWidget(scroll, 1);
+
+    auto* bottom = new QWidget(this);
+    bottom->setProperty("role", "bottomBar");
+    bottom->setAttribute(Qt::WA_StyledBackground);
+    auto* bottomRow = new QHBoxLayout(bottom);
+    bottomRow->setContentsMargins(12, 8, 12, 8);
+    bottomRow->setSpacing(8);
+    btPrevious = new QPushButton(bottom);
+    btPrevious->setProperty("role", "text");
+    btNext = new QPushButton(bottom);
+    btNext->setProperty("role", "primary");
+    questionCounter = new QLabel(bottom);
+    questionCounter->setProperty("role", "pill");
+    btFavorite = new ImageView(bottom);
+    btFavorite->setFixedSize(iconSize, iconSize);
+    btFavorite->setCursor(Qt::PointingHandCursor);
+    shareBtn = iconButton(QStringLiteral("practice_share"), QStringLiteral("icon"), bottom);
+    bottomRow->addWidget(btPrevious);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(questionCounter);
+    bottomRow->addSpacing(8);
+    bottomRow->addWidget(btFavorite);
+    bottomRow->addWidget(shareBtn);
+    bottomRow->addStretch(1);
+    bottomRow->addWidget(btNext);
+    root->addWidget(bottom);
+
+    for (int number = 1; number <= 4; ++number)
+        connect(answerButton(number), &QPushButton::clicked, this,
+                [this, number] { answerClicked(number); });
+    connect(btNext, &QPushButton::clicked, this, &PracticeQuestionViewController::onNextClicked);
+    connect(btPrevious, &QPushButton::clicked, this,
+            &PracticeQuestionViewController::onPreviousClicked);
+    connect(backButton, &QPushButton::clicked, this, &PracticeQuestionViewController::backTapped);
+    connect(shareBtn, &QPushButton::clicked, this, &PracticeQuestionViewController::shareTapped);
+}
+
+void PracticeQuestionViewController::viewDidLoad() {
+    if (questionIndex == 0)
+        btPrevious->hide();
+    if (type == PracticeMode::quiz) {
+        titleLabel->setText(L("Quiz"));
+        questionCounter->hide();
+    } else {
+        questionCounter->setText(PracticeQuestionViewModel::counterText(questionIndex));
+    }
+    if (question) {
+        questionLabel->setText(PracticeQuestionViewModel::questionText(question->q));
+        QPalette palette = questionLabel->palette();
+        palette.setColor(QPalette::WindowText,
+                         NamedColor::get(QStringLiteral("PracticeQuestionText")));
+        questionLabel->setPalette(palette);
+    }
+    setupImage();
+    setupAnswers();
+
+    auto* favoriteTap = new TapGestureRecognizer(btFavorite);
+    btFavorite->setUserInteractionEnabled(true);
+    favoriteTap->addTarget(this, [this](GestureRecognizer* g) { favoriteTappedWithGesture(g); });
+    updateFavoriteIcon();
+
+    btNext->setText(L("Next"));
+    btPrevious->setText(L("Prev"));
+    if (questionIndex == numberOfQuestions - 1)
+        QTimer::singleShot(0, this, [this] { btNext->setText(L("Finish")); });
+}
+
+void PracticeQuestionViewController::viewDidAppear(bool) {
+    if (question)
+        ExamHolder::addQuestionToPracticeList(*question);
+}
+
+void PracticeQuestionViewController::viewWillDisappear(bool) {
+    btNext->setEnabled(true);
+}
+
+QPushButton* PracticeQuestionViewController::answerButton(int number) const {
+    switch (number) {
+    case 1:
+        return btAnswer1;
+    case 2:
+        return btAnswer2;
+    case 3:
+        return btAnswer3;
+    case 4:
+        return btAnswer4;
+    default:
+        return nullptr;
+    }
+}
+
+void PracticeQuestionViewController::setupImage() {
+    if (question && !question->q.image.isEmpty()) {
+        // A picture missing from the resources shows an empty frame.
+        const QString path =
+            Bundle::main().path(question->q.image, QStringLiteral("svg"), QStringLiteral("images"));
+        if (!path.isEmpty())
+            imageLabel->setSvg(path);
+        imageLabel->show();
+    } else {
+        imageLabel->hide();
+    }
+}
+
+void PracticeQuestionViewController::setupAnswers() {
+    if (!question)
+        return;
+    const QStringList titles = PracticeQuestionViewModel::optionTitles(question->q);
+    for (int number = 1; number <= 4; ++number)
+        answerButton(number)->setText(titles.at(number - 1));
+    btAnswer4->setVisible(!question->q.d.isEmpty());
+}
+
+void PracticeQuestionViewController::answerClicked(int number) {
+    checkAnswer(number,
+                question ? PracticeQuestionViewModel::optionText(question->q, number) : QString());
+}
+
+void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
+    if (!question)
+        return;
+    disableAnswers();
+    if (PracticeQuestionViewModel::isRightAnswer(question->q, number, text)) {
+        playSuccessSound();
+        ExamHolder::recordQuizAnswer(*question, true);
+        markCorrectAnswer();
+        btNext->setEnabled(false);
+        timer = new QTimer(this);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this,
+                &PracticeQuestionViewController::nextQuestionTimerHandler);
+        timer->start(nextQuestionDelayMs);
+    } else {
+        vibrate();
+        ExamHolder::recordQuizAnswer(*question, false);
+        markCorrectAnswer();
+        markWrongAnswer(number);
+    }
+}
+
+void PracticeQuestionViewController::playSuccessSound() {
+    if (!shouldPlayAudioKey().value())
+        return;
+    const QString path = Bundle::main().path(QStringLiteral("success"), QStringLiteral("mp3"),
+                                             QStringLiteral("sounds"));
+    if (path.isEmpty())
+        return;
+    if (player)
+        player->deleteLater();
+    player = new SoundPlayer(path, this);
+    player->play();
+}
+
+void PracticeQuestionViewController::vibrate() {
+    if (shouldVibrateKey().value())
+        ImpactFeedback(ImpactFeedback::Style::medium).impactOccurred();
+}
+
+void PracticeQuestionViewController::disableAnswers() {
+    for (int number = 1; number <= 4; ++number)
+        answerButton(number)->setEnabled(false);
+}
+
+void PracticeQuestionViewController::mark(QPushButton* button, const QString& colourName,
+                                          const char* state) {
+    // The stylesheet paints the option state in the same named colour.
+    button->setProperty("mark", NamedColor::get(colourName));
+    button->setProperty("state", state);
+    button->style()->unpolish(button);
+    button->style()->polish(button);
+}
+
+QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
+    return button->property("mark").value<QColor>();
+}
+
+void PracticeQuestionViewController::markCorrectAnswer() {
+    if (QPushButton* button = answerButton(PracticeQuestionViewModel::correctOption(question->q)))
+        mark(button, QStringLiteral("PracticeCorrect"), "correct");
+}
+
+void PracticeQuestionViewController::markWrongAnswer(int number) {
+    if (QPushButton* button = answerButton(number))
+        mark(button, QStringLiteral("PracticeInCorrect"), "incorrect");
+}
+
+void PracticeQuestionViewController::nextQuestionTimerHandler() {
+    moveToNextQuestion();
+}
+
+void PracticeQuestionViewController::moveToNextQuestion() {
+    QTimer::singleShot(0, this, [this] {
+        if (delegate)
+            delegate->goToNextPage();
+        btNext->setEnabled(true);
+    });
+    if (timer)
+        timer->stop();
+}
+
+void PracticeQuestionViewController::onNextClicked() {
+    goNext();
+}
+
+void PracticeQuestionViewController::goNext() {
+    if (numberOfQuestions == questionIndex + 1)
+        popToMainMenu(this);
+    else if (delegate)
+        delegate->goToNextPage();
+}
+
+void PracticeQuestionViewController::onPreviousClicked() {
+    if (delegate)
+        delegate->goToPreviousPage();
+}
+
+void PracticeQuestionViewController::backTapped() {
+    popToMainMenu(this);
+}
+
+void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer* gesture) {
+    toggleFavorite(gesture);
+}
+
+void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
+    if (!qobject_cast<ImageView*>(gesture->view()) || !question)
+        return;
+    question->state.favorited = !question->state.favorited;
+    updateFavoriteIcon();
+    if (delegateFavorites)
+        delegateFavorites->favoriteChanged(question->q);
+}
+
+void PracticeQuestionViewController::updateFavoriteIcon() {
+    const QPixmap heart =
+        NamedImage::get(QStringLiteral("practice_fav"), {iconSize, iconSize}, devicePixelRatioF());
+    const bool favorited = question && question->state.favorited;
+    btFavorite->setImage(
+        (favorited ? tinted(heart, NamedColor::get(QStringLiteral("AppDanger"))) : heart)
+            .toImage());
+}
+
+void PracticeQuestionViewController::shareTapped() {
+    shareApp();
+}
+
+void PracticeQuestionViewController::shareApp() {
+    auto* sheet = new ActivityViewController(PracticeQuestionViewModel::shareText());
+    if (Device::idiom() != Device::Idiom::phone)
+        sheet->anchorAtCentre();
+    present(sheet, true);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+// One page of the practice pager: a question with its picture and up to four options. The first
+// tap is judged and shown in colour, with a sound for a right answer and a vibration for a wrong
+// one; the outcome is stored as the question's quiz flag. A right answer moves on after a second.
+
+#include "frame/ScreenRegistry.h"
+#include "platform/ViewController.h"
+#include "practice/PracticeMode.h"
+#include "practice/PracticeQuestionViewModel.h"
+#include "store/Wrappers.h"
+
+#include <QPointer>
+
+class GestureRecognizer;
+class ImageView;
+class PaddingLabel;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SoundPlayer;
+
+class PracticeQuestionViewController : public ViewController,
+                                       public StoryboardLoadable<PracticeQuestionViewController> {
+    Q_OBJECT
+public:
+    explicit PracticeQuestionViewController(QWidget* parent = nullptr);
+
+    // The name of the screen's own storyboard in the screen registry.
+    static QString storyboardName() { return QStringLiteral("PracticeQuestion"); }
+
+    // The pager; it outlives its pages.
+    PracticeNavDelegate* delegate = nullptr;
+    PracticeFavoriteDelegate* delegateFavorites = nullptr;
+    QuestionWrapperPtr question;
+    int numberOfQuestions = 0;
+    int questionIndex = 0;
+    QPointer<QTimer> timer;
+    QPointer<SoundPlayer> player;
+    PracticeMode type = PracticeMode::practice;
+
+    QLabel* titleLabel = nullptr;
+    QPushButton* backButton = nullptr;
+    QLabel* questionCounter = nullptr;
+    QPushButton* notificationsBtn = nullptr;
+    QPushButton* shareBtn = nullptr;
+    PaddingLabel* questionLabel = nullptr;
+    ImageView* imageLabel = nullptr;
+    QPushButton* btAnswer1 = nullptr;
+    QPushButton* btAnswer2 = nullptr;
+    QPushButton* btAnswer3 = nullptr;
+    QPushButton* btAnswer4 = nullptr;
+    QPushButton* btNext = nullptr;
+    QPushButton* btPrevious = nullptr;
+    ImageView* btFavorite = nullptr;
+
+    PracticeQuestionViewModel viewModel;
+
+    // Actions.
+    void answerClicked(int number);
+    void onNextClicked();
+    void onPreviousClicked();
+    void backTapped();
+    void shareTapped();
+    void favoriteTappedWithGesture(GestureRecognizer* gesture);
+    void nextQuestionTimerHandler();
+
+    virtual void setupAnswers();
+    virtual void setupImage();
+    virtual void checkAnswer(int number, const QString& text);
+    virtual void playSuccessSound();
+    virtual void disableAnswers();
+    virtual void moveToNextQuestion();
+    virtual void markWrongAnswer(int number);
+    virtual void toggleFavorite(GestureRecognizer* gesture);
+    virtual void shareApp();
+    virtual void goNext();
+    virtual void updateFavoriteIcon();
+    void markCorrectAnswer();
+    void vibrate();
+
+    // The button of option `number` (1 to 4), else nullptr.
+    QPushButton* answerButton(int number) const;
+    // The colour an option's button was marked with; invalid while unmarked.
+    static QColor markOf(const QPushButton* button);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    void mark(QPushButton* button, const QString& colourName, const char* state);
+};

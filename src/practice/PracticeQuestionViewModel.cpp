@@ -1,0 +1,57 @@
+#include "practice/PracticeQuestionViewModel.h"
+
+#include "platform/Localizer.h"
+#include "store/StateLimits.h"
+
+namespace {
+const char* const storePageLink = "https://apps.example.invalid/permit-study";
+}
+
+QString PracticeQuestionViewModel::optionText(const PracticeQuestion& question, int number) {
+    switch (number) {
+    case 1:
+        return question.a;
+    case 2:
+        return question.b;
+    case 3:
+        return question.c;
+    case 4:
+        return question.d;
+    default:
+        return {};
+    }
+}
+
+int PracticeQuestionViewModel::correctOption(const PracticeQuestion& question) {
+    bool ok = false;
+    const int number = question.answer.toInt(&ok);
+    return ok && number >= 1 && number <= 4 && question.answer.size() == 1 ? number : 0;
+}
+
+bool PracticeQuestionViewModel::isRightAnswer(const PracticeQuestion& question, int number,
+                                              const QString& text) {
+    int first = 0;
+    for (int option = 1; option <= 4 && first == 0; ++option) {
+        if (optionText(question, option) == text)
+            first = option;
+    }
+    return first == number && correctOption(question) == number;
+}
+
+QStringList PracticeQuestionViewModel::optionTitles(const PracticeQuestion& question) {
+    return {displayedOptionText(question, question.a, LimitPlace::FirstOptionButton), question.b,
+            question.c, question.d};
+}
+
+QString PracticeQuestionViewModel::questionText(const PracticeQuestion& question) {
+    return QStringLiteral("Q. ") + question.question;
+}
+
+QString PracticeQuestionViewModel::counterText(int questionIndex) {
+    return QString::number(questionIndex + 1) + QLatin1Char('/') +
+           QString::number(questionBankSize);
+}
+
+QString PracticeQuestionViewModel::shareText() {
+    return L("share_text") + QLatin1Char('\n') + QLatin1String(storePageLink);
+}

@@ -1,0 +1,105 @@
+#include "PracticeTestSupport.h"
+#include "TestEnvironment.h"
+#include "frame/ScreenRegistry.h"
+#include "platform/AlertController.h"
+#include "platform/Animations.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/PanGestureRecognizer.h"
+#include "practice/EmptyQuestionViewController.h"
+#include "practice/PracticePageViewController.h"
+#include "practice/Screens.h"
+#include "store/SettingsKeys.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+class TestEmptyQuiz : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void emptyQuizShowsTheNotice();
+    void alertActions_data();
+    void alertActions();
+    void edgeSwipeReturnsToTheMainMenu();
+
+private:
+    std::unique_ptr<TestEnvironment> env;
+    std::unique_ptr<MenuStack> stack;
+    PracticePageViewController* pager = nullptr;
+    EmptyQuestionViewController* notice = nullptr;
+};
+
+void TestEmptyQuiz::initTestCase() {
+    env = std::make_unique<TestEnvironment>();
+    env->linkBundleResources();
+    registerPracticeScreens(ScreenRegistry::shared());
+}
+
+void TestEmptyQuiz::init() {
+    Animations::setEnabled(false);
+    env->reset();
+    currentPracticeIndexKey().set(3);
+    stack = std::make_unique<MenuStack>();
+    // Another screen between the menu and the quiz: every way back goes to the menu itself.
+    stack->nav->push(new ViewController, false);
+    pager = new PracticePageViewController;
+    pager->type = PracticeMode::quiz;
+    stack->nav->push(pager, false);
+    notice = qobject_cast<EmptyQuestionViewController*>(pager->viewControllers().value(0));
+}
+
+void TestEmptyQuiz::cleanup() {
+    stack.reset();
+    Animations::setEnabled(true);
+}
+
+void TestEmptyQuiz::emptyQuizShowsTheNotice() {
+    QVERIFY(notice);
+    QCOMPARE(pager->orderedViewControllers, QList<ViewController*>{notice});
+    QCOMPARE(currentPracticeIndexKey().value(), 3);
+    auto* alert = qobject_cast<AlertController*>(notice->presentedViewController());
+    QVERIFY(alert);
+    QCOMPARE(alert->title(), L("Quiz"));
+    QCOMPARE(alert->message(), L("empty_quiz_text"));
+    QCOMPARE(alert->actions().size(), 2);
+    QCOMPARE(alert->actions().at(0).title, L("back"));
+    QCOMPARE(alert->actions().at(0).style, AlertAction::Style::Default);
+    QCOMPARE(alert->actions().at(1).title, L("dismiss"));
+    QCOMPARE(alert->actions().at(1).style, AlertAction::Style::Cancel);
+}
+
+void TestEmptyQuiz::alertActions_data() {
+    QTest::addColumn<int>("action");
+    QTest::newRow("back") << 0;
+    QTest::newRow("dismiss, then the back control") << 1;
+}
+
+void TestEmptyQuiz::alertActions() {
+    QFETCH(int, action);
+    auto* alert = qobject_cast<AlertController*>(notice->presentedViewController());
+    QTest::mouseClick(alert->buttonForAction(action), Qt::LeftButton);
+    QTRY_VERIFY(!notice || !notice->presentedViewController());
+    if (action == 1) {
+        QCOMPARE(stack->nav->topViewController(), pager);
+        QTest::mouseClick(notice->backButton, Qt::LeftButton);
+    }
+    QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+}
+
+void TestEmptyQuiz::edgeSwipeReturnsToTheMainMenu() {
+    auto* alert = qobject_cast<AlertController*>(notice->presentedViewController());
+    QTest::mouseClick(alert->buttonForAction(1), Qt::LeftButton);
+    QTRY_VERIFY(!notice->presentedViewController());
+    GestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(notice));
+    QVERIFY(edge->isEnabled());
+    // The platform's interactive pop never begins here: the notice goes to the menu instead.
+    QVERIFY(!notice->gestureRecognizerShouldBegin(edge));
+    QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+}
+
+QTEST_MAIN(TestEmptyQuiz)
+#include "tst_empty_quiz.moc"
