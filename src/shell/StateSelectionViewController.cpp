@@ -54,6 +54,8 @@ void StateSelectionViewController::loadView() {
     searchBar->setProperty("role", "search");
     searchBar->setPlaceholderText(L("state_search_placeholder"));
     searchBar->setClearButtonEnabled(true);
+    // Editing begins with a tap, not as soon as the screen appears.
+    searchBar->setFocusPolicy(Qt::ClickFocus);
     searchBar->addAction(
         QIcon(NamedImage::get(QStringLiteral("ic_search"), {20, 20}, devicePixelRatioF())),
         QLineEdit::LeadingPosition);
@@ -72,6 +74,7 @@ void StateSelectionViewController::loadView() {
     tableView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tableView2->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     tableView2->setFocusPolicy(Qt::NoFocus);
+    tableView2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView2->setMouseTracking(true);
     root->addWidget(tableView2, 1);
 }
