@@ -6,6 +6,7 @@
 #include "platform/NamedImage.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/PushScreen.h"
+#include "shell/ScreenLayout.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -18,9 +19,7 @@ LanguageSelectionViewController::LanguageSelectionViewController(QWidget* parent
     : ViewController(parent) {}
 
 void LanguageSelectionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(this);
+    QVBoxLayout* column = screenColumn(this);
     column->setContentsMargins(24, 48, 24, 48);
     column->setSpacing(16);
     auto* picture = new QLabel(this);

@@ -5,6 +5,7 @@
 #include "platform/NavigationController.h"
 #include "platform/StoreReview.h"
 #include "shell/PushScreen.h"
+#include "shell/ScreenLayout.h"
 #include "store/SettingsKeys.h"
 
 #include <QDebug>
@@ -19,11 +20,7 @@ const QString mainStoryboard = QStringLiteral("Main");
 MainMenuViewController::MainMenuViewController(QWidget* parent) : ViewController(parent) {}
 
 void MainMenuViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     auto* header = new QWidget(this);
     auto* headerLines = new QVBoxLayout(header);

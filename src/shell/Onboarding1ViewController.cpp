@@ -15,12 +15,7 @@ Onboarding1ViewController::Onboarding1ViewController(QWidget* parent)
 
 void Onboarding1ViewController::loadView() {
     QVBoxLayout* content = buildPage();
-    topLabel = new VerticalAlignedLabel(topBgView);
-    topLabel->setText(L("onboarding1_title"));
-    topLabel->setProperty("role", "onGradient");
-    topLabel->setWordWrap(true);
-    topLabel->setAlignment(Qt::AlignHCenter);
-    topLabel->setMinimumHeight(72);
+    topLabel = headline(L("onboarding1_title"));
     btNext = new QPushButton(L("onboarding_next"), topBgView);
     btNext->setProperty("role", "onboarding");
     btNext->setCursor(Qt::PointingHandCursor);

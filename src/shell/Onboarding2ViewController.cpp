@@ -20,12 +20,7 @@ Onboarding2ViewController::Onboarding2ViewController(QWidget* parent)
 
 void Onboarding2ViewController::loadView() {
     QVBoxLayout* content = buildPage();
-    topLabel = new VerticalAlignedLabel(topBgView);
-    topLabel->setText(L("onboarding2_title"));
-    topLabel->setProperty("role", "onGradient");
-    topLabel->setWordWrap(true);
-    topLabel->setAlignment(Qt::AlignHCenter);
-    topLabel->setMinimumHeight(72);
+    topLabel = headline(L("onboarding2_title"));
     content->addWidget(topLabel);
     content->addWidget(bodyLabel(L("onboarding2_text")));
     content->addSpacing(8);

@@ -1,11 +1,11 @@
 #include "shell/Onboarding3ViewController.h"
 
+#include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
 #include "shell/PushScreen.h"
 #include "shell/StateSelectionViewController.h"
 #include "store/SettingsKeys.h"
 
-#include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,11 +16,8 @@ Onboarding3ViewController::Onboarding3ViewController(QWidget* parent)
 
 void Onboarding3ViewController::loadView() {
     QVBoxLayout* content = buildPage();
-    auto* title = new QLabel(L("onboarding3_title"), topBgView);
-    title->setProperty("role", "onGradient");
-    title->setWordWrap(true);
-    title->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    title->setMinimumHeight(72);
+    VerticalAlignedLabel* title = headline(L("onboarding3_title"));
+    title->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
     btStates = new QPushButton(topBgView);
     btStates->setProperty("role", "onboarding");
     btStates->setCursor(Qt::PointingHandCursor);

@@ -2,6 +2,7 @@
 
 #include "frame/views/ApplyGradient.h"
 #include "frame/views/GradientBackgroundView.h"
+#include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
 #include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
@@ -56,6 +57,16 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     content->setSpacing(16);
     column->addLayout(content);
     return content;
+}
+
+VerticalAlignedLabel* OnboardingPageViewController::headline(const QString& text) {
+    auto* label = new VerticalAlignedLabel(topBgView);
+    label->setText(text);
+    label->setProperty("role", "onGradient");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setMinimumHeight(72);
+    return label;
 }
 
 QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {

@@ -5,6 +5,7 @@
 #include "shell/MainMenuViewController.h"
 #include "shell/Onboarding1ViewController.h"
 #include "shell/PushScreen.h"
+#include "shell/ScreenLayout.h"
 #include "store/SettingsKeys.h"
 #include "store/StateLimits.h"
 
@@ -18,9 +19,7 @@ SplashSelectStateViewController::SplashSelectStateViewController(QWidget* parent
     : ViewController(parent) {}
 
 void SplashSelectStateViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(this);
+    QVBoxLayout* column = screenColumn(this);
     auto* icon = new ImageView(this);
     icon->setFixedSize(iconSize, iconSize);
     icon->setImage(

@@ -8,6 +8,7 @@
 #include "platform/TapGestureRecognizer.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/PushScreen.h"
+#include "shell/ScreenLayout.h"
 #include "shell/StateListModel.h"
 #include "store/SettingsKeys.h"
 
@@ -23,11 +24,7 @@ StateSelectionViewController::StateSelectionViewController(QWidget* parent)
     : ViewController(parent) {}
 
 void StateSelectionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     auto* header = new QWidget(this);
     header->setProperty("role", "header");
