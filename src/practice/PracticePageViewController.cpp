@@ -16,6 +16,9 @@ PracticePageViewController::PracticePageViewController(QWidget* parent)
 
 void PracticePageViewController::viewDidLoad() {
     PageViewController::viewDidLoad();
+    // The main menu, which does not know this class, asks for the quiz through a property.
+    if (property("practiceMode").toString() == QLatin1String("quiz"))
+        type = PracticeMode::quiz;
     index = selectedIndex;
     setDataSource(this);
     setupData();

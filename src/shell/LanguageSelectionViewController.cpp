@@ -1,0 +1,77 @@
+#include "shell/LanguageSelectionViewController.h"
+
+#include "frame/views/ButtonIconRight.h"
+#include "frame/views/RobotoFont.h"
+#include "platform/Localizer.h"
+#include "platform/NamedImage.h"
+#include "shell/MainMenuViewController.h"
+#include "shell/PushScreen.h"
+#include "shell/ScreenLayout.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int flagSize = 32;
+} // namespace
+
+LanguageSelectionViewController::LanguageSelectionViewController(QWidget* parent)
+    : ViewController(parent) {}
+
+void LanguageSelectionViewController::loadView() {
+    QVBoxLayout* column = screenColumn(this);
+    column->setContentsMargins(24, 48, 24, 48);
+    column->setSpacing(16);
+    auto* picture = new QLabel(this);
+    picture->setPixmap(
+        NamedImage::get(QStringLiteral("ic_language"), {64, 64}, devicePixelRatioF()));
+    picture->setAlignment(Qt::AlignCenter);
+    auto* title = new QLabel(L("language_screen_title"), this);
+    title->setProperty("role", "title");
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    const auto languageButton = [this](const char* key, const QString& image) {
+        auto* button = new ButtonIconRight(this);
+        button->setText(L(key));
+        button->setIcon(QIcon(NamedImage::get(image, {flagSize, flagSize}, devicePixelRatioF())));
+        button->setIconSize({flagSize, flagSize});
+        button->setCursor(Qt::PointingHandCursor);
+        return button;
+    };
+    btEnglish = languageButton("language_english", QStringLiteral("lang_en"));
+    btSpanish = languageButton("language_spanish", QStringLiteral("lang_es"));
+    column->addStretch(1);
+    column->addWidget(picture);
+    column->addWidget(title);
+    column->addSpacing(16);
+    column->addWidget(btEnglish);
+    column->addWidget(btSpanish);
+    column->addStretch(2);
+    connect(btEnglish, &QPushButton::clicked, this,
+            &LanguageSelectionViewController::selectEnglish);
+    connect(btSpanish, &QPushButton::clicked, this,
+            &LanguageSelectionViewController::selectSpanish);
+}
+
+void LanguageSelectionViewController::viewDidLoad() {
+    // Radius 12, border 2 in "LanguageButtonOutline", title in Roboto 26 regular: the
+    // stylesheet's language buttons.
+    for (ButtonIconRight* button : {btEnglish, btSpanish}) {
+        button->setProperty("role", "language");
+        button->setFont(robotoFont(26, FontWeight::regular));
+    }
+}
+
+void LanguageSelectionViewController::selectEnglish() {
+    viewModel.selectLanguage(QStringLiteral("en"));
+    openMainMenu();
+}
+
+void LanguageSelectionViewController::selectSpanish() {
+    viewModel.selectLanguage(QStringLiteral("es"));
+    openMainMenu();
+}
+
+void LanguageSelectionViewController::openMainMenu() {
+    pushScreen(this, ScreenRegistry::shared().instantiateByClassName<MainMenuViewController>());
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "frame/ScreenRegistry.h"
+#include "platform/ViewController.h"
+#include "shell/LanguageSelectionViewModel.h"
+
+class ButtonIconRight;
+
+// A language choice outside onboarding: English or Spanish, then the main menu. No screen of
+// the app opens it today; it is registered for whoever will.
+class LanguageSelectionViewController final
+    : public ViewController,
+      public StoryboardLoadable<LanguageSelectionViewController> {
+    Q_OBJECT
+public:
+    explicit LanguageSelectionViewController(QWidget* parent = nullptr);
+
+    static QString storyboardName() { return QStringLiteral("LanguageSelectionVC"); }
+
+    ButtonIconRight* btEnglish = nullptr;
+    ButtonIconRight* btSpanish = nullptr;
+    LanguageSelectionViewModel viewModel;
+
+    void selectEnglish();
+    void selectSpanish();
+    void openMainMenu();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+};

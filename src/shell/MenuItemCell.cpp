@@ -1,0 +1,118 @@
+#include "shell/MenuItemCell.h"
+
+#include "frame/views/RippleButton.h"
+#include "platform/ImageView.h"
+#include "platform/NamedColor.h"
+#include "platform/NamedImage.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int iconSize = 56;
+constexpr int chevronSize = 20;
+constexpr float cornerRadius = 16;
+
+QColor requiredColor(const char* name) {
+    const QColor colour = NamedColor::get(QString::fromLatin1(name));
+    if (!colour.isValid())
+        qFatal("MenuItemCell: the named colour %s is missing from colors.json", name);
+    return colour;
+}
+} // namespace
+
+MenuItemCell::MenuItemCell(QWidget* parent)
+    : QWidget(parent), titleLabel(new QLabel), subTitleLabel(new QLabel), iconView(new ImageView),
+      container(new QWidget(this)), rippleButton(new RippleButton(container)) {
+    setFixedHeight(rowHeight);
+    auto* row = new QVBoxLayout(this);
+    row->setContentsMargins(12, 8, 12, 8);
+    row->addWidget(container);
+
+    rippleButton->setProperty("role", "card");
+    rippleButton->setButtonCornerRadius(cornerRadius);
+    rippleButton->setCursor(Qt::PointingHandCursor);
+    rippleButton->setFocusPolicy(Qt::NoFocus);
+
+    // The content lies over the button and lets every touch through to it.
+    auto* content = new QWidget(container);
+    content->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* line = new QHBoxLayout(content);
+    line->setContentsMargins(16, 12, 16, 12);
+    line->setSpacing(16);
+    iconView->setFixedSize(iconSize, iconSize);
+    titleLabel->setProperty("role", "headline");
+    subTitleLabel->setProperty("role", "caption");
+    subTitleLabel->setWordWrap(true);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addStretch(1);
+    texts->addWidget(titleLabel);
+    texts->addWidget(subTitleLabel);
+    texts->addStretch(1);
+    auto* chevron = new ImageView;
+    chevron->setFixedSize(chevronSize, chevronSize);
+    chevron->setImage(NamedImage::get(QStringLiteral("ic_chevron_right"),
+                                      {chevronSize, chevronSize}, devicePixelRatioF())
+                          .toImage());
+    line->addWidget(iconView, 0, Qt::AlignVCenter);
+    line->addLayout(texts, 1);
+    line->addWidget(chevron, 0, Qt::AlignVCenter);
+
+    auto* layers = new QStackedLayout(container);
+    layers->setStackingMode(QStackedLayout::StackAll);
+    layers->addWidget(rippleButton);
+    layers->addWidget(content);
+    layers->setCurrentWidget(content);
+
+    connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
+}
+
+QString MenuItemCell::iconName(int icon) {
+    switch (icon) {
+    case 1:
+        return QStringLiteral("menu_traffic_signs");
+    case 2:
+        return QStringLiteral("menu_exam");
+    case 3:
+        return QStringLiteral("menu_qb");
+    case 4:
+        return QStringLiteral("menu_planner");
+    case 5:
+        return QStringLiteral("menu_wrong_quiz");
+    case 6:
+        return QStringLiteral("menu_favorites");
+    case 9:
+        return QStringLiteral("menu_settings");
+    case 10:
+        return QStringLiteral("menu_feedback");
+    default:
+        return QStringLiteral("menu_practice");
+    }
+}
+
+void MenuItemCell::configure(const Section& entry) {
+    section = entry;
+    rippleButton->setRippleColor(requiredColor("MainMenuRipple"));
+    rippleButton->setRippleBackgroundColor(requiredColor("MainMenuCellBg"));
+    titleLabel->setText(entry.title);
+    subTitleLabel->setText(entry.subTitle);
+    // A missing image leaves the icon empty.
+    iconView->setImage(
+        NamedImage::get(iconName(entry.icon), {iconSize, iconSize}, devicePixelRatioF()).toImage());
+}
+
+void MenuItemCell::onMenuItemClicked() {
+    didTapMenuItem();
+}
+
+void MenuItemCell::clickOnContainer() {
+    didTapMenuItem();
+}
+
+void MenuItemCell::didTapMenuItem() {
+    if (section && delegateObject && cellDelegate)
+        cellDelegate->menuItemClicked(*section);
+}

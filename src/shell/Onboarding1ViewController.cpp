@@ -1,0 +1,37 @@
+#include "shell/Onboarding1ViewController.h"
+
+#include "frame/views/VerticalAlignedLabel.h"
+#include "platform/Localizer.h"
+#include "shell/Onboarding2ViewController.h"
+#include "shell/PushScreen.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Onboarding1ViewController::Onboarding1ViewController(QWidget* parent)
+    : OnboardingPageViewController(QStringLiteral("OnBoarding1Top"),
+                                   QStringLiteral("OnBoarding1Bottom"),
+                                   QStringLiteral("onboarding_1"), parent) {}
+
+void Onboarding1ViewController::loadView() {
+    QVBoxLayout* content = buildPage();
+    topLabel = headline(L("onboarding1_title"));
+    btNext = new QPushButton(L("onboarding_next"), topBgView);
+    btNext->setProperty("role", "onboarding");
+    btNext->setCursor(Qt::PointingHandCursor);
+    content->addWidget(topLabel);
+    content->addWidget(bodyLabel(L("onboarding1_text")));
+    content->addSpacing(8);
+    content->addWidget(btNext);
+    connect(btNext, &QPushButton::clicked, this, &Onboarding1ViewController::onNextClicked);
+}
+
+void Onboarding1ViewController::viewDidLoad() {
+    topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
+    // The stylesheet rounds the onboarding buttons: 24 points, as on every page.
+    scheduleGradient();
+}
+
+void Onboarding1ViewController::onNextClicked() {
+    pushScreen(this, Onboarding2ViewController::instantiate());
+}

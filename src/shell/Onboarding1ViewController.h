@@ -1,0 +1,26 @@
+#pragma once
+
+#include "frame/ScreenRegistry.h"
+#include "shell/OnboardingPageViewController.h"
+
+class QPushButton;
+class VerticalAlignedLabel;
+
+// Onboarding, first page: what the app offers, and a button on to the language choice.
+class Onboarding1ViewController final : public OnboardingPageViewController,
+                                        public StoryboardLoadable<Onboarding1ViewController> {
+    Q_OBJECT
+public:
+    explicit Onboarding1ViewController(QWidget* parent = nullptr);
+
+    static QString storyboardName() { return QStringLiteral("Onboarding1VC"); }
+
+    VerticalAlignedLabel* topLabel = nullptr;
+    QPushButton* btNext = nullptr;
+
+    void onNextClicked();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+};

@@ -1,0 +1,59 @@
+#include "shell/Onboarding2ViewController.h"
+
+#include "frame/views/VerticalAlignedLabel.h"
+#include "platform/Localizer.h"
+#include "platform/NamedImage.h"
+#include "shell/Onboarding3ViewController.h"
+#include "shell/PushScreen.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int flagSize = 28;
+} // namespace
+
+Onboarding2ViewController::Onboarding2ViewController(QWidget* parent)
+    : OnboardingPageViewController(QStringLiteral("OnBoarding2Top"),
+                                   QStringLiteral("OnBoarding2Bottom"),
+                                   QStringLiteral("onboarding_2"), parent) {}
+
+void Onboarding2ViewController::loadView() {
+    QVBoxLayout* content = buildPage();
+    topLabel = headline(L("onboarding2_title"));
+    content->addWidget(topLabel);
+    content->addWidget(bodyLabel(L("onboarding2_text")));
+    content->addSpacing(8);
+    const auto languageButton = [this](const char* key, const QString& image) {
+        auto* button = new QPushButton(L(key), topBgView);
+        button->setProperty("role", "onboarding");
+        button->setCursor(Qt::PointingHandCursor);
+        button->setIcon(QIcon(NamedImage::get(image, {flagSize, flagSize}, devicePixelRatioF())));
+        button->setIconSize({flagSize, flagSize});
+        return button;
+    };
+    btEnglish = languageButton("language_english", QStringLiteral("lang_en"));
+    btSpanish = languageButton("language_spanish", QStringLiteral("lang_es"));
+    content->addWidget(btEnglish);
+    content->addWidget(btSpanish);
+    connect(btEnglish, &QPushButton::clicked, this, &Onboarding2ViewController::onEnglishSelected);
+    connect(btSpanish, &QPushButton::clicked, this, &Onboarding2ViewController::onSpanishSelected);
+}
+
+void Onboarding2ViewController::viewDidLoad() {
+    topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
+    scheduleGradient();
+}
+
+void Onboarding2ViewController::onEnglishSelected() {
+    chooseLanguage(QStringLiteral("en"));
+}
+
+void Onboarding2ViewController::onSpanishSelected() {
+    chooseLanguage(QStringLiteral("es"));
+}
+
+void Onboarding2ViewController::chooseLanguage(const QString& code) {
+    viewModel.selectLanguage(code);
+    pushScreen(this, Onboarding3ViewController::instantiate());
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "frame/ScreenRegistry.h"
+#include "shell/LanguageSelectionViewModel.h"
+#include "shell/OnboardingPageViewController.h"
+
+class QPushButton;
+class VerticalAlignedLabel;
+
+// Onboarding, second page: the learner picks English or Spanish; the texts and the study
+// content follow the choice from the next page on.
+class Onboarding2ViewController final : public OnboardingPageViewController,
+                                        public StoryboardLoadable<Onboarding2ViewController> {
+    Q_OBJECT
+public:
+    explicit Onboarding2ViewController(QWidget* parent = nullptr);
+
+    static QString storyboardName() { return QStringLiteral("Onboarding2VC"); }
+
+    VerticalAlignedLabel* topLabel = nullptr;
+    QPushButton* btEnglish = nullptr;
+    QPushButton* btSpanish = nullptr;
+    LanguageSelectionViewModel viewModel;
+
+    void onEnglishSelected();
+    void onSpanishSelected();
+    // Stores the language ("en" or "es") and opens the state invitation.
+    void chooseLanguage(const QString& code);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+};

@@ -1,0 +1,44 @@
+#include "shell/Onboarding3ViewController.h"
+
+#include "frame/views/VerticalAlignedLabel.h"
+#include "platform/Localizer.h"
+#include "shell/PushScreen.h"
+#include "shell/StateSelectionViewController.h"
+#include "store/SettingsKeys.h"
+
+#include <QPushButton>
+#include <QVBoxLayout>
+
+Onboarding3ViewController::Onboarding3ViewController(QWidget* parent)
+    : OnboardingPageViewController(QStringLiteral("OnBoarding3Top"),
+                                   QStringLiteral("OnBoarding3Bottom"),
+                                   QStringLiteral("onboarding_3"), parent) {}
+
+void Onboarding3ViewController::loadView() {
+    QVBoxLayout* content = buildPage();
+    VerticalAlignedLabel* title = headline(L("onboarding3_title"));
+    title->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
+    btStates = new QPushButton(topBgView);
+    btStates->setProperty("role", "onboarding");
+    btStates->setCursor(Qt::PointingHandCursor);
+    content->addWidget(title);
+    content->addWidget(bodyLabel(L("onboarding3_text")));
+    content->addSpacing(8);
+    content->addWidget(btStates);
+    connect(btStates, &QPushButton::clicked, this,
+            &Onboarding3ViewController::onSelectStatesClicked);
+}
+
+void Onboarding3ViewController::viewDidLoad() {
+    scheduleGradient();
+    btStates->setText(L("select_your_state"));
+}
+
+void Onboarding3ViewController::onSelectStatesClicked() {
+    openStates();
+}
+
+void Onboarding3ViewController::openStates() {
+    shouldShowOnboardingKey().set(false);
+    pushScreen(this, StateSelectionViewController::instantiate());
+}

@@ -1,0 +1,96 @@
+#include "shell/OnboardingPageViewController.h"
+
+#include "frame/views/ApplyGradient.h"
+#include "frame/views/GradientBackgroundView.h"
+#include "frame/views/VerticalAlignedLabel.h"
+#include "platform/ImageView.h"
+#include "platform/NamedColor.h"
+#include "platform/NamedImage.h"
+
+#include <QLabel>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int pictureSize = 260;
+
+QColor colorOrBlue(const QString& name) {
+    const QColor colour = NamedColor::get(name);
+    return colour.isValid() ? colour : QColor(Qt::blue);
+}
+} // namespace
+
+OnboardingPageViewController::OnboardingPageViewController(QString topColorName,
+                                                           QString bottomColorName,
+                                                           QString imageName, QWidget* parent)
+    : ViewController(parent), topColorName(std::move(topColorName)),
+      bottomColorName(std::move(bottomColorName)), imageName(std::move(imageName)) {}
+
+QVBoxLayout* OnboardingPageViewController::buildPage() {
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    topBgView = new QWidget(this);
+    // Until the gradient lies over it the page shows its top colour, so the page never flashes
+    // the plain background while it slides in.
+    QPalette palette = topBgView->palette();
+    palette.setColor(QPalette::Window, colorOrBlue(topColorName));
+    topBgView->setPalette(palette);
+    topBgView->setAutoFillBackground(true);
+    root->addWidget(topBgView);
+
+    auto* column = new QVBoxLayout(topBgView);
+    column->setContentsMargins(28, 40, 28, 40);
+    column->setSpacing(16);
+    topContainer = new QWidget(topBgView);
+    auto* pictureBox = new QVBoxLayout(topContainer);
+    pictureBox->setContentsMargins(0, 0, 0, 0);
+    auto* picture = new ImageView(topContainer);
+    picture->setFixedSize(pictureSize, pictureSize);
+    picture->setImage(
+        NamedImage::get(imageName, {pictureSize, pictureSize}, devicePixelRatioF()).toImage());
+    pictureBox->addStretch(1);
+    pictureBox->addWidget(picture, 0, Qt::AlignHCenter);
+    pictureBox->addStretch(1);
+    column->addWidget(topContainer, 1);
+
+    auto* content = new QVBoxLayout;
+    content->setSpacing(16);
+    column->addLayout(content);
+    return content;
+}
+
+VerticalAlignedLabel* OnboardingPageViewController::headline(const QString& text) {
+    auto* label = new VerticalAlignedLabel(topBgView);
+    label->setText(text);
+    label->setProperty("role", "onGradient");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setMinimumHeight(72);
+    return label;
+}
+
+QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {
+    auto* label = new QLabel(text, topBgView);
+    label->setProperty("role", "onGradientBody");
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return label;
+}
+
+void OnboardingPageViewController::scheduleGradient() {
+    QTimer::singleShot(gradientDelayMs, this, &OnboardingPageViewController::paintGradient);
+}
+
+void OnboardingPageViewController::paintGradient() {
+    applyGradient(topBgView, colorOrBlue(topColorName), colorOrBlue(bottomColorName),
+                  GradientDirection::topToBottom);
+}
+
+void OnboardingPageViewController::resizeEvent(QResizeEvent* event) {
+    ViewController::resizeEvent(event);
+    // A phone screen never changes size; a desktop window does, and the gradient follows it.
+    if (topBgView)
+        for (auto* gradient : topBgView->findChildren<GradientBackgroundView*>(
+                 QString(), Qt::FindDirectChildrenOnly))
+            gradient->setGeometry(topBgView->rect());
+}

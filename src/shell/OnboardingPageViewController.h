@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/ViewController.h"
+
+class QLabel;
+class VerticalAlignedLabel;
+class QVBoxLayout;
+
+// What the three onboarding pages share: a page-filling area (`topBgView`) that takes a
+// top-to-bottom gradient of the page's two colours a tenth of a second after the page loads, a
+// picture in `topContainer`, and room below it for the page's texts and buttons.
+class OnboardingPageViewController : public ViewController {
+    Q_OBJECT
+public:
+    // Delay between loading the page and painting its gradient.
+    static constexpr int gradientDelayMs = 100;
+
+    QWidget* topBgView = nullptr;
+    QWidget* topContainer = nullptr;
+
+    // Lays the gradient of the page's colours under `topBgView`; a colour missing from the
+    // named colours is plain blue.
+    void paintGradient();
+    // Paints the gradient after the delay, unless the page has gone by then.
+    void scheduleGradient();
+
+protected:
+    OnboardingPageViewController(QString topColorName, QString bottomColorName, QString imageName,
+                                 QWidget* parent);
+
+    // Builds the page; the texts and buttons go into the returned column, below the picture.
+    QVBoxLayout* buildPage();
+    // The page's headline in white on the gradient, standing on its bottom edge.
+    VerticalAlignedLabel* headline(const QString& text);
+    // A paragraph in white on the gradient.
+    QLabel* bodyLabel(const QString& text);
+
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    const QString topColorName;
+    const QString bottomColorName;
+    const QString imageName;
+};

@@ -1,0 +1,52 @@
+#include "ShellTesting.h"
+
+#include "frame/ScreenRegistry.h"
+#include "platform/Animations.h"
+#include "platform/NamedColor.h"
+#include "platform/NavigationController.h"
+#include "shell/Screens.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+QStringList* captured = nullptr;
+QtMessageHandler previous = nullptr;
+
+void capture(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (captured)
+        captured->append(message);
+    if (previous)
+        previous(type, context, message);
+}
+} // namespace
+
+ConsoleCapture::ConsoleCapture() {
+    captured = new QStringList;
+    previous = qInstallMessageHandler(capture);
+}
+
+ConsoleCapture::~ConsoleCapture() {
+    qInstallMessageHandler(previous);
+    delete captured;
+    captured = nullptr;
+}
+
+QStringList ConsoleCapture::lines() const {
+    return *captured;
+}
+
+ShellEnvironment::ShellEnvironment() {
+    linkBundleResources();
+    NamedColor::reload();
+    QDir::addSearchPath(QStringLiteral("images"), bundlePath() + QStringLiteral("/images"));
+    Animations::setEnabled(false);
+    registerShellScreens(ScreenRegistry::shared());
+}
+
+std::unique_ptr<NavigationController> showInWindow(ViewController* root) {
+    auto navigation = std::make_unique<NavigationController>(root);
+    navigation->resize(390, 844);
+    navigation->show();
+    return navigation;
+}

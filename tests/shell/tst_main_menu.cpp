@@ -1,0 +1,283 @@
+#include "ShellTesting.h"
+
+#include "frame/ScreenRegistry.h"
+#include "frame/views/RippleButton.h"
+#include "platform/Device.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "platform/NamedImage.h"
+#include "platform/NavigationController.h"
+#include "platform/StoreReview.h"
+#include "shell/MainMenuViewController.h"
+#include "store/SettingsKeys.h"
+
+#include <QLabel>
+#include <QtTest>
+
+// Stand-ins for the screens other libraries provide, under their class names.
+class PracticePageViewController : public ViewController {
+    Q_OBJECT
+};
+class SignTypeViewController : public ViewController {
+    Q_OBJECT
+};
+class ExamSelectionViewController : public ViewController {
+    Q_OBJECT
+};
+class QBListViewController : public ViewController {
+    Q_OBJECT
+};
+class PlannerSetupViewController : public ViewController {
+    Q_OBJECT
+};
+class PlannerExamViewController : public ViewController {
+    Q_OBJECT
+};
+class FavoritesSelectionViewController : public ViewController {
+    Q_OBJECT
+};
+class SettingsViewController : public ViewController {
+    Q_OBJECT
+};
+class FeedbackViewController : public ViewController {
+    Q_OBJECT
+};
+
+class TapCounter : public QObject, public MenuItemCellDelegate {
+    Q_OBJECT
+public:
+    void menuItemClicked(const Section&) override { ++taps; }
+    int taps = 0;
+};
+
+namespace {
+void registerStandIns() {
+    ScreenRegistry& registry = ScreenRegistry::shared();
+    const QString main = QStringLiteral("Main");
+    registry.registerByClassName<PracticePageViewController>(main);
+    registry.registerByClassName<SignTypeViewController>(main);
+    registry.registerByClassName<ExamSelectionViewController>(main);
+    registry.registerByClassName<QBListViewController>(main);
+    registry.registerByClassName<PlannerSetupViewController>(main);
+    registry.registerByClassName<PlannerExamViewController>(main);
+    registry.registerByClassName<FavoritesSelectionViewController>(main);
+    registry.registerByClassName<SettingsViewController>(main);
+    registry.registerInitialScreen(QStringLiteral("FeedbackModal"),
+                                   [] { return new FeedbackViewController; });
+}
+
+MainMenuViewController* menuOf(NavigationController& navigation) {
+    return qobject_cast<MainMenuViewController*>(navigation.viewControllers().first());
+}
+
+MenuItemCell* cellWithKey(MainMenuViewController* menu, const QString& key) {
+    for (MenuItemCell* cell : menu->cells())
+        if (cell->section && cell->section->key == key)
+            return cell;
+    return nullptr;
+}
+} // namespace
+
+class TestMainMenu : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { env = std::make_unique<ShellEnvironment>(); }
+    void init() {
+        env->reset();
+        StoreReview::resetCount();
+        Device::setIdiom(Device::Idiom::phone);
+    }
+    void cleanupTestCase() { env.reset(); }
+
+    // Runs before the stand-ins are registered.
+    void entryWithoutItsScreenOpensNothing() {
+        auto navigation = showInWindow(new MainMenuViewController);
+        ConsoleCapture console;
+        QTest::mouseClick(cellWithKey(menuOf(*navigation), "question_bank_title")->rippleButton,
+                          Qt::LeftButton);
+        QCOMPARE(console.lines(),
+                 QStringList{"MainMenu: screen QBListViewController is not available yet"});
+        QCOMPARE(navigation->viewControllers().size(), 1);
+        menuOf(*navigation)->openFeedback();
+        QVERIFY(!menuOf(*navigation)->presentedViewController());
+    }
+
+    void showsTheNineEntries() {
+        auto navigation = showInWindow(new MainMenuViewController);
+        MainMenuViewController* menu = menuOf(*navigation);
+        const QStringList keys{"practice",           "traffic_signs_title",
+                               "exam_title",         "question_bank_title",
+                               "exam_planner_title", "wrong_answered_quiz_title",
+                               "favourites_title",   "setting_title",
+                               "feedback_title"};
+        const QList<int> icons{0, 1, 2, 3, 4, 5, 6, 9, 10};
+        QCOMPARE(menu->cells().size(), 9);
+        for (int row = 0; row < 9; ++row) {
+            MenuItemCell* cell = menu->cells().at(row);
+            QCOMPARE(cell->section->key, keys.at(row));
+            QCOMPARE(cell->section->icon, icons.at(row));
+            QCOMPARE(cell->height(), 126);
+            QCOMPARE(cell->container->geometry(), cell->rect().adjusted(12, 8, -12, -8));
+            QVERIFY(cell->iconView->hasContent());
+        }
+        QCOMPARE(menu->cells().first()->titleLabel->text(), QStringLiteral("Practice"));
+        QCOMPARE(menu->cells().last()->subTitleLabel->text(),
+                 QStringLiteral("Tell us what to improve."));
+        QCOMPARE(menu->cells().first()->rippleButton->rippleColor(), QColor("#DCE6FA"));
+        QCOMPARE(menu->cells().first()->rippleButton->rippleBackgroundColor(), QColor("#F0F4FC"));
+    }
+
+    void iconGoesByNumber_data() {
+        QTest::addColumn<int>("icon");
+        QTest::addColumn<QString>("image");
+        QTest::newRow("0") << 0 << "menu_practice";
+        QTest::newRow("1") << 1 << "menu_traffic_signs";
+        QTest::newRow("4") << 4 << "menu_planner";
+        QTest::newRow("6") << 6 << "menu_favorites";
+        QTest::newRow("9") << 9 << "menu_settings";
+        QTest::newRow("10") << 10 << "menu_feedback";
+        QTest::newRow("below 0") << -1 << "menu_practice";
+        QTest::newRow("above 11") << 12 << "menu_practice";
+    }
+    void iconGoesByNumber() {
+        QFETCH(int, icon);
+        QFETCH(QString, image);
+        QCOMPARE(MenuItemCell::iconName(icon), image);
+    }
+
+    void tapOpensTheEntry_data() {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("opened");
+        QTest::addColumn<QString>("mode");
+        QTest::newRow("practice") << "practice"
+                                  << "PracticePageViewController"
+                                  << "";
+        QTest::newRow("quiz") << "wrong_answered_quiz_title"
+                              << "PracticePageViewController"
+                              << "quiz";
+        QTest::newRow("signs") << "traffic_signs_title"
+                               << "SignTypeViewController"
+                               << "";
+        QTest::newRow("exam") << "exam_title"
+                              << "ExamSelectionViewController"
+                              << "";
+        QTest::newRow("bank") << "question_bank_title"
+                              << "QBListViewController"
+                              << "";
+        QTest::newRow("planner, no date") << "exam_planner_title"
+                                          << "PlannerSetupViewController"
+                                          << "";
+        QTest::newRow("favourites") << "favourites_title"
+                                    << "FavoritesSelectionViewController"
+                                    << "";
+        QTest::newRow("settings") << "setting_title"
+                                  << "SettingsViewController"
+                                  << "";
+    }
+    void tapOpensTheEntry() {
+        QFETCH(QString, key);
+        QFETCH(QString, opened);
+        QFETCH(QString, mode);
+        registerStandIns();
+        auto navigation = showInWindow(new MainMenuViewController);
+        ConsoleCapture console;
+        QTest::mouseClick(cellWithKey(menuOf(*navigation), key)->rippleButton, Qt::LeftButton);
+        QVERIFY(console.lines().isEmpty());
+        QCOMPARE(navigation->viewControllers().size(), 2);
+        ViewController* top = navigation->topViewController();
+        QCOMPARE(QString::fromLatin1(top->metaObject()->className()), opened);
+        QCOMPARE(top->property(MainMenuViewController::practiceModeProperty).toString(), mode);
+    }
+
+    void plannerWithAStoredDateOpensTheCountdown() {
+        registerStandIns();
+        examDateKey().set(QDateTime::currentDateTime().addDays(-3)); // already past
+        auto navigation = showInWindow(new MainMenuViewController);
+        menuOf(*navigation)->openExamPlanner();
+        QVERIFY(qobject_cast<PlannerExamViewController*>(navigation->topViewController()));
+    }
+
+    void feedbackIsPresentedInItsOwnNavigation_data() {
+        QTest::addColumn<bool>("phone");
+        QTest::addColumn<int>("style");
+        QTest::newRow("phone") << true << int(ViewController::ModalPresentationStyle::Popover);
+        QTest::newRow("pad") << false << int(ViewController::ModalPresentationStyle::FullScreen);
+    }
+    void feedbackIsPresentedInItsOwnNavigation() {
+        QFETCH(bool, phone);
+        QFETCH(int, style);
+        registerStandIns();
+        Device::setIdiom(phone ? Device::Idiom::phone : Device::Idiom::pad);
+        auto navigation = showInWindow(new MainMenuViewController);
+        MainMenuViewController* menu = menuOf(*navigation);
+        QTest::mouseClick(cellWithKey(menu, "feedback_title")->rippleButton, Qt::LeftButton);
+        auto* presented = qobject_cast<NavigationController*>(menu->presentedViewController());
+        QVERIFY(presented);
+        QVERIFY(qobject_cast<FeedbackViewController*>(presented->topViewController()));
+        QCOMPARE(int(presented->modalPresentationStyle()), style);
+        QCOMPARE(navigation->viewControllers().size(), 1);
+    }
+
+    void unknownKeyOpensNothing() {
+        registerStandIns();
+        auto navigation = showInWindow(new MainMenuViewController);
+        ConsoleCapture console;
+        menuOf(*navigation)->menuItemClicked({QStringLiteral("practice_title"), {}, {}, 0});
+        // Once from the tap hook, once from the dispatch.
+        QCOMPARE(console.lines(), (QStringList{"\"unknown menu\"", "\"unknown menu\""}));
+        QCOMPARE(navigation->viewControllers().size(), 1);
+    }
+
+    void withoutNavigationNothingIsShown() {
+        registerStandIns();
+        MainMenuViewController menu;
+        menu.loadViewIfNeeded();
+        menu.openSettings();
+        QVERIFY(!menu.navigationController());
+    }
+
+    void cellForwardsTapsOnlyWithEntryAndDelegate() {
+        MenuItemCell cell;
+        cell.didTapMenuItem(); // no entry, no delegate
+        auto counter = std::make_unique<TapCounter>();
+        cell.setDelegate(counter.get());
+        cell.didTapMenuItem(); // still no entry
+        QCOMPARE(counter->taps, 0);
+        cell.configure({QStringLiteral("exam_title"), {}, {}, 2});
+        cell.onMenuItemClicked();
+        cell.clickOnContainer();
+        QCOMPARE(counter->taps, 2);
+        counter.reset();
+        cell.didTapMenuItem(); // the delegate is gone
+    }
+
+    void reviewIsRequestedOnce() {
+        {
+            auto navigation = showInWindow(new MainMenuViewController);
+            QCOMPARE(StoreReview::requestCount(), 1);
+            QVERIFY(reviewDialogDisplayedKey().value());
+        }
+        auto again = showInWindow(new MainMenuViewController);
+        QCOMPARE(StoreReview::requestCount(), 1);
+        QVERIFY(reviewDialogDisplayedKey().value());
+    }
+
+    void textsStayInTheLanguageTheMenuWasBuiltIn() {
+        registerStandIns();
+        Localizer::setCurrentLanguage(QStringLiteral("es"));
+        auto navigation = showInWindow(new MainMenuViewController);
+        MainMenuViewController* menu = menuOf(*navigation);
+        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(), QStringLiteral("Ajustes"));
+
+        Localizer::setCurrentLanguage(QStringLiteral("en"));
+        menu->openSettings();
+        navigation->pop(false);
+        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(), QStringLiteral("Ajustes"));
+    }
+
+private:
+    std::unique_ptr<ShellEnvironment> env;
+};
+
+QTEST_MAIN(TestMainMenu)
+#include "tst_main_menu.moc"

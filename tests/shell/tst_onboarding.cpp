@@ -1,0 +1,168 @@
+#include "ShellTesting.h"
+
+#include "frame/views/GradientBackgroundView.h"
+#include "platform/Localizer.h"
+#include "platform/NamedColor.h"
+#include "platform/NavigationController.h"
+#include "shell/MainMenuViewController.h"
+#include "shell/Onboarding1ViewController.h"
+#include "shell/Onboarding2ViewController.h"
+#include "shell/Onboarding3ViewController.h"
+#include "shell/SplashSelectStateViewController.h"
+#include "shell/StateSelectionViewController.h"
+#include "store/SettingsKeys.h"
+#include "store/StateLimits.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+template <class Screen> Screen* top(NavigationController& navigation) {
+    return qobject_cast<Screen*>(navigation.topViewController());
+}
+
+QList<GradientBackgroundView*> gradients(OnboardingPageViewController* page) {
+    return page->topBgView->findChildren<GradientBackgroundView*>();
+}
+} // namespace
+
+class TestOnboarding : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { env = std::make_unique<ShellEnvironment>(); }
+    void init() {
+        env->reset();
+        stateLimits().clear();
+    }
+    void cleanupTestCase() { env.reset(); }
+
+    void firstLaunchOpensTheFirstPage() {
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        const auto stack = navigation->viewControllers();
+        QCOMPARE(stack.size(), 2);
+        QVERIFY(qobject_cast<SplashSelectStateViewController*>(stack.at(0)));
+        QVERIFY(qobject_cast<Onboarding1ViewController*>(stack.at(1)));
+        QVERIFY(stack.at(1)->isVisible());
+        QCOMPARE(launchCounterKey().value(), 1);
+        QCOMPARE(stateLimits().size(), 51);
+    }
+
+    void laterLaunchOpensTheMainMenu() {
+        languageSelectedFlagKey().set(true);
+        launchCounterKey().set(4);
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        const auto stack = navigation->viewControllers();
+        QCOMPARE(stack.size(), 2);
+        QVERIFY(qobject_cast<MainMenuViewController*>(stack.at(1)));
+        QVERIFY(stack.at(1)->isVisible());
+        QCOMPARE(launchCounterKey().value(), 5);
+        QCOMPARE(stateLimits().value(QStringLiteral("NEW JERSEY")), QStringLiteral("0.01"));
+    }
+
+    void splashActionOpensAnotherFirstPage() {
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        auto* splash =
+            qobject_cast<SplashSelectStateViewController*>(navigation->viewControllers().first());
+        ViewController* first = navigation->topViewController();
+        splash->openSelectStte();
+        QCOMPARE(navigation->viewControllers().size(), 3);
+        QVERIFY(top<Onboarding1ViewController>(*navigation) != first);
+    }
+
+    void languageChoiceWritesAndSwitches_data() {
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("buttonText");
+        QTest::newRow("english") << false << "en"
+                                 << "Select your state";
+        QTest::newRow("spanish") << true << "es"
+                                 << "Selecciona tu estado";
+    }
+    void languageChoiceWritesAndSwitches() {
+        QFETCH(bool, spanish);
+        QFETCH(QString, code);
+        QFETCH(QString, buttonText);
+        // Start from the other language, so that the switch shows.
+        Localizer::setCurrentLanguage(spanish ? QStringLiteral("en") : QStringLiteral("es"));
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        QTest::mouseClick(top<Onboarding1ViewController>(*navigation)->btNext, Qt::LeftButton);
+        auto* page2 = top<Onboarding2ViewController>(*navigation);
+        QVERIFY(page2);
+        QTest::mouseClick(spanish ? page2->btSpanish : page2->btEnglish, Qt::LeftButton);
+
+        QCOMPARE(languageSelectedKey().value(), code);
+        QVERIFY(languageSelectedFlagKey().value());
+        QCOMPARE(Localizer::currentLanguage(), code);
+        auto* page3 = top<Onboarding3ViewController>(*navigation);
+        QVERIFY(page3);
+        QCOMPARE(page3->btStates->text(), buttonText);
+        QCOMPARE(navigation->viewControllers().size(), 4);
+    }
+
+    void eachStateButtonTapOpensANewList() {
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        auto* page3 = Onboarding3ViewController::instantiate();
+        navigation->push(page3, false);
+        QTest::mouseClick(page3->btStates, Qt::LeftButton);
+        auto* first = top<StateSelectionViewController>(*navigation);
+        QVERIFY(first);
+        QCOMPARE(QSettings().value(QStringLiteral("should_show_onboarding")).toString(),
+                 QStringLiteral("false"));
+
+        navigation->pop(false);
+        QTest::mouseClick(page3->btStates, Qt::LeftButton);
+        QVERIFY(top<StateSelectionViewController>(*navigation));
+        QCOMPARE(navigation->viewControllers().size(), 4);
+    }
+
+    void withoutNavigationTheChoiceIsStillStored() {
+        Onboarding2ViewController page;
+        page.loadViewIfNeeded();
+        page.chooseLanguage(QStringLiteral("es"));
+        QCOMPARE(languageSelectedKey().value(), QStringLiteral("es"));
+        QVERIFY(languageSelectedFlagKey().value());
+    }
+
+    void gradientIsPaintedAfterTheDelay() {
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        auto* page = top<Onboarding1ViewController>(*navigation);
+        QVERIFY(gradients(page).isEmpty());
+        QTRY_COMPARE_WITH_TIMEOUT(gradients(page).size(), 1, 1000);
+        const GradientBackgroundView* gradient = gradients(page).first();
+        QCOMPARE(*gradient->startColor(), NamedColor::get(QStringLiteral("OnBoarding1Top")));
+        QCOMPARE(*gradient->endColor(), NamedColor::get(QStringLiteral("OnBoarding1Bottom")));
+        QCOMPARE(gradient->geometry(), page->topBgView->rect());
+        // It follows the window.
+        navigation->resize(500, 900);
+        QCOMPARE(gradient->geometry(), page->topBgView->rect());
+    }
+
+    void missingGradientColourIsBlue() {
+        const QString colours = env->bundlePath() + QStringLiteral("/colors.json");
+        QFile::remove(colours);
+        QFile file(colours);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("{\"OnBoarding2Bottom\": \"#6FD0BD\"}");
+        file.close();
+        NamedColor::reload();
+
+        Onboarding2ViewController page;
+        page.resize(390, 844);
+        page.loadViewIfNeeded();
+        page.paintGradient();
+        const GradientBackgroundView* gradient = gradients(&page).first();
+        QCOMPARE(*gradient->startColor(), QColor(Qt::blue));
+        QCOMPARE(*gradient->endColor(), QColor(QStringLiteral("#6FD0BD")));
+
+        QFile::remove(colours);
+        QFile::link(QStringLiteral(BUNDLE_RESOURCES_DIR) + QStringLiteral("/colors.json"), colours);
+        NamedColor::reload();
+    }
+
+private:
+    std::unique_ptr<ShellEnvironment> env;
+};
+
+QTEST_MAIN(TestOnboarding)
+#include "tst_onboarding.moc"
