@@ -43,6 +43,9 @@ int main(int argc, char* argv[]) {
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
+    // Names the folders of the settings file and of the progress database.
+    QCoreApplication::setOrganizationName(QStringLiteral("permit-study"));
+    QCoreApplication::setApplicationName(QStringLiteral("permit-study"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Permit Study"));
     loadFonts();
     applyStyle(app);
