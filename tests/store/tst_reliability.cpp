@@ -12,6 +12,8 @@
 #include <csignal>
 #include <cstdio>
 #include <functional>
+#include <future>
+#include <thread>
 #include <unistd.h>
 
 // The store under failures: damaged, read-only or unreachable progress files, writes that fail
@@ -237,6 +239,24 @@ private slots:
         QCOMPARE(rows.first().id, 7);
         QVERIFY(rows.first().favorited);
         QVERIFY(!rows.first().practiced);
+    }
+
+    // Another connection (a second window of the app) is in the middle of a write: the
+    // learner's change waits for it instead of failing.
+    void writeWaitsForAnotherWriter() {
+        committedProgress();
+        std::promise<void> locked;
+        std::thread other([&locked, path = environment->progressDatabasePath()] {
+            DatabaseQueue(path).write([&locked](Database&) {
+                locked.set_value();
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            });
+        });
+        locked.get_future().wait();
+        ExamHolder::addQuestionToPracticeList(question(7));
+        other.join();
+        const QList<Flags> rows = storedFlags(environment->progressDatabasePath());
+        QVERIFY(rows.first().practiced);
     }
 
     // Kills a writing process three times; each time the file is intact and holds every write
