@@ -151,8 +151,8 @@ class TestReliability : public QObject {
         ExamHolder::AddToFavorites(question(7));
     }
 
-    static QProcess* startChild(const QStringList& arguments) {
-        auto* child = new QProcess;
+    static std::unique_ptr<QProcess> startChild(const QStringList& arguments) {
+        auto child = std::make_unique<QProcess>();
         child->start(QCoreApplication::applicationFilePath(), QStringList{"--child"} + arguments);
         return child;
     }
@@ -164,6 +164,7 @@ private slots:
     void garbageProgressFileIsLeftAsItWas_data() { operationRows(); }
     void garbageProgressFileIsLeftAsItWas() {
         QFETCH(Operation, operation);
+        // A database header over garbage pages.
         QByteArray garbage("SQLite format 3");
         for (int i = 0; i < 8192; ++i)
             garbage.append(char((i * 7919) % 251));
@@ -200,7 +201,7 @@ private slots:
         QVERIFY(QFile::setPermissions(environment->bundlePath() + "/rok_exam.db", all));
         QVERIFY(QFile::setPermissions(file, all));
         QVERIFY(QFile::setPermissions(environment->supportPath(), all | exec));
-        std::unique_ptr<QProcess> child(
+        const auto child(
             startChild({"operations", environment->supportPath(), environment->bundlePath()}));
         QVERIFY(child->waitForFinished(10000));
         QFile::setPermissions(environment->supportPath(), all | exec | QFile::WriteOwner);
@@ -266,7 +267,7 @@ private slots:
         const QString file = environment->progressDatabasePath();
         QSet<int64_t> reported;
         for (int round = 0; round < 3; ++round) {
-            std::unique_ptr<QProcess> child(startChild({"write-loop", environment->supportPath()}));
+            const auto child(startChild({"write-loop", environment->supportPath()}));
             QByteArray output;
             QElapsedTimer clock;
             clock.start();
@@ -302,7 +303,7 @@ private slots:
 
     void missingContentDatabaseEndsWithItsName() {
         QTemporaryDir empty;
-        std::unique_ptr<QProcess> child(startChild({"content-path", empty.path()}));
+        const auto child(startChild({"content-path", empty.path()}));
         QVERIFY(child->waitForFinished(10000));
         QVERIFY(child->exitStatus() == QProcess::CrashExit || child->exitCode() != 0);
         const QString printed = QString::fromUtf8(child->readAllStandardError());
