@@ -6,6 +6,8 @@
 
 namespace {
 
+constexpr int busyTimeoutMs = 2000;
+
 template <class F> auto guarded(F&& body) {
     try {
         return body();
@@ -191,8 +193,13 @@ bool Database::updateRow(const QString& table, const ColumnValues& values,
 DatabaseQueue::DatabaseQueue(const QString& path, Mode mode) {
     const int flags = mode == Mode::ReadOnly ? SQLite::OPEN_READONLY
                                              : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
-    connection =
-        guarded([&] { return std::make_unique<SQLite::Database>(path.toStdString(), flags); });
+    connection = guarded([&] {
+        auto opened = std::make_unique<SQLite::Database>(path.toStdString(), flags);
+        // Another connection to the file (a second window) may be writing: wait for it rather
+        // than fail the learner's change at once.
+        opened->setBusyTimeout(busyTimeoutMs);
+        return opened;
+    });
 }
 
 DatabaseQueue::~DatabaseQueue() = default;

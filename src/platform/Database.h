@@ -155,6 +155,7 @@ class DatabaseQueue {
 public:
     enum class Mode { ReadWrite, ReadOnly };
     // ReadWrite creates the file when missing. Throws DatabaseError when it cannot be opened.
+    // A block waits up to two seconds for another connection's write to end.
     explicit DatabaseQueue(const QString& path, Mode mode = Mode::ReadWrite);
     virtual ~DatabaseQueue();
     DatabaseQueue(const DatabaseQueue&) = delete;
