@@ -6,12 +6,14 @@
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
+#include "store/DatabaseNames.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QMessageBox>
 #include <unistd.h>
 
 namespace {
@@ -23,6 +25,19 @@ void loadFonts() {
         for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
             QFontDatabase::addApplicationFont(dir.filePath(file));
     }
+}
+
+// The study content ships with the app; without it no screen can work, so say so once and stop.
+bool contentDatabasePresent() {
+    if (!Bundle::main().path(dbName, dbExtension).isEmpty())
+        return true;
+    const QString message = QStringLiteral("The content database %1.%2 is missing from %3.")
+                                .arg(dbName, dbExtension, Bundle::main().resourcePath());
+    qCritical().noquote() << message;
+    const QString platform = QGuiApplication::platformName();
+    if (platform != QLatin1String("offscreen") && platform != QLatin1String("minimal"))
+        QMessageBox::critical(nullptr, QGuiApplication::applicationDisplayName(), message);
+    return false;
 }
 
 void applyStyle(QApplication& app) {
@@ -47,6 +62,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("permit-study"));
     QCoreApplication::setApplicationName(QStringLiteral("permit-study"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Permit Study"));
+    if (!contentDatabasePresent())
+        return 1;
     loadFonts();
     applyStyle(app);
     QGuiApplication::setWindowIcon(QIcon(NamedImage::get(QStringLiteral("app_icon"), {64, 64})));
