@@ -9,9 +9,8 @@
 #include "practice/ExamResultViewController.h"
 #include "practice/ExamScreenParts.h"
 #include "practice/ExamViewController.h"
-#include "practice/OptionButton.h"
+#include "practice/QuestionPageParts.h"
 #include "store/ExamHolder.h"
-#include "store/StateLimits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,7 +21,6 @@
 
 namespace {
 constexpr int clockIconSize = 20;
-constexpr int pictureHeight = 160;
 } // namespace
 
 ExamQuestionViewController::ExamQuestionViewController(QWidget* parent) : ViewController(parent) {}
@@ -51,40 +49,14 @@ void ExamQuestionViewController::loadView() {
     header.row->addWidget(timerLabel);
     root->addWidget(header.bar);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setProperty("role", "screen");
-    content->setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
-
-    auto* card = new QFrame(content);
-    card->setProperty("role", "card");
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(4, 12, 4, 12);
-    cardColumn->setSpacing(12);
-    questionLabel = new PaddingLabel(card);
-    questionLabel->setProperty("role", "question");
-    questionLabel->setWordWrap(true);
-    imageLabel = new ImageView(card);
-    imageLabel->setFixedHeight(pictureHeight);
-    cardColumn->addWidget(questionLabel);
-    cardColumn->addWidget(imageLabel);
-    column->addWidget(card);
-
-    for (QPushButton** slot : {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4}) {
-        auto* option = new OptionButton(content);
-        option->setProperty("role", "option");
-        column->addWidget(option);
-        *slot = option;
-    }
-    column->addStretch();
-    scroll->setWidget(content);
-    root->addWidget(scroll, 1);
+    const QuestionBody body = makeQuestionBody(this, [this](int number) { answerClicked(number); });
+    questionLabel = body.question;
+    imageLabel = body.picture;
+    btAnswer1 = body.options[0];
+    btAnswer2 = body.options[1];
+    btAnswer3 = body.options[2];
+    btAnswer4 = body.options[3];
+    root->addWidget(body.scroll, 1);
 
     auto* bottom = new QWidget(this);
     bottom->setProperty("role", "bottomBar");
@@ -101,9 +73,6 @@ void ExamQuestionViewController::loadView() {
     bottomRow->addWidget(btNext);
     root->addWidget(bottom);
 
-    for (int number = 1; number <= 4; ++number)
-        connect(answerButton(number), &QPushButton::clicked, this,
-                [this, number] { answerClicked(number); });
     connect(btNext, &QPushButton::clicked, this, &ExamQuestionViewController::onNextClicked);
     connect(btPrevious, &QPushButton::clicked, this,
             &ExamQuestionViewController::onPreviousClicked);
@@ -150,44 +119,26 @@ void ExamQuestionViewController::stopCountdown() {
 }
 
 void ExamQuestionViewController::setupImage() {
-    const QString image = question ? question->question->q.image : QString();
-    imageLabel->setVisible(!image.isEmpty());
-    if (!image.isEmpty())
-        setNamedImage(imageLabel, image);
+    showPicture(imageLabel, question ? question->question->q.image : QString());
 }
 
 void ExamQuestionViewController::setupAnswers() {
-    if (!question)
-        return;
-    const PracticeQuestion& q = question->question->q;
-    btAnswer1->setText(displayedOptionText(q, q.a, LimitPlace::FirstOptionButton));
-    btAnswer2->setText(q.b);
-    btAnswer3->setText(q.c);
-    btAnswer4->setText(q.d);
-    btAnswer4->setVisible(!q.d.isEmpty());
+    if (question)
+        showOptions(options(), question->question->q);
+}
+
+OptionButtonList ExamQuestionViewController::options() const {
+    return {btAnswer1, btAnswer2, btAnswer3, btAnswer4};
 }
 
 QPushButton* ExamQuestionViewController::answerButton(int number) const {
-    switch (number) {
-    case 1:
-        return btAnswer1;
-    case 2:
-        return btAnswer2;
-    case 3:
-        return btAnswer3;
-    case 4:
-        return btAnswer4;
-    default:
-        return nullptr;
-    }
+    return optionButton(options(), number);
 }
 
 void ExamQuestionViewController::answerClicked(int number) {
     if (!question)
         return;
-    const PracticeQuestion& q = question->question->q;
-    const QString texts[] = {q.a, q.b, q.c, q.d};
-    answerSelected(texts[number - 1], number);
+    answerSelected(optionText(question->question->q, number), number);
 }
 
 void ExamQuestionViewController::answerSelected(const QString& text, int number) {
@@ -211,8 +162,7 @@ void ExamQuestionViewController::answerSelected(const QString& text, int number)
 }
 
 void ExamQuestionViewController::disableAnswers() {
-    for (int number = 1; number <= 4; ++number)
-        answerButton(number)->setEnabled(false);
+    disableOptions(options());
 }
 
 void ExamQuestionViewController::highlightAnswer(int number) {

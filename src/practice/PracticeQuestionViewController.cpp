@@ -12,12 +12,12 @@
 #include "platform/SoundPlayer.h"
 #include "platform/TapGestureRecognizer.h"
 #include "practice/MainMenuNavigation.h"
-#include "practice/OptionButton.h"
 #include "store/ExamHolder.h"
 #include "store/SettingsKeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTimer>
@@ -65,37 +65,14 @@ void PracticeQuestionViewController::loadView() {
     headerRow->addWidget(notificationsBtn);
     root->addWidget(header);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setProperty("role", "screen");
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-
-    auto* card = new QFrame(content);
-    card->setProperty("role", "card");
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(4, 12, 4, 12);
-    questionLabel = new PaddingLabel(card);
-    questionLabel->setProperty("role", "question");
-    questionLabel->setWordWrap(true);
-    imageLabel = new ImageView(card);
-    imageLabel->setFixedHeight(160);
-    cardColumn->addWidget(questionLabel);
-    cardColumn->addWidget(imageLabel);
-    column->addWidget(card);
-
-    for (QPushButton** button : {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4}) {
-        *button = new OptionButton(content);
-        (*button)->setProperty("role", "option");
-        column->addWidget(*button);
-    }
-    column->addStretch(1);
-    scroll->setWidget(content);
-    root->addWidget(scroll, 1);
+    const QuestionBody body = makeQuestionBody(this, [this](int number) { answerClicked(number); });
+    questionLabel = body.question;
+    imageLabel = body.picture;
+    btAnswer1 = body.options[0];
+    btAnswer2 = body.options[1];
+    btAnswer3 = body.options[2];
+    btAnswer4 = body.options[3];
+    root->addWidget(body.scroll, 1);
 
     auto* bottom = new QWidget(this);
     bottom->setProperty("role", "bottomBar");
@@ -123,9 +100,6 @@ void PracticeQuestionViewController::loadView() {
     bottomRow->addWidget(btNext);
     root->addWidget(bottom);
 
-    for (int number = 1; number <= 4; ++number)
-        connect(answerButton(number), &QPushButton::clicked, this,
-                [this, number] { answerClicked(number); });
     connect(btNext, &QPushButton::clicked, this, &PracticeQuestionViewController::onNextClicked);
     connect(btPrevious, &QPushButton::clicked, this,
             &PracticeQuestionViewController::onPreviousClicked);
@@ -172,46 +146,25 @@ void PracticeQuestionViewController::viewWillDisappear(bool) {
     btNext->setEnabled(true);
 }
 
+OptionButtonList PracticeQuestionViewController::options() const {
+    return {btAnswer1, btAnswer2, btAnswer3, btAnswer4};
+}
+
 QPushButton* PracticeQuestionViewController::answerButton(int number) const {
-    switch (number) {
-    case 1:
-        return btAnswer1;
-    case 2:
-        return btAnswer2;
-    case 3:
-        return btAnswer3;
-    case 4:
-        return btAnswer4;
-    default:
-        return nullptr;
-    }
+    return optionButton(options(), number);
 }
 
 void PracticeQuestionViewController::setupImage() {
-    if (question && !question->q.image.isEmpty()) {
-        // A picture missing from the resources shows an empty frame.
-        const QString path =
-            Bundle::main().path(question->q.image, QStringLiteral("svg"), QStringLiteral("images"));
-        if (!path.isEmpty())
-            imageLabel->setSvg(path);
-        imageLabel->show();
-    } else {
-        imageLabel->hide();
-    }
+    showPicture(imageLabel, question ? question->q.image : QString());
 }
 
 void PracticeQuestionViewController::setupAnswers() {
-    if (!question)
-        return;
-    const QStringList titles = PracticeQuestionViewModel::optionTitles(question->q);
-    for (int number = 1; number <= 4; ++number)
-        answerButton(number)->setText(titles.at(number - 1));
-    btAnswer4->setVisible(!question->q.d.isEmpty());
+    if (question)
+        showOptions(options(), question->q);
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
-    checkAnswer(number,
-                question ? PracticeQuestionViewModel::optionText(question->q, number) : QString());
+    checkAnswer(number, question ? optionText(question->q, number) : QString());
 }
 
 void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
@@ -255,8 +208,7 @@ void PracticeQuestionViewController::vibrate() {
 }
 
 void PracticeQuestionViewController::disableAnswers() {
-    for (int number = 1; number <= 4; ++number)
-        answerButton(number)->setEnabled(false);
+    disableOptions(options());
 }
 
 void PracticeQuestionViewController::mark(QPushButton* button, const QString& colourName,

@@ -1,25 +1,10 @@
 #include "practice/PracticeQuestionViewModel.h"
 
 #include "platform/Localizer.h"
-#include "store/StateLimits.h"
+#include "practice/QuestionPageParts.h"
 
 namespace {
 const char* const storePageLink = "https://apps.example.invalid/permit-study";
-}
-
-QString PracticeQuestionViewModel::optionText(const PracticeQuestion& question, int number) {
-    switch (number) {
-    case 1:
-        return question.a;
-    case 2:
-        return question.b;
-    case 3:
-        return question.c;
-    case 4:
-        return question.d;
-    default:
-        return {};
-    }
 }
 
 int PracticeQuestionViewModel::correctOption(const PracticeQuestion& question) {
@@ -36,11 +21,6 @@ bool PracticeQuestionViewModel::isRightAnswer(const PracticeQuestion& question, 
             first = option;
     }
     return first == number && correctOption(question) == number;
-}
-
-QStringList PracticeQuestionViewModel::optionTitles(const PracticeQuestion& question) {
-    return {displayedOptionText(question, question.a, LimitPlace::FirstOptionButton), question.b,
-            question.c, question.d};
 }
 
 QString PracticeQuestionViewModel::questionText(const PracticeQuestion& question) {
