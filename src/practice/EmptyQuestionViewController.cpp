@@ -4,10 +4,8 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
-#include "platform/NavigationController.h"
-#include "platform/PanGestureRecognizer.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/MainMenuNavigation.h"
+#include "practice/ScreenParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,10 +60,7 @@ void EmptyQuestionViewController::viewDidLoad() {
     auto* tap = new TapGestureRecognizer(backButton);
     backButton->setUserInteractionEnabled(true);
     tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    if (NavigationController* navigation = navigationController()) {
-        navigation->interactivePopGestureRecognizer()->setDelegate(this);
-        navigation->interactivePopGestureRecognizer()->setEnabled(true);
-    }
+    takeOverEdgeSwipe(this, this);
     showEmptyAlert();
 }
 
@@ -78,13 +73,12 @@ void EmptyQuestionViewController::showEmptyAlert() {
 }
 
 void EmptyQuestionViewController::backTappedWithGesture(GestureRecognizer* gesture) {
-    if (qobject_cast<ImageView*>(gesture->view()))
+    if (tappedOnImage(gesture))
         popToMainMenu(this);
 }
 
 bool EmptyQuestionViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    NavigationController* navigation = navigationController();
-    if (navigation && recognizer == navigation->interactivePopGestureRecognizer())
+    if (isEdgeSwipe(this, recognizer))
         popToMainMenu(this);
     return false;
 }

@@ -7,9 +7,9 @@
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ExamResultViewController.h"
-#include "practice/ExamScreenParts.h"
 #include "practice/ExamViewController.h"
 #include "practice/QuestionPageParts.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
 #include <QHBoxLayout>

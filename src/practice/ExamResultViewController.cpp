@@ -4,9 +4,8 @@
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
-#include "practice/MainMenuNavigation.h"
 #include "practice/ScoreboardViewController.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
 #include <QLabel>

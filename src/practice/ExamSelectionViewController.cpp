@@ -4,8 +4,7 @@
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
-#include "practice/MainMenuNavigation.h"
+#include "practice/ScreenParts.h"
 #include "practice/StartQuizViewController.h"
 
 #include <QDebug>

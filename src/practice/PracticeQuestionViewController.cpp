@@ -11,7 +11,7 @@
 #include "platform/NamedImage.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/MainMenuNavigation.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 #include "store/SettingsKeys.h"
 
@@ -19,7 +19,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -215,9 +214,7 @@ void PracticeQuestionViewController::mark(QPushButton* button, const QString& co
                                           const char* state) {
     // The stylesheet paints the option state in the same named colour.
     button->setProperty("mark", NamedColor::get(colourName));
-    button->setProperty("state", state);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    setStyleProperty(button, "state", QString::fromLatin1(state));
 }
 
 QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
@@ -273,7 +270,7 @@ void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer
 }
 
 void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
-    if (!qobject_cast<ImageView*>(gesture->view()) || !question)
+    if (!tappedOnImage(gesture) || !question)
         return;
     question->state.favorited = !question->state.favorited;
     updateFavoriteIcon();

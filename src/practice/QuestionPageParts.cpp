@@ -2,8 +2,8 @@
 
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
-#include "practice/ExamScreenParts.h"
 #include "practice/OptionButton.h"
+#include "practice/ScreenParts.h"
 #include "store/StateLimits.h"
 
 #include <QScrollArea>

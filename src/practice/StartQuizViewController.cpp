@@ -5,8 +5,8 @@
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
 #include "practice/ExamViewController.h"
+#include "practice/ScreenParts.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "practice/ExamScreenParts.h"
+#include "practice/ScreenParts.h"
 
 #include "frame/PopToClass.h"
 #include "platform/Bundle.h"
@@ -14,6 +14,11 @@
 
 namespace {
 constexpr int backSize = 40;
+
+void popToNearest(ViewController* from, const char* className) {
+    if (NavigationController* navigation = from->navigationController())
+        popToViewController(navigation, className, true);
+}
 } // namespace
 
 ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title) {
@@ -80,9 +85,12 @@ bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recogniz
     return navigation && recognizer == navigation->interactivePopGestureRecognizer();
 }
 
+void popToMainMenu(ViewController* from) {
+    popToNearest(from, "MainMenuViewController");
+}
+
 void popToExamDashboard(ViewController* from) {
-    if (NavigationController* navigation = from->navigationController())
-        popToViewController(navigation, "ExamSelectionViewController", true);
+    popToNearest(from, "ExamSelectionViewController");
 }
 
 RowTable::RowTable(QWidget* parent) : QScrollArea(parent), content(new QWidget) {
