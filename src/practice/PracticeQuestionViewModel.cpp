@@ -2,10 +2,7 @@
 
 #include "platform/Localizer.h"
 #include "practice/QuestionPageParts.h"
-
-namespace {
-const char* const storePageLink = "https://apps.example.invalid/permit-study";
-}
+#include "store/AppConstants.h"
 
 int PracticeQuestionViewModel::correctOption(const PracticeQuestion& question) {
     bool ok = false;
@@ -33,5 +30,5 @@ QString PracticeQuestionViewModel::counterText(int questionIndex) {
 }
 
 QString PracticeQuestionViewModel::shareText() {
-    return L("share_text") + QLatin1Char('\n') + QLatin1String(storePageLink);
+    return L("share_text") + QLatin1Char('\n') + storePageUrl();
 }

@@ -9,9 +9,6 @@
 
 class PracticeQuestionViewModel {
 public:
-    // The practice counter counts against the full bank, whatever the pager holds.
-    static constexpr int questionBankSize = 400;
-
     // The option (1 to 4) the answer names by its digit, or 0 when the answer is not "1" to "4".
     static int correctOption(const PracticeQuestion& question);
     // A tap on option `number` showing `text` is right when the first option with that text is
@@ -19,7 +16,8 @@ public:
     static bool isRightAnswer(const PracticeQuestion& question, int number, const QString& text);
 
     static QString questionText(const PracticeQuestion& question);
-    // "<n>/400" for the page at `questionIndex` (from 0).
+    // "<n>/400" for the page at `questionIndex` (from 0): the counter counts against the full bank,
+    // whatever the pager holds.
     static QString counterText(int questionIndex);
     // The localised invitation, a line feed and the app's store page.
     static QString shareText();
