@@ -7,7 +7,6 @@
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -15,28 +14,10 @@ EmptyQuestionViewController::EmptyQuestionViewController(QWidget* parent)
     : ViewController(parent) {}
 
 void EmptyQuestionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-
-    auto* header = new QWidget(this);
-    header->setProperty("role", "header");
-    header->setAttribute(Qt::WA_StyledBackground);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 10, 12, 10);
-    backButton = new ImageView(header);
-    backButton->setFixedSize(28, 28);
-    backButton->setImage(
-        NamedImage::get(QStringLiteral("ic_back"), {28, 28}, devicePixelRatioF()).toImage());
-    backButton->setCursor(Qt::PointingHandCursor);
-    auto* title = new QLabel(L("Quiz"), header);
-    title->setProperty("role", "headerTitle");
-    title->setAlignment(Qt::AlignCenter);
-    headerRow->addWidget(backButton);
-    headerRow->addWidget(title, 1);
-    headerRow->addSpacing(28);
-    root->addWidget(header);
+    QVBoxLayout* root = screenColumn(this);
+    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("Quiz"));
+    backButton = header.back;
+    root->addWidget(header.bar);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(32, 24, 32, 48);

@@ -26,11 +26,7 @@ constexpr int clockIconSize = 20;
 ExamQuestionViewController::ExamQuestionViewController(QWidget* parent) : ViewController(parent) {}
 
 void ExamQuestionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     // Header: close the exam, position in the exam, seconds left.
     ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_close"), QString());

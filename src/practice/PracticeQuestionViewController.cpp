@@ -40,11 +40,7 @@ PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
     : ViewController(parent) {}
 
 void PracticeQuestionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     auto* header = new QWidget(this);
     header->setProperty("role", "header");

@@ -20,11 +20,7 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
     body.scroll->setWidgetResizable(true);
     body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(body.scroll);
-    content->setProperty("role", "screen");
-    content->setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 12, 16, 16);
-    column->setSpacing(12);
+    QVBoxLayout* column = screenColumn(content, {16, 12, 16, 16}, 12);
 
     auto* card = new QFrame(content);
     card->setProperty("role", "card");

@@ -14,11 +14,7 @@
 ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewController(parent) {}
 
 void ScoreboardViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("scorecard_title"));
     backBtn = header.back;

@@ -21,6 +21,15 @@ void popToNearest(ViewController* from, const char* className) {
 }
 } // namespace
 
+QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing) {
+    widget->setProperty("role", "screen");
+    widget->setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    return column;
+}
+
 ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title) {
     ScreenHeader header;
     header.bar = new QWidget(parent);
@@ -97,11 +106,7 @@ RowTable::RowTable(QWidget* parent) : QScrollArea(parent), content(new QWidget) 
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    content->setProperty("role", "screen");
-    content->setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 12);
-    column->setSpacing(0);
+    QVBoxLayout* column = screenColumn(content, {4, 4, 4, 12});
     column->addStretch();
     setWidget(content);
 }

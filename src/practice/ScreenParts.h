@@ -11,9 +11,14 @@ class GestureRecognizer;
 class GestureRecognizerDelegate;
 class ImageView;
 class QHBoxLayout;
+class QMargins;
+class QVBoxLayout;
 class QLabel;
 class QWidget;
 class ViewController;
+
+// Gives `widget` the screen background and a column layout with the given margins and spacing.
+QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins = {}, int spacing = 0);
 
 // A header row (role "header") with a tappable back image on the left and a centred title.
 struct ScreenHeader {
