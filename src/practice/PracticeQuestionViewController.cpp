@@ -60,14 +60,10 @@ void PracticeQuestionViewController::loadView() {
     headerRow->addWidget(notificationsBtn);
     root->addWidget(header);
 
-    const QuestionBody body = makeQuestionBody(this, [this](int number) { answerClicked(number); });
-    questionLabel = body.question;
-    imageLabel = body.picture;
-    btAnswer1 = body.options[0];
-    btAnswer2 = body.options[1];
-    btAnswer3 = body.options[2];
-    btAnswer4 = body.options[3];
-    root->addWidget(body.scroll, 1);
+    root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
+                                     {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4},
+                                     [this](int number) { answerClicked(number); }),
+                    1);
 
     auto* bottom = new QWidget(this);
     bottom->setProperty("role", "bottomBar");

@@ -13,13 +13,14 @@ namespace {
 constexpr int pictureHeight = 160;
 } // namespace
 
-QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tapped) {
-    QuestionBody body;
-    body.scroll = new QScrollArea(page);
-    body.scroll->setFrameShape(QFrame::NoFrame);
-    body.scroll->setWidgetResizable(true);
-    body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(body.scroll);
+QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
+                              const std::array<QPushButton**, 4>& options,
+                              const std::function<void(int)>& tapped) {
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
     QVBoxLayout* column = screenColumn(content, {16, 12, 16, 16}, 12);
 
     auto* card = new QFrame(content);
@@ -27,13 +28,13 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(4, 12, 4, 12);
     cardColumn->setSpacing(12);
-    body.question = new PaddingLabel(card);
-    body.question->setProperty("role", "question");
-    body.question->setWordWrap(true);
-    body.picture = new ImageView(card);
-    body.picture->setFixedHeight(pictureHeight);
-    cardColumn->addWidget(body.question);
-    cardColumn->addWidget(body.picture);
+    question = new PaddingLabel(card);
+    question->setProperty("role", "question");
+    question->setWordWrap(true);
+    picture = new ImageView(card);
+    picture->setFixedHeight(pictureHeight);
+    cardColumn->addWidget(question);
+    cardColumn->addWidget(picture);
     column->addWidget(card);
 
     for (int number = 1; number <= 4; ++number) {
@@ -41,11 +42,11 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
         option->setProperty("role", "option");
         column->addWidget(option);
         QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });
-        body.options[number - 1] = option;
+        *options[number - 1] = option;
     }
     column->addStretch();
-    body.scroll->setWidget(content);
-    return body;
+    scroll->setWidget(content);
+    return scroll;
 }
 
 QString optionText(const PracticeQuestion& question, int number) {

@@ -19,16 +19,12 @@ class QWidget;
 // The option buttons a to d of a page.
 using OptionButtonList = std::array<QPushButton*, 4>;
 
-// The scrolling body of a question page: a card with the question and its picture, then the four
-// answer options.
-struct QuestionBody {
-    QScrollArea* scroll = nullptr;
-    PaddingLabel* question = nullptr;
-    ImageView* picture = nullptr;
-    OptionButtonList options{};
-};
-// Builds the body under `page`; a tap on option n (1 to 4) calls `tapped(n)`.
-QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tapped);
+// Builds the scrolling body of a question page under `page`: a card with the question and its
+// picture, then the four answer options, handed to the page's outlets. A tap on option n (1 to 4)
+// calls `tapped(n)`.
+QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
+                              const std::array<QPushButton**, 4>& options,
+                              const std::function<void(int)>& tapped);
 
 // Options are numbered 1 to 4 (a to d); anything else has no text.
 QString optionText(const PracticeQuestion& question, int number);
