@@ -4,12 +4,9 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
-#include "platform/NavigationController.h"
-#include "platform/PanGestureRecognizer.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/MainMenuNavigation.h"
+#include "practice/ScreenParts.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -17,28 +14,10 @@ EmptyQuestionViewController::EmptyQuestionViewController(QWidget* parent)
     : ViewController(parent) {}
 
 void EmptyQuestionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-
-    auto* header = new QWidget(this);
-    header->setProperty("role", "header");
-    header->setAttribute(Qt::WA_StyledBackground);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 10, 12, 10);
-    backButton = new ImageView(header);
-    backButton->setFixedSize(28, 28);
-    backButton->setImage(
-        NamedImage::get(QStringLiteral("ic_back"), {28, 28}, devicePixelRatioF()).toImage());
-    backButton->setCursor(Qt::PointingHandCursor);
-    auto* title = new QLabel(L("Quiz"), header);
-    title->setProperty("role", "headerTitle");
-    title->setAlignment(Qt::AlignCenter);
-    headerRow->addWidget(backButton);
-    headerRow->addWidget(title, 1);
-    headerRow->addSpacing(28);
-    root->addWidget(header);
+    QVBoxLayout* root = screenColumn(this);
+    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("Quiz"));
+    backButton = header.back;
+    root->addWidget(header.bar);
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(32, 24, 32, 48);
@@ -62,10 +41,7 @@ void EmptyQuestionViewController::viewDidLoad() {
     auto* tap = new TapGestureRecognizer(backButton);
     backButton->setUserInteractionEnabled(true);
     tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    if (NavigationController* navigation = navigationController()) {
-        navigation->interactivePopGestureRecognizer()->setDelegate(this);
-        navigation->interactivePopGestureRecognizer()->setEnabled(true);
-    }
+    takeOverEdgeSwipe(this, this);
     showEmptyAlert();
 }
 
@@ -78,13 +54,12 @@ void EmptyQuestionViewController::showEmptyAlert() {
 }
 
 void EmptyQuestionViewController::backTappedWithGesture(GestureRecognizer* gesture) {
-    if (qobject_cast<ImageView*>(gesture->view()))
+    if (tappedOnImage(gesture))
         popToMainMenu(this);
 }
 
 bool EmptyQuestionViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    NavigationController* navigation = navigationController();
-    if (navigation && recognizer == navigation->interactivePopGestureRecognizer())
+    if (isEdgeSwipe(this, recognizer))
         popToMainMenu(this);
     return false;
 }

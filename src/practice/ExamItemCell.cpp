@@ -3,7 +3,7 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
+#include "practice/ScreenParts.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

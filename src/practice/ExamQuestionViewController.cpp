@@ -7,11 +7,10 @@
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ExamResultViewController.h"
-#include "practice/ExamScreenParts.h"
 #include "practice/ExamViewController.h"
-#include "practice/OptionButton.h"
+#include "practice/QuestionPageParts.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
-#include "store/StateLimits.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -22,17 +21,12 @@
 
 namespace {
 constexpr int clockIconSize = 20;
-constexpr int pictureHeight = 160;
 } // namespace
 
 ExamQuestionViewController::ExamQuestionViewController(QWidget* parent) : ViewController(parent) {}
 
 void ExamQuestionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     // Header: close the exam, position in the exam, seconds left.
     ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_close"), QString());
@@ -51,40 +45,10 @@ void ExamQuestionViewController::loadView() {
     header.row->addWidget(timerLabel);
     root->addWidget(header.bar);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setProperty("role", "screen");
-    content->setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 8, 16, 16);
-    column->setSpacing(12);
-
-    auto* card = new QFrame(content);
-    card->setProperty("role", "card");
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(4, 12, 4, 12);
-    cardColumn->setSpacing(12);
-    questionLabel = new PaddingLabel(card);
-    questionLabel->setProperty("role", "question");
-    questionLabel->setWordWrap(true);
-    imageLabel = new ImageView(card);
-    imageLabel->setFixedHeight(pictureHeight);
-    cardColumn->addWidget(questionLabel);
-    cardColumn->addWidget(imageLabel);
-    column->addWidget(card);
-
-    for (QPushButton** slot : {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4}) {
-        auto* option = new OptionButton(content);
-        option->setProperty("role", "option");
-        column->addWidget(option);
-        *slot = option;
-    }
-    column->addStretch();
-    scroll->setWidget(content);
-    root->addWidget(scroll, 1);
+    root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
+                                     {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4},
+                                     [this](int number) { answerClicked(number); }),
+                    1);
 
     auto* bottom = new QWidget(this);
     bottom->setProperty("role", "bottomBar");
@@ -101,9 +65,6 @@ void ExamQuestionViewController::loadView() {
     bottomRow->addWidget(btNext);
     root->addWidget(bottom);
 
-    for (int number = 1; number <= 4; ++number)
-        connect(answerButton(number), &QPushButton::clicked, this,
-                [this, number] { answerClicked(number); });
     connect(btNext, &QPushButton::clicked, this, &ExamQuestionViewController::onNextClicked);
     connect(btPrevious, &QPushButton::clicked, this,
             &ExamQuestionViewController::onPreviousClicked);
@@ -150,44 +111,26 @@ void ExamQuestionViewController::stopCountdown() {
 }
 
 void ExamQuestionViewController::setupImage() {
-    const QString image = question ? question->question->q.image : QString();
-    imageLabel->setVisible(!image.isEmpty());
-    if (!image.isEmpty())
-        setNamedImage(imageLabel, image);
+    showPicture(imageLabel, question ? question->question->q.image : QString());
 }
 
 void ExamQuestionViewController::setupAnswers() {
-    if (!question)
-        return;
-    const PracticeQuestion& q = question->question->q;
-    btAnswer1->setText(displayedOptionText(q, q.a, LimitPlace::FirstOptionButton));
-    btAnswer2->setText(q.b);
-    btAnswer3->setText(q.c);
-    btAnswer4->setText(q.d);
-    btAnswer4->setVisible(!q.d.isEmpty());
+    if (question)
+        showOptions(options(), question->question->q);
+}
+
+OptionButtonList ExamQuestionViewController::options() const {
+    return {btAnswer1, btAnswer2, btAnswer3, btAnswer4};
 }
 
 QPushButton* ExamQuestionViewController::answerButton(int number) const {
-    switch (number) {
-    case 1:
-        return btAnswer1;
-    case 2:
-        return btAnswer2;
-    case 3:
-        return btAnswer3;
-    case 4:
-        return btAnswer4;
-    default:
-        return nullptr;
-    }
+    return optionButton(options(), number);
 }
 
 void ExamQuestionViewController::answerClicked(int number) {
     if (!question)
         return;
-    const PracticeQuestion& q = question->question->q;
-    const QString texts[] = {q.a, q.b, q.c, q.d};
-    answerSelected(texts[number - 1], number);
+    answerSelected(optionText(question->question->q, number), number);
 }
 
 void ExamQuestionViewController::answerSelected(const QString& text, int number) {
@@ -211,8 +154,7 @@ void ExamQuestionViewController::answerSelected(const QString& text, int number)
 }
 
 void ExamQuestionViewController::disableAnswers() {
-    for (int number = 1; number <= 4; ++number)
-        answerButton(number)->setEnabled(false);
+    disableOptions(options());
 }
 
 void ExamQuestionViewController::highlightAnswer(int number) {

@@ -7,6 +7,7 @@
 // and opens the result.
 
 #include "platform/ViewController.h"
+#include "practice/QuestionPageParts.h"
 #include "store/Wrappers.h"
 
 class ExamViewNavDelegate;
@@ -72,5 +73,6 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    OptionButtonList options() const;
     void stopCountdown();
 };

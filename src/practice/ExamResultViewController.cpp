@@ -4,9 +4,8 @@
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
-#include "practice/MainMenuNavigation.h"
 #include "practice/ScoreboardViewController.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
 #include <QLabel>
@@ -20,11 +19,7 @@ constexpr int pictureHeight = 220;
 ExamResultViewController::ExamResultViewController(QWidget* parent) : ViewController(parent) {}
 
 void ExamResultViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("exam_result_title"));
     backButton = header.back;

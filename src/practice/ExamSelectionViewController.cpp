@@ -4,8 +4,7 @@
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
-#include "practice/MainMenuNavigation.h"
+#include "practice/ScreenParts.h"
 #include "practice/StartQuizViewController.h"
 
 #include <QDebug>
@@ -16,11 +15,7 @@ ExamSelectionViewController::ExamSelectionViewController(QWidget* parent)
     : ViewController(parent) {}
 
 void ExamSelectionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
     ScreenHeader header =
         makeScreenHeader(this, QStringLiteral("ic_back"), L("exam_selection_title"));
     backButton = header.back;

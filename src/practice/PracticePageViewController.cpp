@@ -3,7 +3,6 @@
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Localizer.h"
-#include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
 #include "platform/StoreReview.h"
 #include "practice/PracticeQuestionViewController.h"
@@ -11,41 +10,17 @@
 
 #include <QDebug>
 
-PracticePageViewController::PracticePageViewController(QWidget* parent)
-    : PageViewController(parent) {}
+PracticePageViewController::PracticePageViewController(QWidget* parent) : SwipeBackPager(parent) {}
 
 void PracticePageViewController::viewDidLoad() {
-    PageViewController::viewDidLoad();
+    SwipeBackPager::viewDidLoad();
     // The main menu, which does not know this class, asks for the quiz through a property.
     if (property("practiceMode").toString() == QLatin1String("quiz"))
         type = PracticeMode::quiz;
     index = selectedIndex;
-    setDataSource(this);
     setupData();
-    if (!orderedViewControllers.isEmpty()) {
-        const bool chosen = selectedIndex != 0 && selectedIndex < orderedViewControllers.size();
-        setViewControllers({orderedViewControllers.at(chosen ? selectedIndex : 0)},
-                           NavigationDirection::Forward, true);
-    }
+    showFirstPage();
     installSwipeBack();
-}
-
-void PracticePageViewController::viewWillAppear(bool animated) {
-    PageViewController::viewWillAppear(animated);
-    installSwipeBack(); // the pager may have loaded before it was put on a navigation stack
-}
-
-void PracticePageViewController::installSwipeBack() {
-    scrollViewWidget = scrollView();
-    NavigationController* navigation = navigationController();
-    if (swipeBackPanGestureRecognizer || !scrollViewWidget || !navigation ||
-        !navigation->interactivePopGestureRecognizer())
-        return;
-    // The pan runs the navigation's own interactive pop, one level back, when it may begin.
-    auto* pan = new PanGestureRecognizer(scrollViewWidget);
-    pan->setTargets(navigation->interactivePopGestureRecognizer()->targets());
-    pan->setDelegate(this);
-    swipeBackPanGestureRecognizer = pan;
 }
 
 void PracticePageViewController::setupData() {
@@ -78,15 +53,13 @@ void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
         auto* page = StoryboardLoadable<PracticeQuestionViewController>::instantiate();
         if (!page)
             qFatal("The practice question page (storyboard \"PracticeQuestion\") is missing");
-        page->setParent(this);
-        page->hide();
         page->question = features.at(i);
         page->questionIndex = int(i);
         page->numberOfQuestions = int(features.size());
         page->delegate = this;
         page->delegateFavorites = this;
         page->type = pageMode;
-        orderedViewControllers.append(page);
+        appendPage(page);
     }
 }
 
@@ -101,11 +74,8 @@ void PracticePageViewController::buildQuizPages() {
     }
     ViewController* empty = ScreenRegistry::shared().instantiate(
         QStringLiteral("Main"), QStringLiteral("EmptyQuestionViewController"));
-    if (!empty)
-        return;
-    empty->setParent(this);
-    empty->hide();
-    orderedViewControllers.append(empty);
+    if (empty)
+        appendPage(empty);
 }
 
 void PracticePageViewController::showContinueAlert() {
@@ -126,43 +96,20 @@ void PracticePageViewController::jumpToSavedPage(int savedIndex) {
         setViewControllers({page}, NavigationDirection::Forward, false);
 }
 
-ViewController* PracticePageViewController::viewControllerBefore(ViewController* page) {
-    const qsizetype position = orderedViewControllers.indexOf(page);
-    if (position <= 0) {
-        index = 0;
-        return nullptr;
-    }
-    index = int(position - 1);
-    return orderedViewControllers.at(index);
-}
-
-ViewController* PracticePageViewController::viewControllerAfter(ViewController* page) {
-    const qsizetype position = orderedViewControllers.indexOf(page);
-    if (position < 0 || position + 1 >= orderedViewControllers.size())
-        return nullptr;
-    index = int(position + 1);
-    if (type == PracticeMode::practice) {
-        currentPracticeIndexKey().set(index);
-        if (index == reviewRequestIndex)
-            StoreReview::requestReview();
-    }
-    return orderedViewControllers.at(index);
+void PracticePageViewController::handedOutForward(int position) {
+    if (type != PracticeMode::practice)
+        return;
+    currentPracticeIndexKey().set(position);
+    if (position == reviewRequestIndex)
+        StoreReview::requestReview();
 }
 
 void PracticePageViewController::goToNextPage() {
-    const QList<ViewController*> shown = viewControllers();
-    if (shown.isEmpty())
-        return;
-    if (ViewController* next = viewControllerAfter(shown.first()))
-        setViewControllers({next}, NavigationDirection::Forward, true);
+    turnPage(true, true);
 }
 
 void PracticePageViewController::goToPreviousPage() {
-    const QList<ViewController*> shown = viewControllers();
-    if (shown.isEmpty())
-        return;
-    if (ViewController* previous = viewControllerBefore(shown.first()))
-        setViewControllers({previous}, NavigationDirection::Reverse, true);
+    turnPage(false, true);
 }
 
 void PracticePageViewController::favoriteChanged(const PracticeQuestion& question) {
@@ -178,19 +125,9 @@ void PracticePageViewController::favoriteChanged(const PracticeQuestion& questio
 }
 
 bool PracticePageViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (!swipeBackPanGestureRecognizer || recognizer != swipeBackPanGestureRecognizer)
-        return true;
-    const QList<ViewController*> shown = viewControllers();
-    if (shown.isEmpty() || viewControllerBefore(shown.first()))
-        return false;
-    if (!recognizer->view())
-        return true;
-    return swipeBackPanGestureRecognizer->velocity().x() > 0;
-}
-
-bool PracticePageViewController::gestureRecognizerShouldBeRequiredToFailBy(
-    GestureRecognizer* recognizer, GestureRecognizer* other) {
-    // Paging waits until the swipe-back pan has failed.
-    return swipeBackPanGestureRecognizer && recognizer == swipeBackPanGestureRecognizer &&
-           other == panGestureRecognizer();
+    // A swipe-back pan that has lost its view may still begin on the first page.
+    if (swipeBackPanGestureRecognizer && recognizer == swipeBackPanGestureRecognizer &&
+        !recognizer->view())
+        return onFirstPage();
+    return SwipeBackPager::gestureRecognizerShouldBegin(recognizer);
 }

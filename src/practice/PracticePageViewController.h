@@ -5,16 +5,11 @@
 // forward and offers to resume there on the next visit. On the first page a rightward drag takes
 // the learner back one screen, like the navigation's edge swipe.
 
-#include "platform/GestureRecognizer.h"
-#include "platform/PageViewController.h"
 #include "practice/PracticeMode.h"
+#include "practice/SwipeBackPager.h"
 #include "store/Wrappers.h"
 
-class PanGestureRecognizer;
-
-class PracticePageViewController : public PageViewController,
-                                   public PageViewControllerDataSource,
-                                   public GestureRecognizerDelegate,
+class PracticePageViewController : public SwipeBackPager,
                                    public PracticeNavDelegate,
                                    public PracticeFavoriteDelegate {
     Q_OBJECT
@@ -24,12 +19,7 @@ public:
     static constexpr int reviewRequestIndex = 29;
 
     PracticeMode type = PracticeMode::practice;
-    int index = 0;
-    QWidget* scrollViewWidget = nullptr;
-    PanGestureRecognizer* swipeBackPanGestureRecognizer = nullptr;
-    QList<ViewController*> orderedViewControllers;
     QList<QuestionWrapperPtr> features;
-    int selectedIndex = 0;
 
     virtual void setupData();
     virtual void buildPracticePages();
@@ -42,19 +32,11 @@ public:
     void goToPreviousPage() override;
     void favoriteChanged(const PracticeQuestion& question) override;
 
-    ViewController* viewControllerBefore(ViewController* page) override;
-    ViewController* viewControllerAfter(ViewController* page) override;
-
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
-    bool gestureRecognizerShouldBeRequiredToFailBy(GestureRecognizer* recognizer,
-                                                   GestureRecognizer* other) override;
 
 protected:
     void viewDidLoad() override;
-    void viewWillAppear(bool animated) override;
+    void handedOutForward(int position) override;
     // Appends question pages for every wrapper of `features`, in order.
     void buildQuestionPages(PracticeMode pageMode);
-
-private:
-    void installSwipeBack();
 };

@@ -11,15 +11,14 @@
 #include "platform/NamedImage.h"
 #include "platform/SoundPlayer.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/MainMenuNavigation.h"
-#include "practice/OptionButton.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 #include "store/SettingsKeys.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QScrollArea>
-#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -41,11 +40,7 @@ PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
     : ViewController(parent) {}
 
 void PracticeQuestionViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     auto* header = new QWidget(this);
     header->setProperty("role", "header");
@@ -65,37 +60,10 @@ void PracticeQuestionViewController::loadView() {
     headerRow->addWidget(notificationsBtn);
     root->addWidget(header);
 
-    auto* scroll = new QScrollArea(this);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    content->setProperty("role", "screen");
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(16, 16, 16, 16);
-    column->setSpacing(12);
-
-    auto* card = new QFrame(content);
-    card->setProperty("role", "card");
-    auto* cardColumn = new QVBoxLayout(card);
-    cardColumn->setContentsMargins(4, 12, 4, 12);
-    questionLabel = new PaddingLabel(card);
-    questionLabel->setProperty("role", "question");
-    questionLabel->setWordWrap(true);
-    imageLabel = new ImageView(card);
-    imageLabel->setFixedHeight(160);
-    cardColumn->addWidget(questionLabel);
-    cardColumn->addWidget(imageLabel);
-    column->addWidget(card);
-
-    for (QPushButton** button : {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4}) {
-        *button = new OptionButton(content);
-        (*button)->setProperty("role", "option");
-        column->addWidget(*button);
-    }
-    column->addStretch(1);
-    scroll->setWidget(content);
-    root->addWidget(scroll, 1);
+    root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
+                                     {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4},
+                                     [this](int number) { answerClicked(number); }),
+                    1);
 
     auto* bottom = new QWidget(this);
     bottom->setProperty("role", "bottomBar");
@@ -123,9 +91,6 @@ void PracticeQuestionViewController::loadView() {
     bottomRow->addWidget(btNext);
     root->addWidget(bottom);
 
-    for (int number = 1; number <= 4; ++number)
-        connect(answerButton(number), &QPushButton::clicked, this,
-                [this, number] { answerClicked(number); });
     connect(btNext, &QPushButton::clicked, this, &PracticeQuestionViewController::onNextClicked);
     connect(btPrevious, &QPushButton::clicked, this,
             &PracticeQuestionViewController::onPreviousClicked);
@@ -172,46 +137,25 @@ void PracticeQuestionViewController::viewWillDisappear(bool) {
     btNext->setEnabled(true);
 }
 
+OptionButtonList PracticeQuestionViewController::options() const {
+    return {btAnswer1, btAnswer2, btAnswer3, btAnswer4};
+}
+
 QPushButton* PracticeQuestionViewController::answerButton(int number) const {
-    switch (number) {
-    case 1:
-        return btAnswer1;
-    case 2:
-        return btAnswer2;
-    case 3:
-        return btAnswer3;
-    case 4:
-        return btAnswer4;
-    default:
-        return nullptr;
-    }
+    return optionButton(options(), number);
 }
 
 void PracticeQuestionViewController::setupImage() {
-    if (question && !question->q.image.isEmpty()) {
-        // A picture missing from the resources shows an empty frame.
-        const QString path =
-            Bundle::main().path(question->q.image, QStringLiteral("svg"), QStringLiteral("images"));
-        if (!path.isEmpty())
-            imageLabel->setSvg(path);
-        imageLabel->show();
-    } else {
-        imageLabel->hide();
-    }
+    showPicture(imageLabel, question ? question->q.image : QString());
 }
 
 void PracticeQuestionViewController::setupAnswers() {
-    if (!question)
-        return;
-    const QStringList titles = PracticeQuestionViewModel::optionTitles(question->q);
-    for (int number = 1; number <= 4; ++number)
-        answerButton(number)->setText(titles.at(number - 1));
-    btAnswer4->setVisible(!question->q.d.isEmpty());
+    if (question)
+        showOptions(options(), question->q);
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
-    checkAnswer(number,
-                question ? PracticeQuestionViewModel::optionText(question->q, number) : QString());
+    checkAnswer(number, question ? optionText(question->q, number) : QString());
 }
 
 void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
@@ -255,17 +199,14 @@ void PracticeQuestionViewController::vibrate() {
 }
 
 void PracticeQuestionViewController::disableAnswers() {
-    for (int number = 1; number <= 4; ++number)
-        answerButton(number)->setEnabled(false);
+    disableOptions(options());
 }
 
 void PracticeQuestionViewController::mark(QPushButton* button, const QString& colourName,
                                           const char* state) {
     // The stylesheet paints the option state in the same named colour.
     button->setProperty("mark", NamedColor::get(colourName));
-    button->setProperty("state", state);
-    button->style()->unpolish(button);
-    button->style()->polish(button);
+    setStyleProperty(button, "state", QString::fromLatin1(state));
 }
 
 QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
@@ -321,7 +262,7 @@ void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer
 }
 
 void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
-    if (!qobject_cast<ImageView*>(gesture->view()) || !question)
+    if (!tappedOnImage(gesture) || !question)
         return;
     question->state.favorited = !question->state.favorited;
     updateFavoriteIcon();

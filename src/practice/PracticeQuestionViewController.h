@@ -8,6 +8,7 @@
 #include "platform/ViewController.h"
 #include "practice/PracticeMode.h"
 #include "practice/PracticeQuestionViewModel.h"
+#include "practice/QuestionPageParts.h"
 #include "store/Wrappers.h"
 
 #include <QPointer>
@@ -91,5 +92,6 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
+    OptionButtonList options() const;
     void mark(QPushButton* button, const QString& colourName, const char* state);
 };

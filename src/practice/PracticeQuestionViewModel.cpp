@@ -1,26 +1,8 @@
 #include "practice/PracticeQuestionViewModel.h"
 
 #include "platform/Localizer.h"
-#include "store/StateLimits.h"
-
-namespace {
-const char* const storePageLink = "https://apps.example.invalid/permit-study";
-}
-
-QString PracticeQuestionViewModel::optionText(const PracticeQuestion& question, int number) {
-    switch (number) {
-    case 1:
-        return question.a;
-    case 2:
-        return question.b;
-    case 3:
-        return question.c;
-    case 4:
-        return question.d;
-    default:
-        return {};
-    }
-}
+#include "practice/QuestionPageParts.h"
+#include "store/AppConstants.h"
 
 int PracticeQuestionViewModel::correctOption(const PracticeQuestion& question) {
     bool ok = false;
@@ -38,11 +20,6 @@ bool PracticeQuestionViewModel::isRightAnswer(const PracticeQuestion& question, 
     return first == number && correctOption(question) == number;
 }
 
-QStringList PracticeQuestionViewModel::optionTitles(const PracticeQuestion& question) {
-    return {displayedOptionText(question, question.a, LimitPlace::FirstOptionButton), question.b,
-            question.c, question.d};
-}
-
 QString PracticeQuestionViewModel::questionText(const PracticeQuestion& question) {
     return QStringLiteral("Q. ") + question.question;
 }
@@ -53,5 +30,5 @@ QString PracticeQuestionViewModel::counterText(int questionIndex) {
 }
 
 QString PracticeQuestionViewModel::shareText() {
-    return L("share_text") + QLatin1Char('\n') + QLatin1String(storePageLink);
+    return L("share_text") + QLatin1Char('\n') + storePageUrl();
 }

@@ -6,7 +6,7 @@
 #include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
+#include "practice/ScreenParts.h"
 #include "store/StateLimits.h"
 
 #include <QHBoxLayout>

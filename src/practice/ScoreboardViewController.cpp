@@ -3,7 +3,7 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
+#include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
 #include <QHBoxLayout>
@@ -14,11 +14,7 @@
 ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewController(parent) {}
 
 void ScoreboardViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("scorecard_title"));
     backBtn = header.back;

@@ -5,8 +5,8 @@
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
-#include "practice/ExamScreenParts.h"
 #include "practice/ExamViewController.h"
+#include "practice/ScreenParts.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -36,11 +36,7 @@ QString examPicture(int index) {
 StartQuizViewController::StartQuizViewController(QWidget* parent) : ViewController(parent) {}
 
 void StartQuizViewController::loadView() {
-    setProperty("role", "screen");
-    setAttribute(Qt::WA_StyledBackground);
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->setSpacing(0);
+    QVBoxLayout* root = screenColumn(this);
 
     ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), QString());
     btnCLose = header.back;

@@ -39,15 +39,16 @@ void SwipeBackPager::showFirstPage() {
                        NavigationDirection::Forward, true);
 }
 
-void SwipeBackPager::turnPage(bool forward) {
+void SwipeBackPager::turnPage(bool forward, bool animated) {
     const QList<ViewController*> shown = viewControllers();
     if (shown.isEmpty())
         return;
     ViewController* page =
         forward ? viewControllerAfter(shown.first()) : viewControllerBefore(shown.first());
     if (page)
-        setViewControllers(
-            {page}, forward ? NavigationDirection::Forward : NavigationDirection::Reverse, false);
+        setViewControllers({page},
+                           forward ? NavigationDirection::Forward : NavigationDirection::Reverse,
+                           animated);
 }
 
 ViewController* SwipeBackPager::viewControllerBefore(ViewController* page) {
@@ -72,10 +73,13 @@ ViewController* SwipeBackPager::viewControllerAfter(ViewController* page) {
 bool SwipeBackPager::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
     if (!swipeBackPanGestureRecognizer || recognizer != swipeBackPanGestureRecognizer)
         return true;
+    // A drag on a later page turns back a page instead.
+    return onFirstPage() && swipeBackPanGestureRecognizer->velocity().x() > 0;
+}
+
+bool SwipeBackPager::onFirstPage() {
     const QList<ViewController*> shown = viewControllers();
-    if (shown.isEmpty() || viewControllerBefore(shown.first()))
-        return false; // a drag on a later page turns back a page instead
-    return swipeBackPanGestureRecognizer->velocity().x() > 0;
+    return !shown.isEmpty() && !viewControllerBefore(shown.first());
 }
 
 bool SwipeBackPager::gestureRecognizerShouldBeRequiredToFailBy(GestureRecognizer* recognizer,

@@ -37,8 +37,10 @@ protected:
     void appendPage(ViewController* page);
     // Shows the page at `selectedIndex` when it is one past the first, else the first page.
     void showFirstPage();
-    // Shows the page after (or before) the one shown, without animation.
-    void turnPage(bool forward);
+    // Shows the page after (or before) the one shown.
+    void turnPage(bool forward, bool animated = false);
+    // Whether a page is shown and the data source has none before it (it sets `index`).
+    bool onFirstPage();
     // Runs when the data source hands out the page at `position` going forward.
     virtual void handedOutForward(int /*position*/) {}
     // Adds the swipe-back pan once the pager stands on a navigation stack.

@@ -6,10 +6,6 @@
 #include <QTest>
 #include <QWidget>
 
-void resetExamHolder() {
-    ExamHolder::shared() = ExamHolder();
-}
-
 void selectState(int id) {
     for (const State& state : fetchStates()) {
         if (state.id == id) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Helpers of the exam screen tests: a fresh exam holder, exams over chosen fixture questions,
+// Helpers of the exam screen tests: exams over chosen fixture questions,
 // taps through the widgets, and the screen on top of the stack.
 
 #include "PracticeTestSupport.h"
@@ -10,8 +10,6 @@
 
 class QWidget;
 
-// Forgets everything the shared holder knows (listeners, states, the running exam).
-void resetExamHolder();
 // Selects the fixture state `id` (1 ALASKA 5/4, 2 NEW JERSEY 10/8, 3 OREGON 12/9) in the holder
 // and in the "state_selected" setting.
 void selectState(int id);

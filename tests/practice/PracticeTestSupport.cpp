@@ -1,5 +1,11 @@
 #include "PracticeTestSupport.h"
 
+#include "platform/Animations.h"
+#include "store/ExamHolder.h"
+
+#include <QTest>
+#include <QWidget>
+
 MenuStack::MenuStack() : nav(nullptr), menu(new MainMenuViewController) {
     nav = new NavigationController(menu);
     nav->resize(390, 844);
@@ -16,4 +22,34 @@ std::optional<PracticeQuestionState> storedState(int64_t questionId) {
             return state;
     }
     return std::nullopt;
+}
+
+void ScreenTestFixture::setUpTestCase() {
+    env = std::make_unique<TestEnvironment>();
+    env->linkBundleResources();
+}
+
+void ScreenTestFixture::setUpTest() {
+    Animations::setEnabled(false);
+    env->reset();
+    resetExamHolder();
+    stack = std::make_unique<MenuStack>();
+}
+
+void ScreenTestFixture::tearDownTest() {
+    stack.reset();
+    resetExamHolder();
+    Animations::setEnabled(true);
+}
+
+void resetExamHolder() {
+    ExamHolder::shared() = ExamHolder();
+}
+
+void swipe(QWidget* area, int dx) {
+    const QPoint from(dx > 0 ? 60 : 330, 300);
+    QTest::mousePress(area, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 10; ++step)
+        QTest::mouseMove(area, from + QPoint(dx * step / 10, 0), 16);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
 }

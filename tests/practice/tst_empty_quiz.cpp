@@ -1,8 +1,6 @@
 #include "PracticeTestSupport.h"
-#include "TestEnvironment.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -14,7 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestEmptyQuiz : public QObject {
+class TestEmptyQuiz : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -26,23 +24,18 @@ private slots:
     void edgeSwipeReturnsToTheMainMenu();
 
 private:
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
     PracticePageViewController* pager = nullptr;
     EmptyQuestionViewController* notice = nullptr;
 };
 
 void TestEmptyQuiz::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
     registerPracticeScreens(ScreenRegistry::shared());
 }
 
 void TestEmptyQuiz::init() {
-    Animations::setEnabled(false);
-    env->reset();
+    setUpTest();
     currentPracticeIndexKey().set(3);
-    stack = std::make_unique<MenuStack>();
     // Another screen between the menu and the quiz: every way back goes to the menu itself.
     stack->nav->push(new ViewController, false);
     pager = new PracticePageViewController;
@@ -52,8 +45,7 @@ void TestEmptyQuiz::init() {
 }
 
 void TestEmptyQuiz::cleanup() {
-    stack.reset();
-    Animations::setEnabled(true);
+    tearDownTest();
 }
 
 void TestEmptyQuiz::emptyQuizShowsTheNotice() {

@@ -1,6 +1,4 @@
 #include "ExamTestSupport.h"
-#include "TestEnvironment.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -13,7 +11,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestExamDashboard : public QObject {
+class TestExamDashboard : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -29,27 +27,18 @@ private slots:
 
 private:
     ExamSelectionViewController* openDashboard();
-
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
 };
 
 void TestExamDashboard::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
 }
 
 void TestExamDashboard::init() {
-    Animations::setEnabled(false);
-    env->reset();
-    resetExamHolder();
-    stack = std::make_unique<MenuStack>();
+    setUpTest();
 }
 
 void TestExamDashboard::cleanup() {
-    stack.reset();
-    resetExamHolder();
-    Animations::setEnabled(true);
+    tearDownTest();
 }
 
 ExamSelectionViewController* TestExamDashboard::openDashboard() {

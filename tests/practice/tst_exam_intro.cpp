@@ -1,7 +1,5 @@
 #include "ExamTestSupport.h"
-#include "TestEnvironment.h"
 #include "frame/views/PaddingLabel.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -14,7 +12,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestExamIntro : public QObject {
+class TestExamIntro : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -30,28 +28,19 @@ private slots:
 
 private:
     StartQuizViewController* openIntro(std::optional<int> index, int total);
-
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
 };
 
 void TestExamIntro::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
 }
 
 void TestExamIntro::init() {
-    Animations::setEnabled(false);
-    env->reset();
-    resetExamHolder();
-    stack = std::make_unique<MenuStack>();
+    setUpTest();
 }
 
 void TestExamIntro::cleanup() {
-    stack.reset();
-    resetExamHolder();
+    tearDownTest();
     Localizer::setCurrentLanguage(QStringLiteral("en"));
-    Animations::setEnabled(true);
 }
 
 StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int total) {

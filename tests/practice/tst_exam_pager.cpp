@@ -1,7 +1,5 @@
 #include "ExamTestSupport.h"
-#include "TestEnvironment.h"
 #include "frame/views/PaddingLabel.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "practice/ExamQuestionViewController.h"
@@ -16,7 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestExamPager : public QObject {
+class TestExamPager : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -40,29 +38,21 @@ private:
     ExamQuestionViewController* shownPage() const;
     ExamQuestionViewController* page(int position) const;
 
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
     ExamViewController* pager = nullptr;
 };
 
 void TestExamPager::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
     setupStateLimits();
 }
 
 void TestExamPager::init() {
-    Animations::setEnabled(false);
-    env->reset();
-    resetExamHolder();
+    setUpTest();
     selectState(1); // ALASKA: 5 questions, 4 to pass
-    stack = std::make_unique<MenuStack>();
 }
 
 void TestExamPager::cleanup() {
-    stack.reset();
-    resetExamHolder();
-    Animations::setEnabled(true);
+    tearDownTest();
 }
 
 ExamViewController* TestExamPager::openExam(const QList<int64_t>& ids) {
@@ -262,12 +252,7 @@ void TestExamPager::rightwardSwipeOnTheFirstPageReturns() {
     for (int i = 0; i < startPage; ++i)
         pager->goToNextPage();
     QVERIFY(pager->swipeBackPanGestureRecognizer);
-    QWidget* area = pager->scrollView();
-    const QPoint from(dx > 0 ? 60 : 330, 300);
-    QTest::mousePress(area, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(area, from + QPoint(dx * step / 10, 0), 16);
-    QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
+    swipe(pager->scrollView(), dx);
     if (popped) {
         QTRY_COMPARE(stack->nav->viewControllers().size(), 2);
     } else {

@@ -1,6 +1,4 @@
 #include "ExamTestSupport.h"
-#include "TestEnvironment.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -16,7 +14,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestExamResult : public QObject {
+class TestExamResult : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -29,27 +27,18 @@ private slots:
 
 private:
     ExamResultViewController* openResult(bool success);
-
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
 };
 
 void TestExamResult::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
 }
 
 void TestExamResult::init() {
-    Animations::setEnabled(false);
-    env->reset();
-    resetExamHolder();
-    stack = std::make_unique<MenuStack>();
+    setUpTest();
 }
 
 void TestExamResult::cleanup() {
-    stack.reset();
-    resetExamHolder();
-    Animations::setEnabled(true);
+    tearDownTest();
 }
 
 ExamResultViewController* TestExamResult::openResult(bool success) {

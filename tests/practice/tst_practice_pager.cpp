@@ -1,8 +1,6 @@
 #include "PracticeTestSupport.h"
-#include "TestEnvironment.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
-#include "platform/Animations.h"
 #include "platform/Bundle.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -32,7 +30,7 @@ public:
 };
 } // namespace
 
-class TestPracticePager : public QObject {
+class TestPracticePager : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -56,27 +54,20 @@ private:
     PracticePageViewController* open(PracticeMode mode,
                                      PracticePageViewController* pager = nullptr);
     int shownPosition(PracticePageViewController* pager) const;
-
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
 };
 
 void TestPracticePager::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
     registerPracticeScreens(ScreenRegistry::shared());
 }
 
 void TestPracticePager::init() {
-    Animations::setEnabled(false);
-    env->reset();
+    setUpTest();
     StoreReview::resetCount();
-    stack = std::make_unique<MenuStack>();
 }
 
 void TestPracticePager::cleanup() {
-    stack.reset();
-    Animations::setEnabled(true);
+    tearDownTest();
 }
 
 PracticePageViewController* TestPracticePager::open(PracticeMode mode,
@@ -252,12 +243,7 @@ void TestPracticePager::swipeOnTheFirstPage() {
     for (int i = 0; i < startPage; ++i)
         pager->goToNextPage();
     QVERIFY(pager->swipeBackPanGestureRecognizer);
-    QWidget* area = pager->scrollView();
-    const QPoint from(dx > 0 ? 60 : 330, 300);
-    QTest::mousePress(area, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(area, from + QPoint(dx * step / 10, 0), 16);
-    QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
+    swipe(pager->scrollView(), dx);
     if (popped) {
         QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
     } else {

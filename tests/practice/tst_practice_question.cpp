@@ -1,7 +1,5 @@
 #include "PracticeTestSupport.h"
-#include "TestEnvironment.h"
 #include "frame/views/PaddingLabel.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/ImpactFeedback.h"
 #include "platform/Localizer.h"
@@ -43,7 +41,7 @@ struct Judging {
 } // namespace
 Q_DECLARE_METATYPE(Judging)
 
-class TestPracticeQuestion : public QObject {
+class TestPracticeQuestion : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -69,30 +67,24 @@ private:
                                              int count = 12,
                                              PracticeMode mode = PracticeMode::practice);
 
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
     PagerRecord* pager = nullptr;
 };
 
 void TestPracticeQuestion::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
     setupStateLimits();
 }
 
 void TestPracticeQuestion::init() {
-    Animations::setEnabled(false);
-    env->reset();
+    setUpTest();
     loadQuestionStates(); // the pager's load creates the progress table before any page writes
     ImpactFeedback::clearRecord();
-    stack = std::make_unique<MenuStack>();
     pager = new PagerRecord;
 }
 
 void TestPracticeQuestion::cleanup() {
-    stack.reset();
+    tearDownTest();
     delete pager;
-    Animations::setEnabled(true);
 }
 
 PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q, int index,

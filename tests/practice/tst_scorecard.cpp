@@ -1,7 +1,5 @@
 #include "ExamTestSupport.h"
-#include "TestEnvironment.h"
 #include "frame/views/VerticalAlignedLabel.h"
-#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -15,7 +13,7 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestScorecard : public QObject {
+class TestScorecard : public QObject, ScreenTestFixture {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -32,29 +30,20 @@ private slots:
 
 private:
     ScoreboardViewController* openScorecard();
-
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
 };
 
 void TestScorecard::initTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+    setUpTestCase();
     setupStateLimits();
 }
 
 void TestScorecard::init() {
-    Animations::setEnabled(false);
-    env->reset();
-    resetExamHolder();
+    setUpTest();
     selectState(2); // NEW JERSEY: limit 0.01
-    stack = std::make_unique<MenuStack>();
 }
 
 void TestScorecard::cleanup() {
-    stack.reset();
-    resetExamHolder();
-    Animations::setEnabled(true);
+    tearDownTest();
 }
 
 ScoreboardViewController* TestScorecard::openScorecard() {

@@ -1,7 +1,8 @@
 #pragma once
 
-// Small pieces the exam screens share: the header row with its back control, named pictures on
-// image views, re-polishing after a style property changes, and the edge-swipe take-over.
+// Small pieces the practice and exam screens share: the header row with its back control, named
+// pictures on image views, re-polishing after a style property changes, the edge-swipe take-over
+// and the ways back to the main menu and the exam dashboard.
 
 #include <QScrollArea>
 #include <QString>
@@ -10,9 +11,14 @@ class GestureRecognizer;
 class GestureRecognizerDelegate;
 class ImageView;
 class QHBoxLayout;
+class QMargins;
+class QVBoxLayout;
 class QLabel;
 class QWidget;
 class ViewController;
+
+// Gives `widget` the screen background and a column layout with the given margins and spacing.
+QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins = {}, int spacing = 0);
 
 // A header row (role "header") with a tappable back image on the left and a centred title.
 struct ScreenHeader {
@@ -41,7 +47,9 @@ void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delega
 // Whether `recognizer` is the edge swipe of the screen's navigation controller.
 bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer);
 
-// Returns to the nearest exam dashboard on the stack, animated; nothing when there is none.
+// Return to the nearest main menu (or exam dashboard) on the stack, animated; nothing happens when
+// the stack holds none.
+void popToMainMenu(ViewController* from);
 void popToExamDashboard(ViewController* from);
 
 // A scrolling column of rows, each as high as it says, on the screen's background.

@@ -1,4 +1,4 @@
-#include "practice/ExamScreenParts.h"
+#include "practice/ScreenParts.h"
 
 #include "frame/PopToClass.h"
 #include "platform/Bundle.h"
@@ -14,7 +14,21 @@
 
 namespace {
 constexpr int backSize = 40;
+
+void popToNearest(ViewController* from, const char* className) {
+    if (NavigationController* navigation = from->navigationController())
+        popToViewController(navigation, className, true);
+}
 } // namespace
+
+QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing) {
+    widget->setProperty("role", "screen");
+    widget->setAttribute(Qt::WA_StyledBackground);
+    auto* column = new QVBoxLayout(widget);
+    column->setContentsMargins(margins);
+    column->setSpacing(spacing);
+    return column;
+}
 
 ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title) {
     ScreenHeader header;
@@ -80,20 +94,19 @@ bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recogniz
     return navigation && recognizer == navigation->interactivePopGestureRecognizer();
 }
 
+void popToMainMenu(ViewController* from) {
+    popToNearest(from, "MainMenuViewController");
+}
+
 void popToExamDashboard(ViewController* from) {
-    if (NavigationController* navigation = from->navigationController())
-        popToViewController(navigation, "ExamSelectionViewController", true);
+    popToNearest(from, "ExamSelectionViewController");
 }
 
 RowTable::RowTable(QWidget* parent) : QScrollArea(parent), content(new QWidget) {
     setFrameShape(QFrame::NoFrame);
     setWidgetResizable(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    content->setProperty("role", "screen");
-    content->setAttribute(Qt::WA_StyledBackground);
-    auto* column = new QVBoxLayout(content);
-    column->setContentsMargins(4, 4, 4, 12);
-    column->setSpacing(0);
+    QVBoxLayout* column = screenColumn(content, {4, 4, 4, 12});
     column->addStretch();
     setWidget(content);
 }

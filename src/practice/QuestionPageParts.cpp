@@ -1,0 +1,87 @@
+#include "practice/QuestionPageParts.h"
+
+#include "frame/views/PaddingLabel.h"
+#include "platform/ImageView.h"
+#include "practice/OptionButton.h"
+#include "practice/ScreenParts.h"
+#include "store/StateLimits.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int pictureHeight = 160;
+} // namespace
+
+QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
+                              const std::array<QPushButton**, 4>& options,
+                              const std::function<void(int)>& tapped) {
+    auto* scroll = new QScrollArea(page);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    auto* content = new QWidget(scroll);
+    QVBoxLayout* column = screenColumn(content, {16, 12, 16, 16}, 12);
+
+    auto* card = new QFrame(content);
+    card->setProperty("role", "card");
+    auto* cardColumn = new QVBoxLayout(card);
+    cardColumn->setContentsMargins(4, 12, 4, 12);
+    cardColumn->setSpacing(12);
+    question = new PaddingLabel(card);
+    question->setProperty("role", "question");
+    question->setWordWrap(true);
+    picture = new ImageView(card);
+    picture->setFixedHeight(pictureHeight);
+    cardColumn->addWidget(question);
+    cardColumn->addWidget(picture);
+    column->addWidget(card);
+
+    for (int number = 1; number <= 4; ++number) {
+        auto* option = new OptionButton(content);
+        option->setProperty("role", "option");
+        column->addWidget(option);
+        QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });
+        *options[number - 1] = option;
+    }
+    column->addStretch();
+    scroll->setWidget(content);
+    return scroll;
+}
+
+QString optionText(const PracticeQuestion& question, int number) {
+    switch (number) {
+    case 1:
+        return question.a;
+    case 2:
+        return question.b;
+    case 3:
+        return question.c;
+    case 4:
+        return question.d;
+    default:
+        return {};
+    }
+}
+
+QPushButton* optionButton(const OptionButtonList& options, int number) {
+    return number >= 1 && number <= 4 ? options[number - 1] : nullptr;
+}
+
+void showOptions(const OptionButtonList& options, const PracticeQuestion& question) {
+    options[0]->setText(displayedOptionText(question, question.a, LimitPlace::FirstOptionButton));
+    for (int number = 2; number <= 4; ++number)
+        options[number - 1]->setText(optionText(question, number));
+    options[3]->setVisible(!question.d.isEmpty());
+}
+
+void disableOptions(const OptionButtonList& options) {
+    for (QPushButton* option : options)
+        option->setEnabled(false);
+}
+
+void showPicture(ImageView* view, const QString& image) {
+    view->setVisible(!image.isEmpty());
+    if (!image.isEmpty())
+        setNamedImage(view, image);
+}

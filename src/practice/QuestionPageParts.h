@@ -1,0 +1,38 @@
+#pragma once
+
+// The parts both question pages (practice and exam) share: the scrolling body with the question
+// card and the four answer options, and the handling of those options.
+
+#include "store/ContentRecords.h"
+
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class ImageView;
+class PaddingLabel;
+class QPushButton;
+class QScrollArea;
+class QWidget;
+
+// The option buttons a to d of a page.
+using OptionButtonList = std::array<QPushButton*, 4>;
+
+// Builds the scrolling body of a question page under `page`: a card with the question and its
+// picture, then the four answer options, handed to the page's outlets. A tap on option n (1 to 4)
+// calls `tapped(n)`.
+QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
+                              const std::array<QPushButton**, 4>& options,
+                              const std::function<void(int)>& tapped);
+
+// Options are numbered 1 to 4 (a to d); anything else has no text.
+QString optionText(const PracticeQuestion& question, int number);
+// The button of option `number` (1 to 4), else nullptr.
+QPushButton* optionButton(const OptionButtonList& options, int number);
+// Shows the question's options (option a of the state-limit questions shows the limit) and hides
+// the fourth when the question has none.
+void showOptions(const OptionButtonList& options, const PracticeQuestion& question);
+void disableOptions(const OptionButtonList& options);
+// Shows the named picture; hidden when there is none, an empty frame when the resources lack it.
+void showPicture(ImageView* view, const QString& image);
