@@ -105,6 +105,9 @@ void PracticeQuestionViewController::loadView() {
     bottomRow->setSpacing(8);
     btPrevious = new QPushButton(bottom);
     btPrevious->setProperty("role", "text");
+    QSizePolicy keepPlace = btPrevious->sizePolicy(); // hidden on page one, the bar stays still
+    keepPlace.setRetainSizeWhenHidden(true);
+    btPrevious->setSizePolicy(keepPlace);
     btNext = new QPushButton(bottom);
     btNext->setProperty("role", "primary");
     questionCounter = new QLabel(bottom);
