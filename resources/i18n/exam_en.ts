@@ -64,8 +64,8 @@
         <translation>You answered enough questions correctly to pass this exam. Keep it up and you will be ready for the real test.</translation>
     </message>
     <message id="exam_result_sub_headerr_fail">
-        <source>You did not reach the pass mark. Look through your scorecard, practise the questions you missed and try again.</source>
-        <translation>You did not reach the pass mark. Look through your scorecard, practise the questions you missed and try again.</translation>
+        <source>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</source>
+        <translation>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</translation>
     </message>
     <message id="exam_result_scorecard">
         <source>View scorecard</source>

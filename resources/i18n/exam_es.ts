@@ -64,7 +64,7 @@
         <translation>Has acertado suficientes preguntas para aprobar este examen. Sigue así y estarás listo para el examen real.</translation>
     </message>
     <message id="exam_result_sub_headerr_fail">
-        <source>You did not reach the pass mark. Look through your scorecard, practise the questions you missed and try again.</source>
+        <source>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</source>
         <translation>No has llegado a la nota para aprobar. Revisa tu hoja de resultados, practica las preguntas que fallaste y vuelve a intentarlo.</translation>
     </message>
     <message id="exam_result_scorecard">

@@ -24,16 +24,16 @@
         <translation>Finish</translation>
     </message>
     <message id="share_text">
-        <source>I'm getting ready for my driver's permit test with Permit Study. Practise with me:</source>
-        <translation>I'm getting ready for my driver's permit test with Permit Study. Practise with me:</translation>
+        <source>I'm getting ready for my driver's permit test with Permit Study. Practice with me:</source>
+        <translation>I'm getting ready for my driver's permit test with Permit Study. Practice with me:</translation>
     </message>
     <message id="PracticeContinueTitle">
         <source>Continue practice?</source>
         <translation>Continue practice?</translation>
     </message>
     <message id="PracticeContinueMessage">
-        <source>You practised up to a question last time. Pick up where you left off, or start again from the first question.</source>
-        <translation>You practised up to a question last time. Pick up where you left off, or start again from the first question.</translation>
+        <source>You stopped partway through last time. Pick up where you left off, or start again from the first question.</source>
+        <translation>You stopped partway through last time. Pick up where you left off, or start again from the first question.</translation>
     </message>
     <message id="PracticeContinueOption1">
         <source>Continue</source>
@@ -44,8 +44,8 @@
         <translation>Start over</translation>
     </message>
     <message id="empty_quiz_text">
-        <source>There are no wrongly answered questions to review. Practise some questions and the ones you miss will show up here.</source>
-        <translation>There are no wrongly answered questions to review. Practise some questions and the ones you miss will show up here.</translation>
+        <source>There are no wrongly answered questions to review. Practice some questions and the ones you miss will show up here.</source>
+        <translation>There are no wrongly answered questions to review. Practice some questions and the ones you miss will show up here.</translation>
     </message>
     <message id="back">
         <source>Back</source>

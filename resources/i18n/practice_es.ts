@@ -24,7 +24,7 @@
         <translation>Terminar</translation>
     </message>
     <message id="share_text">
-        <source>I'm getting ready for my driver's permit test with Permit Study. Practise with me:</source>
+        <source>I'm getting ready for my driver's permit test with Permit Study. Practice with me:</source>
         <translation>Me estoy preparando para el examen del permiso de conducir con Permit Study. Practica conmigo:</translation>
     </message>
     <message id="PracticeContinueTitle">
@@ -32,8 +32,8 @@
         <translation>¿Continuar la práctica?</translation>
     </message>
     <message id="PracticeContinueMessage">
-        <source>You practised up to a question last time. Pick up where you left off, or start again from the first question.</source>
-        <translation>La última vez practicaste hasta una pregunta. Sigue donde lo dejaste o empieza de nuevo desde la primera pregunta.</translation>
+        <source>You stopped partway through last time. Pick up where you left off, or start again from the first question.</source>
+        <translation>La última vez no terminaste la práctica. Sigue donde lo dejaste o empieza de nuevo desde la primera pregunta.</translation>
     </message>
     <message id="PracticeContinueOption1">
         <source>Continue</source>
@@ -44,7 +44,7 @@
         <translation>Empezar de nuevo</translation>
     </message>
     <message id="empty_quiz_text">
-        <source>There are no wrongly answered questions to review. Practise some questions and the ones you miss will show up here.</source>
+        <source>There are no wrongly answered questions to review. Practice some questions and the ones you miss will show up here.</source>
         <translation>No hay preguntas respondidas incorrectamente para repasar. Practica algunas preguntas y las que falles aparecerán aquí.</translation>
     </message>
     <message id="back">

@@ -8,8 +8,8 @@
         <translation>Pass your permit test with confidence</translation>
     </message>
     <message id="onboarding1_text">
-        <source>Practise all 400 questions, learn every road sign and take timed mock exams.</source>
-        <translation>Practise all 400 questions, learn every road sign and take timed mock exams.</translation>
+        <source>Practice all 400 questions, learn every road sign and take timed mock exams.</source>
+        <translation>Practice all 400 questions, learn every road sign and take timed mock exams.</translation>
     </message>
     <message id="onboarding_next">
         <source>Next</source>
@@ -116,8 +116,8 @@
         <translation>Retry the questions you last got wrong.</translation>
     </message>
     <message id="favourites_title">
-        <source>Favourites</source>
-        <translation>Favourites</translation>
+        <source>Favorites</source>
+        <translation>Favorites</translation>
     </message>
     <message id="favourites_hint">
         <source>Questions and signs you saved.</source>

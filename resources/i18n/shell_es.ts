@@ -8,7 +8,7 @@
         <translation>Aprueba tu examen de permiso con confianza</translation>
     </message>
     <message id="onboarding1_text">
-        <source>Practise all 400 questions, learn every road sign and take timed mock exams.</source>
+        <source>Practice all 400 questions, learn every road sign and take timed mock exams.</source>
         <translation>Practica las 400 preguntas, aprende todas las señales de tráfico y haz exámenes de prueba cronometrados.</translation>
     </message>
     <message id="onboarding_next">
@@ -116,7 +116,7 @@
         <translation>Repite las preguntas que fallaste la última vez.</translation>
     </message>
     <message id="favourites_title">
-        <source>Favourites</source>
+        <source>Favorites</source>
         <translation>Favoritos</translation>
     </message>
     <message id="favourites_hint">

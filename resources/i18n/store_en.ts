@@ -4,16 +4,16 @@
 <context>
     <name></name>
     <message id="practice_exam_title">
-        <source>Practised Questions</source>
-        <translation>Practised Questions</translation>
+        <source>Practiced Questions</source>
+        <translation>Practiced Questions</translation>
     </message>
     <message id="practice_subtitle">
         <source>An exam from the </source>
         <translation>An exam from the </translation>
     </message>
     <message id="practice_subtitle2">
-        <source> questions you have practised</source>
-        <translation> questions you have practised</translation>
+        <source> questions you have practiced</source>
+        <translation> questions you have practiced</translation>
     </message>
     <message id="wrong_quiz_title">
         <source>Wrong Answers</source>
@@ -32,12 +32,12 @@
         <translation>An exam drawn from the whole question bank</translation>
     </message>
     <message id="favorites_title">
-        <source>Favourite Questions</source>
-        <translation>Favourite Questions</translation>
+        <source>Favorite Questions</source>
+        <translation>Favorite Questions</translation>
     </message>
     <message id="favorites_subtitle">
-        <source>An exam from the questions you marked as favourites</source>
-        <translation>An exam from the questions you marked as favourites</translation>
+        <source>An exam from the questions you marked as favorites</source>
+        <translation>An exam from the questions you marked as favorites</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 <context>
     <name></name>
     <message id="practice_exam_title">
-        <source>Practised Questions</source>
+        <source>Practiced Questions</source>
         <translation>Preguntas practicadas</translation>
     </message>
     <message id="practice_subtitle">
@@ -12,7 +12,7 @@
         <translation>Un examen de las </translation>
     </message>
     <message id="practice_subtitle2">
-        <source> questions you have practised</source>
+        <source> questions you have practiced</source>
         <translation> preguntas que has practicado</translation>
     </message>
     <message id="wrong_quiz_title">
@@ -32,11 +32,11 @@
         <translation>Un examen de todo el banco de preguntas</translation>
     </message>
     <message id="favorites_title">
-        <source>Favourite Questions</source>
+        <source>Favorite Questions</source>
         <translation>Preguntas favoritas</translation>
     </message>
     <message id="favorites_subtitle">
-        <source>An exam from the questions you marked as favourites</source>
+        <source>An exam from the questions you marked as favorites</source>
         <translation>Un examen de las preguntas que marcaste como favoritas</translation>
     </message>
 </context>

@@ -76,7 +76,13 @@ void AlertController::loadView() {
         card->setMaximumWidth(300);
         if (!popover)
             outer->addStretch();
-        outer->addWidget(card, 0, Qt::AlignHCenter);
+        // Centred by stretches, not by alignment: a box layout measures the height of aligned
+        // wrapping text at its own full width, which cuts the last lines off a narrower card.
+        auto* centre = new QHBoxLayout;
+        centre->addStretch();
+        centre->addWidget(card);
+        centre->addStretch();
+        outer->addLayout(centre);
         if (!popover)
             outer->addStretch();
     } else {

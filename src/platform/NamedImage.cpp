@@ -30,8 +30,13 @@ QPixmap NamedImage::get(const QString& name, QSize size, qreal devicePixelRatio)
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     {
+        // A picture keeps its proportions, centred in a box of another shape.
+        QSizeF drawn = QSizeF(renderer.defaultSize());
+        drawn.scale(QSizeF(image.size()), Qt::KeepAspectRatio);
+        QRectF target(QPointF(), drawn);
+        target.moveCenter(QRectF(image.rect()).center());
         QPainter painter(&image);
-        renderer.render(&painter);
+        renderer.render(&painter, target);
     }
     image.setDevicePixelRatio(devicePixelRatio);
     QPixmap pixmap = QPixmap::fromImage(std::move(image));

@@ -8,8 +8,8 @@
 // Images by name: the SVG <bundle>/images/<name>.svg drawn at the size asked for.
 class NamedImage final {
 public:
-    // An invalid size draws the image at its own size. A missing or unreadable image is a
-    // null pixmap.
+    // An invalid size draws the image at its own size; a box of another shape holds it centred,
+    // with its proportions kept. A missing or unreadable image is a null pixmap.
     static QPixmap get(const QString& name, QSize size = {}, qreal devicePixelRatio = 1.0);
 };
 

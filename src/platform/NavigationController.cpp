@@ -112,9 +112,13 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
     const int w = width();
     if (from) {
         to->move(push ? w : -w / 3, 0);
-        if (push)
+        if (push) {
             to->raise();
-        else
+            // What a screen presented while it loaded (an alert from viewDidLoad) stays above it.
+            for (QWidget* host : window()->findChildren<QWidget*>(
+                     QStringLiteral("presentationHost"), Qt::FindDirectChildrenOnly))
+                host->raise();
+        } else
             to->stackUnder(from);
     }
     to->show();

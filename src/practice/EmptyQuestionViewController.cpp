@@ -23,9 +23,9 @@ void EmptyQuestionViewController::loadView() {
     body->setContentsMargins(32, 24, 32, 48);
     body->setSpacing(20);
     emptyImage = new ImageView(this);
-    emptyImage->setFixedSize(200, 200);
+    emptyImage->setFixedSize(200, 150);
     emptyImage->setImage(
-        NamedImage::get(QStringLiteral("empty_quiz"), {200, 200}, devicePixelRatioF()).toImage());
+        NamedImage::get(QStringLiteral("empty_quiz"), {200, 150}, devicePixelRatioF()).toImage());
     emptyText = new QLabel(L("empty_quiz_text"), this);
     emptyText->setProperty("role", "empty");
     emptyText->setWordWrap(true);

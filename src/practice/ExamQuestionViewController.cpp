@@ -33,6 +33,7 @@ void ExamQuestionViewController::loadView() {
     backButton = header.back;
     questionCounter = header.title;
     questionCounter->setProperty("role", "pill");
+    questionCounter->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum); // a pill, no bar
     timerLabel = new QPushButton(QString::number(secondsPerQuestion), header.bar);
     timerLabel->setProperty("role", "text");
     timerLabel->setFocusPolicy(Qt::NoFocus);

@@ -70,9 +70,12 @@ void PracticeQuestionViewController::loadView() {
     bottom->setAttribute(Qt::WA_StyledBackground);
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(12, 8, 12, 8);
-    bottomRow->setSpacing(8);
+    bottomRow->setSpacing(4); // room for the longer Spanish "Anterior" and "Siguiente"
     btPrevious = new QPushButton(bottom);
     btPrevious->setProperty("role", "text");
+    QSizePolicy keepPlace = btPrevious->sizePolicy(); // hidden on page one, the bar stays still
+    keepPlace.setRetainSizeWhenHidden(true);
+    btPrevious->setSizePolicy(keepPlace);
     btNext = new QPushButton(bottom);
     btNext->setProperty("role", "primary");
     questionCounter = new QLabel(bottom);

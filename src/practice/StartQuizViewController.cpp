@@ -71,6 +71,9 @@ void StartQuizViewController::loadView() {
         figures->addWidget(figure, 0, column);
         figures->addWidget(caption, 1, column, Qt::AlignTop);
         *figureLabels[column] = figure;
+        // Three equal tiles, however long the figure.
+        figure->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        figures->setColumnStretch(column, 1);
     }
     body->addLayout(figures);
     body->addStretch();

@@ -28,6 +28,15 @@ private slots:
         QCOMPARE(pixels.pixelColor(40, 50).alpha(), 0);
     }
 
+    void keepsItsProportionsInABoxOfAnotherShape() {
+        const QImage pixels = NamedImage::get(QStringLiteral("dot"), QSize(40, 40)).toImage();
+        QCOMPARE(pixels.size(), QSize(40, 40));
+        // Drawn 20 wide and 40 high in the middle: its black half is x 10 to 20.
+        QCOMPARE(pixels.pixelColor(5, 20).alpha(), 0);
+        QCOMPARE(pixels.pixelColor(15, 20).alpha(), 255);
+        QCOMPARE(pixels.pixelColor(25, 20).alpha(), 0);
+    }
+
     void drawsAtItsOwnSizeWithoutOne() {
         QCOMPARE(NamedImage::get(QStringLiteral("dot")).size(), QSize(10, 20));
     }

@@ -34,6 +34,7 @@ private slots:
     void edgeSwipe();
     void edgeSwipeNeedsTheEdge();
     void shortEdgeSwipeSnapsBack();
+    void presentedWhileLoadingStaysOnTop();
 
 private:
     void edgeDrag(int toX, int stepDelay = 16);
@@ -130,6 +131,23 @@ void TestNavigationController::animatedPushSlidesAndEnds() {
     QTRY_VERIFY(log.contains("second didAppear"));
     QCOMPARE(second->pos(), QPoint(0, 0));
     QVERIFY(!root->isVisible());
+}
+
+void TestNavigationController::presentedWhileLoadingStaysOnTop() {
+    // A screen that presents another as soon as it loads, as a notice does.
+    class Announcing : public ViewController {
+    public:
+        ViewController* notice = new ViewController;
+
+    protected:
+        void viewDidLoad() override { present(notice, false); }
+    };
+    auto* pushed = new Announcing;
+    nav->push(pushed, false);
+    QVERIFY(pushed->notice->isVisible());
+    QWidget* hit = nav->childAt(nav->rect().center());
+    QVERIFY(hit == pushed->notice || pushed->notice->isAncestorOf(hit) ||
+            hit == pushed->notice->parentWidget());
 }
 
 struct SwipeCase {
