@@ -40,7 +40,9 @@ ScoreCardCell* ScoreCardCell::create(const ExamQuestionPtr& entry, QWidget* pare
 }
 
 ScoreCardCell::ScoreCardCell(QWidget* parent, int height) : QWidget(parent) {
-    setFixedHeight(height);
+    // Rows keep their standard height, and grow when a long question or answer needs more, so
+    // that no text is cut (Spanish texts run longer).
+    setMinimumHeight(height);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 8, 12, 8); // the card stands inset in its row
     card = new QFrame(this);

@@ -24,6 +24,7 @@ private slots:
     void limitText_data();
     void limitText();
     void rowHeightsFollowThePicture();
+    void longTextsGrowTheRow();
     void favouriteMarkIsStored();
     void tryAgainAndNewTest();
     void backReturnsToTheDashboard();
@@ -135,6 +136,21 @@ void TestScorecard::rowHeightsFollowThePicture() {
     QCOMPARE(rows.at(2)->rightAnswerLine()->text(), pictured.a);
     QCOMPARE(rows.at(2)->answerLine()->text(), L("Your Answer: ") + pictured.a);
     QCOMPARE(rows.at(2)->answerLine()->property("verdict").toString(), QStringLiteral("correct"));
+}
+
+void TestScorecard::longTextsGrowTheRow() {
+    const QList<ExamQuestionPtr> exam = examOf({501});
+    PracticeQuestion long501 = fixtureQuestion(501);
+    long501.question =
+        QStringLiteral("¿Qué debe hacer cuando ve esta situación en la carretera? ").repeated(6);
+    exam.first()->question->q = long501;
+    ScoreboardViewController* scorecard = openScorecard();
+    scorecard->resize(390, 844);
+    QCoreApplication::processEvents();
+    ScoreCardCell* row = scorecard->cells().first();
+    QVERIFY(row->height() > 200);
+    QLabel* question = row->findChild<VerticalAlignedLabel*>();
+    QVERIFY(question->height() >= question->heightForWidth(question->width()));
 }
 
 void TestScorecard::favouriteMarkIsStored() {
