@@ -80,8 +80,9 @@ bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event) {
             return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         const bool release = event->type() == QEvent::MouseButtonRelease;
-        // A propagated copy of an event already seen (or one fed by a competitor) is not new.
-        if (mouse->timestamp() > track.last().time) {
+        // A propagated copy of a move already seen (or one fed by a competitor) is not new. A
+        // release always is: tracking stops with it, and a quick click may carry the press's time.
+        if (release || mouse->timestamp() > track.last().time) {
             track.append({mouse->globalPosition(), mouse->timestamp()});
             const QPointer<GestureRecognizer> self(this);
             if (release)

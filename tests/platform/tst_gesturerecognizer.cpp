@@ -15,6 +15,7 @@ class TestGestureRecognizer : public QObject {
 private slots:
     void tapOnImageViewNeedsUserInteraction();
     void tapFailsWhenTheTouchWanders();
+    void tapWhosePressAndReleaseShareATime();
     void panReportsTranslationAndVelocity();
     void refusedPanNeverRuns();
 };
@@ -47,6 +48,24 @@ void TestGestureRecognizer::tapFailsWhenTheTouchWanders() {
     QTest::mouseMove(&view, QPoint(90, 50));
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(90, 50));
     QCOMPARE(taps, 0);
+}
+
+void TestGestureRecognizer::tapWhosePressAndReleaseShareATime() {
+    // Synthetic clicks (and some fast real ones) carry one timestamp for press and release.
+    QWidget view;
+    view.resize(200, 200);
+    view.show();
+    auto* tap = new TapGestureRecognizer(&view);
+    int taps = 0;
+    tap->addTarget(this, [&](GestureRecognizer*) { ++taps; });
+    const QPointF at(50, 50);
+    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent event(type, at, view.mapToGlobal(at), Qt::LeftButton,
+                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, {});
+        event.setTimestamp(1000);
+        QCoreApplication::sendEvent(&view, &event);
+    }
+    QCOMPARE(taps, 1);
 }
 
 void TestGestureRecognizer::panReportsTranslationAndVelocity() {
