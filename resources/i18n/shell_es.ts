@@ -61,7 +61,7 @@
     </message>
     <message id="main_menu_title">
         <source>Let's get you licensed</source>
-        <translation>Vamos a por tu licencia</translation>
+        <translation>¡Vamos por tu licencia!</translation>
     </message>
     <message id="main_menu_subtitle">
         <source>Pick a way to study today.</source>
