@@ -178,7 +178,8 @@ void ViewController::endAppearanceTransition() {
 }
 
 bool ViewController::standsAlone() const {
-    return !parentController && !presenting && isWindow();
+    // isNull() does not cast: this runs while a parent being destroyed is no longer a screen.
+    return parentController.isNull() && presenting.isNull() && isWindow();
 }
 
 void ViewController::showEvent(QShowEvent* event) {
