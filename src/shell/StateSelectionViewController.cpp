@@ -51,6 +51,8 @@ void StateSelectionViewController::loadView() {
     searchBar = new QLineEdit(this);
     searchBar->setProperty("role", "search");
     searchBar->setPlaceholderText(L("state_search_placeholder"));
+    // The clear button takes its icon from the stylesheet only when the field is polished first.
+    searchBar->ensurePolished();
     searchBar->setClearButtonEnabled(true);
     // Editing begins with a tap, not as soon as the screen appears.
     searchBar->setFocusPolicy(Qt::ClickFocus);
