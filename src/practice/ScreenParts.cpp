@@ -112,6 +112,8 @@ void RowTable::setRows(const QList<QWidget*>& rows) {
     qDeleteAll(shown);
     shown = rows;
     auto* column = static_cast<QVBoxLayout*>(content->layout());
+    // Top-aligned, a row keeps the height it asks for (for its width) even when the screen has
+    // room to spare: the closing stretch takes that, not a row with a stretching part inside.
     for (QWidget* row : rows)
-        column->insertWidget(column->count() - 1, row);
+        column->insertWidget(column->count() - 1, row, 0, Qt::AlignTop);
 }
