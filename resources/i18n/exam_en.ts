@@ -63,6 +63,10 @@
         <source>You answered enough questions correctly to pass this exam. Keep it up and you will be ready for the real test.</source>
         <translation>You answered enough questions correctly to pass this exam. Keep it up and you will be ready for the real test.</translation>
     </message>
+    <message id="exam_result_score">
+        <source>%1 of %2 correct</source>
+        <translation>%1 of %2 correct</translation>
+    </message>
     <message id="exam_result_sub_headerr_fail">
         <source>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</source>
         <translation>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</translation>

@@ -63,6 +63,10 @@
         <source>You answered enough questions correctly to pass this exam. Keep it up and you will be ready for the real test.</source>
         <translation>Has acertado suficientes preguntas para aprobar este examen. Sigue así y estarás listo para el examen real.</translation>
     </message>
+    <message id="exam_result_score">
+        <source>%1 of %2 correct</source>
+        <translation>%1 de %2 correctas</translation>
+    </message>
     <message id="exam_result_sub_headerr_fail">
         <source>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</source>
         <translation>No has llegado a la nota para aprobar. Revisa tu hoja de resultados, practica las preguntas que fallaste y vuelve a intentarlo.</translation>

@@ -3,6 +3,7 @@
 #include "frame/ScreenRegistry.h"
 #include "platform/Bundle.h"
 #include "platform/NamedImage.h"
+#include "platform/OverlayScrollBarStyle.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
@@ -41,6 +42,7 @@ bool contentDatabasePresent() {
 }
 
 void applyStyle(QApplication& app) {
+    QApplication::setStyle(new OverlayScrollBarStyle);
     // The stylesheet reaches its images as url(images:name.svg).
     QDir::addSearchPath(QStringLiteral("images"),
                         QDir(Bundle::main().resourcePath()).filePath(QStringLiteral("images")));

@@ -50,9 +50,9 @@ QSize ImageView::sizeHint() const {
 QRectF ImageView::target(QSizeF content) const {
     const auto aspect =
         mode == ContentMode::AspectFit ? Qt::KeepAspectRatio : Qt::KeepAspectRatioByExpanding;
-    const QSizeF scaled = content.scaled(size(), aspect);
-    return QRectF(QPointF((width() - scaled.width()) / 2, (height() - scaled.height()) / 2),
-                  scaled);
+    const QRectF area = contentsRect();
+    const QSizeF scaled = content.scaled(area.size(), aspect);
+    return QRectF(area.center() - QPointF(scaled.width() / 2, scaled.height() / 2), scaled);
 }
 
 void ImageView::paintEvent(QPaintEvent*) {

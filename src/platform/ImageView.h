@@ -6,9 +6,10 @@
 
 class QSvgRenderer;
 
-// Shows a picture (a bitmap or an SVG file) scaled to fit inside it, keeping its proportions, or
-// filling it. Like a picture on a phone it lets touches pass to what lies below until user
-// interaction is turned on; then its own tap recognisers receive them.
+// Shows a picture (a bitmap or an SVG file) scaled to fit inside its contents rectangle (its
+// contents margins inset the picture, not the touch area), keeping its proportions, or filling it.
+// Like a picture on a phone it lets touches pass to what lies below until user interaction is
+// turned on; then its own tap recognisers receive them.
 class ImageView : public QWidget {
     Q_OBJECT
 public:

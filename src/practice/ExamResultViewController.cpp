@@ -33,10 +33,13 @@ void ExamResultViewController::loadView() {
     resultImage->setFixedHeight(pictureHeight);
     headerText = wrappingLabel("display", this, true);
     subHeaderText = wrappingLabel("subtitle", this, true);
+    scoreText = new QLabel(this);
+    scoreText->setProperty("role", "pill");
     body->addStretch(1);
     body->addWidget(resultImage);
     body->addSpacing(8);
     body->addWidget(headerText);
+    body->addWidget(scoreText, 0, Qt::AlignHCenter);
     body->addWidget(subHeaderText);
     body->addStretch(2);
 
@@ -60,6 +63,8 @@ void ExamResultViewController::viewDidLoad() {
     headerText->setText(success ? L("exam_result_header_success") : L("exam_result_header_fail"));
     subHeaderText->setText(success ? L("exam_result_sub_headerr_success")
                                    : L("exam_result_sub_headerr_fail"));
+    const ExamHolder& holder = ExamHolder::shared();
+    scoreText->setText(L("exam_result_score").arg(holder.correctCount()).arg(holder.list.size()));
     setNamedImage(resultImage, success ? QStringLiteral("ic_card_side_happy")
                                        : QStringLiteral("ic_car_side_sad"));
     auto* tap = new TapGestureRecognizer(backButton);

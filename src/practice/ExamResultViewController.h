@@ -21,6 +21,7 @@ public:
     QLabel* titleText = nullptr;
     QLabel* headerText = nullptr;
     QLabel* subHeaderText = nullptr;
+    QLabel* scoreText = nullptr; // "18 of 20 correct"
     ImageView* resultImage = nullptr;
     QPushButton* btnStoryboard = nullptr;
     QPushButton* btnHome = nullptr;

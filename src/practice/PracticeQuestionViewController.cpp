@@ -1,5 +1,6 @@
 #include "practice/PracticeQuestionViewController.h"
 
+#include "frame/views/BackControl.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ActivityViewController.h"
 #include "platform/Bundle.h"
@@ -24,13 +25,14 @@
 
 namespace {
 constexpr int nextQuestionDelayMs = 1000;
-constexpr int iconSize = 28;
+constexpr int iconSize = backGlyphSize;
 
 QPushButton* iconButton(const QString& image, const QString& role, QWidget* parent) {
     auto* button = new QPushButton(parent);
     button->setProperty("role", role);
     button->setIcon(NamedImage::get(image, {iconSize, iconSize}, parent->devicePixelRatioF()));
     button->setIconSize({iconSize, iconSize});
+    button->setFixedSize(backControlSize, backControlSize);
     button->setCursor(Qt::PointingHandCursor);
     return button;
 }
@@ -46,7 +48,8 @@ void PracticeQuestionViewController::loadView() {
     header->setProperty("role", "header");
     header->setAttribute(Qt::WA_StyledBackground);
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 10, 12, 10);
+    headerRow->setContentsMargins(headerSideMargin, headerVerticalMargin, headerSideMargin,
+                                  headerVerticalMargin);
     backButton = iconButton(QStringLiteral("ic_back"), QStringLiteral("back"), header);
     titleLabel = new QLabel(L("PracticeTitle"), header);
     titleLabel->setProperty("role", "headerTitle");
@@ -56,7 +59,7 @@ void PracticeQuestionViewController::loadView() {
     notificationsBtn->hide(); // reminders are not offered; keep the header balanced without it
     headerRow->addWidget(backButton);
     headerRow->addWidget(titleLabel, 1);
-    headerRow->addSpacing(backButton->sizeHint().width());
+    headerRow->addSpacing(backControlSize);
     headerRow->addWidget(notificationsBtn);
     root->addWidget(header);
 

@@ -1,6 +1,7 @@
 #include "practice/ScreenParts.h"
 
 #include "frame/PopToClass.h"
+#include "frame/views/BackControl.h"
 #include "platform/Bundle.h"
 #include "platform/GestureRecognizer.h"
 #include "platform/ImageView.h"
@@ -13,8 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int backSize = 40;
-
 void popToNearest(ViewController* from, const char* className) {
     if (NavigationController* navigation = from->navigationController())
         popToViewController(navigation, className, true);
@@ -36,18 +35,16 @@ ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const Q
     header.bar->setProperty("role", "header");
     header.bar->setAttribute(Qt::WA_StyledBackground);
     header.row = new QHBoxLayout(header.bar);
-    header.row->setContentsMargins(12, 8, 12, 8);
-    header.back = new ImageView(header.bar);
-    header.back->setProperty("role", "back");
-    header.back->setFixedSize(backSize, backSize);
-    header.back->setCursor(Qt::PointingHandCursor);
+    header.row->setContentsMargins(headerSideMargin, headerVerticalMargin, headerSideMargin,
+                                   headerVerticalMargin);
+    header.back = makeBackControl(header.bar);
     setNamedImage(header.back, backImage);
     header.title = new QLabel(title, header.bar);
     header.title->setProperty("role", "headerTitle");
     header.title->setAlignment(Qt::AlignCenter);
     header.row->addWidget(header.back);
     header.row->addWidget(header.title, 1);
-    header.row->addSpacing(backSize); // keeps the title centred
+    header.row->addSpacing(backControlSize); // keeps the title centred
     return header;
 }
 
@@ -115,6 +112,8 @@ void RowTable::setRows(const QList<QWidget*>& rows) {
     qDeleteAll(shown);
     shown = rows;
     auto* column = static_cast<QVBoxLayout*>(content->layout());
+    // Top-aligned, a row keeps the height it asks for (for its width) even when the screen has
+    // room to spare: the closing stretch takes that, not a row with a stretching part inside.
     for (QWidget* row : rows)
-        column->insertWidget(column->count() - 1, row);
+        column->insertWidget(column->count() - 1, row, 0, Qt::AlignTop);
 }

@@ -7,6 +7,7 @@
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ExamViewController.h"
 #include "practice/ScreenParts.h"
+#include "store/StateNames.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -103,7 +104,7 @@ void StartQuizViewController::viewDidLoad() {
 }
 
 void StartQuizViewController::stateLoaded(const State& state) {
-    headerText->setText(state.title + L("test_placeholder"));
+    headerText->setText(displayStateName(state.title) + L("test_placeholder"));
     setNamedImage(imageView, section ? examPicture(section->index) : QString());
     subHeaderText->setText(L("questions_placeholder") + QString::number(total) +
                            L("questions_placeholder2") + QString::number(state.total) +

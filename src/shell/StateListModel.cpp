@@ -1,5 +1,7 @@
 #include "shell/StateListModel.h"
 
+#include "store/StateNames.h"
+
 void StateListModel::setStates(const QList<State>& list) {
     beginResetModel();
     states = list;
@@ -20,5 +22,5 @@ QVariant StateListModel::data(const QModelIndex& index, int role) const {
     const State* shown = state(index);
     if (!shown || role != Qt::DisplayRole)
         return {};
-    return shown->title;
+    return displayStateName(shown->title);
 }

@@ -4,6 +4,7 @@
 #include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
+#include "store/StateNames.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
@@ -19,6 +20,10 @@ constexpr qreal cornerRadius = 14;
 } // namespace
 
 StateSelectionCell::StateSelectionCell(QObject* parent) : QStyledItemDelegate(parent) {}
+
+QString StateSelectionCell::labelText(const State& state) {
+    return displayStateName(state.title);
+}
 
 QRect StateSelectionCell::containerRect(const QRect& row) {
     return row.adjusted(sideMargin, gap, -sideMargin, -gap);

@@ -28,8 +28,8 @@ public:
         cellDelegate = screen;
     }
 
-    // What one row shows for `state`: its title as the label.
-    static QString labelText(const State& state) { return state.title; }
+    // What one row shows for `state`: its name in the learner-friendly form.
+    static QString labelText(const State& state);
     // The tappable card of a row drawn in `row`.
     static QRect containerRect(const QRect& row);
     // A tap on the container of the row showing `state` (none: the row has no state yet).

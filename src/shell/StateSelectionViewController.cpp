@@ -1,6 +1,7 @@
 #include "shell/StateSelectionViewController.h"
 
 #include "frame/ScreenRegistry.h"
+#include "frame/views/BackControl.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
@@ -30,18 +31,18 @@ void StateSelectionViewController::loadView() {
     header->setProperty("role", "header");
     header->setAttribute(Qt::WA_StyledBackground);
     auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(12, 8, 12, 8);
-    back = new ImageView(header);
-    back->setFixedSize(28, 28);
-    back->setImage(
-        NamedImage::get(QStringLiteral("ic_back"), {28, 28}, devicePixelRatioF()).toImage());
-    back->setCursor(Qt::PointingHandCursor);
+    headerRow->setContentsMargins(headerSideMargin, headerVerticalMargin, headerSideMargin,
+                                  headerVerticalMargin);
+    back = makeBackControl(header);
+    back->setImage(NamedImage::get(QStringLiteral("ic_back"), {backGlyphSize, backGlyphSize},
+                                   devicePixelRatioF())
+                       .toImage());
     auto* title = new QLabel(L("state_list_title"), header);
     title->setProperty("role", "headerTitle");
     title->setAlignment(Qt::AlignCenter);
     headerRow->addWidget(back);
     headerRow->addWidget(title, 1);
-    headerRow->addSpacing(28);
+    headerRow->addSpacing(backControlSize);
     root->addWidget(header);
 
     auto* searchRow = new QHBoxLayout;
@@ -50,6 +51,8 @@ void StateSelectionViewController::loadView() {
     searchBar = new QLineEdit(this);
     searchBar->setProperty("role", "search");
     searchBar->setPlaceholderText(L("state_search_placeholder"));
+    // The clear button takes its icon from the stylesheet only when the field is polished first.
+    searchBar->ensurePolished();
     searchBar->setClearButtonEnabled(true);
     // Editing begins with a tap, not as soon as the screen appears.
     searchBar->setFocusPolicy(Qt::ClickFocus);

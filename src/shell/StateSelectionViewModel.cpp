@@ -1,6 +1,7 @@
 #include "shell/StateSelectionViewModel.h"
 
 #include "shell/StateSelectionViewController.h"
+#include "store/StateNames.h"
 
 #include <QDebug>
 
@@ -24,7 +25,8 @@ QList<State> StateSelectionViewModel::filter(const QString& text) const {
         return states;
     QList<State> found;
     for (const State& state : states)
-        if (state.title.contains(text, Qt::CaseInsensitive))
+        if (state.title.contains(text, Qt::CaseInsensitive) ||
+            displayStateName(state.title).contains(text, Qt::CaseInsensitive))
             found.append(state);
     return found;
 }

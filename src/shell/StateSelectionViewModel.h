@@ -13,8 +13,8 @@ public:
     // read leaves both lists empty and the screen untouched.
     void setupData(StateSelectionViewController* screen);
 
-    // The states whose title contains `text`, ignoring letter case only; all of them for an
-    // empty text. Keeps the order of `states`.
+    // The states whose stored or shown name contains `text`, ignoring letter case only; all of
+    // them for an empty text. Keeps the order of `states`.
     QList<State> filter(const QString& text) const;
 
     QList<State> states;

@@ -32,14 +32,15 @@ const QString* optionNamed(const PracticeQuestion& q, const QString& answer) {
 }
 } // namespace
 
-bool ExamHolder::isPassed() const {
-    if (!selectedState)
-        return false;
-    const auto right = std::count_if(list.cbegin(), list.cend(), [](const ExamQuestionPtr& e) {
+qsizetype ExamHolder::correctCount() const {
+    return std::count_if(list.cbegin(), list.cend(), [](const ExamQuestionPtr& e) {
         const QString* correct = optionNamed(e->question->q, e->question->q.answer);
         return e->answeredOption && correct && *e->answeredOption == *correct;
     });
-    return right >= selectedState->correct;
+}
+
+bool ExamHolder::isPassed() const {
+    return selectedState && correctCount() >= selectedState->correct;
 }
 
 void secureShuffle(QList<QuestionWrapperPtr>& pool) {

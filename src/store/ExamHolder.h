@@ -33,6 +33,8 @@ public:
 
     // Offers the current exam again with the answers it holds.
     void tryAgain();
+    // The questions of the running exam answered with the option their answer names.
+    qsizetype correctCount() const;
     // Whether the right answers of the running exam reach the selected state's pass mark.
     bool isPassed() const;
     // Draws an exam of the selected state's size from the shuffled pool of dashboard row `index`

@@ -45,9 +45,9 @@ private slots:
             "ic_old_sign", "ic_shapes",
             // controls, empty states, onboarding, language marks, app
             "ic_back", "ic_close", "ic_chevron_right", "ic_chevron_left", "ic_edit", "ic_search",
-            "ic_check", "ic_clock", "ic_calendar", "empty_quiz", "empty_favorites", "onboarding_1",
-            "onboarding_2", "onboarding_3", "lang_en", "lang_es", "app_icon", "switch_on",
-            "switch_off", "switch_on_disabled", "switch_off_disabled"};
+            "ic_search_clear", "ic_check", "ic_clock", "ic_calendar", "empty_quiz",
+            "empty_favorites", "onboarding_1", "onboarding_2", "onboarding_3", "lang_en", "lang_es",
+            "app_icon", "switch_on", "switch_off", "switch_on_disabled", "switch_off_disabled"};
         for (const char* name : names)
             QTest::newRow(name) << QString::fromLatin1(name);
     }

@@ -1,4 +1,5 @@
 #include "platform/Bundle.h"
+#include "platform/ImageView.h"
 #include "platform/NamedImage.h"
 
 #include <QtTest>
@@ -53,6 +54,24 @@ private slots:
         QCOMPARE(pixels.pixelColor(2, 10), QColor(Qt::red));
         QCOMPARE(pixels.pixelColor(8, 10).alpha(), 0);
         QVERIFY(tinted(QPixmap(), Qt::red).isNull());
+    }
+
+    // Header controls keep a 40-point touch area around a smaller glyph through the margins.
+    void imageViewDrawsInsideItsContentsMargins() {
+        QImage square(10, 10, QImage::Format_ARGB32);
+        square.fill(Qt::black);
+        ImageView view;
+        view.setImage(square);
+        view.resize(40, 40);
+        view.setContentsMargins(6, 6, 6, 6);
+        QImage pixels(40, 40, QImage::Format_ARGB32);
+        pixels.fill(Qt::transparent);
+        view.render(&pixels, {}, {}, QWidget::RenderFlags());
+        QCOMPARE(pixels.pixelColor(3, 20).alpha(), 0);
+        QCOMPARE(pixels.pixelColor(20, 3).alpha(), 0);
+        QCOMPARE(pixels.pixelColor(7, 7).alpha(), 255);
+        QCOMPARE(pixels.pixelColor(32, 32).alpha(), 255);
+        QCOMPARE(pixels.pixelColor(36, 36).alpha(), 0);
     }
 };
 

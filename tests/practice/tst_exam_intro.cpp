@@ -60,7 +60,7 @@ void TestExamIntro::textsOfTheState() {
     selectState(3); // OREGON: 12 questions, 9 to pass
     StartQuizViewController* intro = openIntro(2, 120);
     QVERIFY(intro->btnSubStart->isHidden());
-    QCOMPARE(intro->headerText->text(), "OREGON" + L("test_placeholder"));
+    QCOMPARE(intro->headerText->text(), "Oregon" + L("test_placeholder"));
     QCOMPARE(intro->subHeaderText->text(), L("questions_placeholder") + "120" +
                                                L("questions_placeholder2") + "12" +
                                                L("questions_placeholder3"));
@@ -69,6 +69,7 @@ void TestExamIntro::textsOfTheState() {
     QCOMPARE(intro->timeLabel->text(), QStringLiteral("12 min"));
     // A later state report sets every text again.
     intro->stateLoaded(State(1, "ALASKA", 5, 4));
+    QCOMPARE(intro->headerText->text(), "Alaska" + L("test_placeholder"));
     QCOMPARE(intro->timeLabel->text(), QStringLiteral("5 min"));
 }
 
@@ -94,11 +95,11 @@ void TestExamIntro::textsReadWellInBothLanguages_data() {
     QTest::addColumn<QString>("header");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("en") << "en"
-                        << "OREGON Knowledge Test"
+                        << "Oregon Knowledge Test"
                         << "From a pool of 120 questions, you will be asked 12 at random. You "
                            "have one minute for each.";
     QTest::newRow("es") << "es"
-                        << "OREGON: examen teórico"
+                        << "Oregon: examen teórico"
                         << "De un banco de 120 preguntas, se te harán 12 al azar. Tienes un "
                            "minuto para cada una.";
 }

@@ -22,6 +22,8 @@ private slots:
     void cleanup();
     void passOrFail_data();
     void passOrFail();
+    void scoreLine_data();
+    void scoreLine();
     void tryAgainKeepsTheAnswers();
     void waysOn();
 
@@ -73,6 +75,28 @@ void TestExamResult::passOrFail() {
     QCOMPARE(result->resultImage->property("imageName").toString(), image);
 }
 
+void TestExamResult::scoreLine_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("en") << "en"
+                        << "2 of 3 correct";
+    QTest::newRow("es") << "es"
+                        << "2 de 3 correctas";
+}
+
+// Counts as the pass mark does: a wrong and an unanswered question do not count.
+void TestExamResult::scoreLine() {
+    QFETCH(QString, language);
+    QFETCH(QString, line);
+    Localizer::setCurrentLanguage(language);
+    const QList<ExamQuestionPtr> exam = examOf({501, 503, 504, 505});
+    exam.at(0)->answeredOption = rightText(exam.at(0)->question->q);
+    exam.at(1)->answeredOption = rightText(exam.at(1)->question->q);
+    exam.at(2)->answeredOption = exam.at(2)->question->q.a; // wrong: the answer is "3"
+    ExamHolder::shared().list.removeLast();                 // three questions asked
+    QCOMPARE(openResult(true)->scoreText->text(), line);
+}
+
 // The whole road: dashboard, introduction, exam, result, and the same exam again.
 void TestExamResult::tryAgainKeepsTheAnswers() {
     selectState(1); // ALASKA: 5 questions, 4 to pass
@@ -97,6 +121,7 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     tap(qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first())->btNext);
     auto* result = topScreen<ExamResultViewController>(*stack);
     QVERIFY(result && result->success);
+    QCOMPARE(result->scoreText->text(), QStringLiteral("4 of 5 correct"));
 
     tap(result->btnTryAgain);
     auto* again = topScreen<StartQuizViewController>(*stack);

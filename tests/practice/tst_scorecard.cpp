@@ -151,6 +151,10 @@ void TestScorecard::longTextsGrowTheRow() {
     QVERIFY(row->height() > 200);
     QLabel* question = row->findChild<VerticalAlignedLabel*>();
     QVERIFY(question->height() >= question->heightForWidth(question->width()));
+    // The screen has room to spare below the one row: the row still keeps to its content, with
+    // no gap under the question.
+    QCOMPARE(row->height(), row->heightForWidth(row->width()));
+    QCOMPARE(question->height(), question->heightForWidth(question->width()));
 }
 
 void TestScorecard::favouriteMarkIsStored() {

@@ -41,7 +41,7 @@ private slots:
     void listsEveryStateInTableOrder() {
         StateSelectionViewController screen;
         screen.loadViewIfNeeded();
-        const QStringList all{"ALASKA", "NEW JERSEY", "OREGON"};
+        const QStringList all{"Alaska", "New Jersey", "Oregon"};
         QCOMPARE(shownTitles(screen), all);
         QCOMPARE(screen.viewModel.states.size(), 3);
         QCOMPARE(screen.filteredData.size(), 3);
@@ -52,11 +52,12 @@ private slots:
     void searchFiltersByContainedText_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("titles");
-        QTest::newRow("empty") << "" << QStringList{"ALASKA", "NEW JERSEY", "OREGON"};
-        QTest::newRow("lower case") << "alaska" << QStringList{"ALASKA"};
-        QTest::newRow("middle") << "jers" << QStringList{"NEW JERSEY"};
-        QTest::newRow("several, in order") << "e" << QStringList{"NEW JERSEY", "OREGON"};
-        QTest::newRow("space counts") << "w j" << QStringList{"NEW JERSEY"};
+        QTest::newRow("empty") << "" << QStringList{"Alaska", "New Jersey", "Oregon"};
+        QTest::newRow("lower case") << "alaska" << QStringList{"Alaska"};
+        QTest::newRow("upper case") << "ALAS" << QStringList{"Alaska"};
+        QTest::newRow("middle") << "jers" << QStringList{"New Jersey"};
+        QTest::newRow("several, in order") << "e" << QStringList{"New Jersey", "Oregon"};
+        QTest::newRow("space counts") << "w j" << QStringList{"New Jersey"};
         QTest::newRow("accent counts") << "oregón" << QStringList{};
         QTest::newRow("nothing") << "texas" << QStringList{};
     }
@@ -79,12 +80,12 @@ private slots:
         screen->searchBar->setFocus();
         QTRY_VERIFY(screen->cancelButton()->isVisible());
         QTest::keyClicks(screen->searchBar, QStringLiteral("new"));
-        QCOMPARE(shownTitles(*screen), QStringList{"NEW JERSEY"});
+        QCOMPARE(shownTitles(*screen), QStringList{"New Jersey"});
         QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
         QVERIFY(!screen->cancelButton()->isVisible());
         QVERIFY(!screen->searchBar->hasFocus());
         QCOMPARE(screen->searchBar->text(), QStringLiteral("new"));
-        QCOMPARE(shownTitles(*screen), QStringList{"NEW JERSEY"});
+        QCOMPARE(shownTitles(*screen), QStringList{"New Jersey"});
     }
 
     void tappingAStateStoresItAndOpensTheMenu() {
@@ -99,7 +100,7 @@ private slots:
 
         // Back on the list, another choice overwrites both and opens another menu.
         navigation->pop(false);
-        QCOMPARE(shownTitles(*screen), (QStringList{"NEW JERSEY", "OREGON"}));
+        QCOMPARE(shownTitles(*screen), (QStringList{"New Jersey", "Oregon"}));
         tapRow(*screen, 0, 60);
         QCOMPARE(stateSelectedKey().value(), QStringLiteral("NEW JERSEY"));
         QCOMPARE(stateSelectedIndexKey().value(), 2);

@@ -179,26 +179,30 @@ private slots:
         QTest::addColumn<QList<ExamQuestionPtr>>("exam");
         QTest::addColumn<int64_t>("correct");
         QTest::addColumn<bool>("passed");
+        QTest::addColumn<int>("right");
         const QList<ExamQuestionPtr> twoRight = {
             answered("1", "yes", "no", "yes"), answered("2", "no", "yes", "yes"),
             answered("1", "yes", "no", "no"), answered("1", "yes", "no", std::nullopt)};
-        QTest::newRow("reaches the mark") << twoRight << int64_t(2) << true;
-        QTest::newRow("below the mark") << twoRight << int64_t(3) << false;
+        QTest::newRow("reaches the mark") << twoRight << int64_t(2) << true << 2;
+        QTest::newRow("below the mark") << twoRight << int64_t(3) << false << 2;
         QTest::newRow("same text in two options")
-            << QList<ExamQuestionPtr>{answered("2", "same", "same", "same")} << int64_t(1) << true;
+            << QList<ExamQuestionPtr>{answered("2", "same", "same", "same")} << int64_t(1) << true
+            << 1;
         QTest::newRow("answer not 1 to 4")
-            << QList<ExamQuestionPtr>{answered("5", "x", "y", "x")} << int64_t(1) << false;
+            << QList<ExamQuestionPtr>{answered("5", "x", "y", "x")} << int64_t(1) << false << 0;
         const QList<ExamQuestionPtr> timedOut = {answered("1", "a", "b", std::nullopt)};
-        QTest::newRow("all timed out, mark 0") << timedOut << int64_t(0) << true;
-        QTest::newRow("all timed out, mark 1") << timedOut << int64_t(1) << false;
+        QTest::newRow("all timed out, mark 0") << timedOut << int64_t(0) << true << 0;
+        QTest::newRow("all timed out, mark 1") << timedOut << int64_t(1) << false << 0;
     }
     void passTest() {
         QFETCH(QList<ExamQuestionPtr>, exam);
         QFETCH(int64_t, correct);
         QFETCH(bool, passed);
+        QFETCH(int, right);
         holder->selectedState = State(1, "X", int64_t(exam.size()), correct);
         holder->list = exam;
         QCOMPARE(holder->isPassed(), passed);
+        QCOMPARE(holder->correctCount(), qsizetype(right));
     }
 
     void tryAgainOffersTheSameAnsweredQuestions() {

@@ -1,0 +1,13 @@
+#include "frame/views/BackControl.h"
+
+#include "platform/ImageView.h"
+
+ImageView* makeBackControl(QWidget* parent) {
+    auto* back = new ImageView(parent);
+    back->setProperty("role", "back");
+    back->setFixedSize(backControlSize, backControlSize);
+    const int inset = (backControlSize - backGlyphSize) / 2;
+    back->setContentsMargins(inset, inset, inset, inset);
+    back->setCursor(Qt::PointingHandCursor);
+    return back;
+}
