@@ -66,7 +66,7 @@ QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
 
 void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
     if (type.index < 0 || type.index > 3) {
-        qDebug() << QStringLiteral("unknown menu"); // the debug form: in quotation marks
+        qInfo() << QStringLiteral("unknown menu"); // the debug form: in quotation marks
         return;
     }
     selectedSection = type;

@@ -113,7 +113,7 @@ void TestExamDashboard::cardTapOpensTheIntroduction() {
 
 void TestExamDashboard::unknownRowOpensNothing() {
     ExamSelectionViewController* dashboard = openDashboard();
-    QTest::ignoreMessage(QtDebugMsg, "\"unknown menu\"");
+    QTest::ignoreMessage(QtInfoMsg, "\"unknown menu\"");
     ExamType odd;
     odd.index = 4;
     dashboard->examTypeClicked(odd);
