@@ -245,12 +245,10 @@ private slots:
     }
 
     void failedStateLoadPrintsAndChangesNothing() {
-        const QString content = environment->bundlePath() + QStringLiteral("/rok_exam.db");
-        QFile::remove(content);
-        QFile garbage(content);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, 'x'));
-        garbage.close();
+        // The content file is no database at all.
+        QFile content(environment->bundlePath() + QStringLiteral("/rok_exam.db"));
+        QVERIFY(content.open(QIODevice::WriteOnly) && content.write(QByteArray(4096, 'x')) > 0);
+        content.close();
         QTest::ignoreMessage(QtInfoMsg, "Issue with db");
         holder->loadStates();
         QVERIFY(holder->states.isEmpty());
