@@ -34,8 +34,8 @@ DefaultsKey<bool> shouldVibrateKey() {
     return {QStringLiteral("should_vibrate"), true};
 }
 
-DefaultsKey<bool> shouldShowOnboardingKey() {
-    return {QStringLiteral("should_show_onboarding"), true};
+DefaultsKey<std::optional<bool>> shouldShowOnboardingKey() {
+    return DefaultsKey<std::optional<bool>>(QStringLiteral("should_show_onboarding"));
 }
 
 DefaultsKey<int> launchCounterKey() {

@@ -22,8 +22,8 @@ DefaultsKey<int> currentPracticeIndexKey();
 DefaultsKey<std::optional<QDateTime>> examDateKey();
 DefaultsKey<bool> shouldPlayAudioKey();
 DefaultsKey<bool> shouldVibrateKey();
-// Written false when the onboarding opens the state list; nothing reads it.
-DefaultsKey<bool> shouldShowOnboardingKey();
+// Written false when the onboarding opens the state list; nothing reads it, so it has no default.
+DefaultsKey<std::optional<bool>> shouldShowOnboardingKey();
 DefaultsKey<int> launchCounterKey();
 DefaultsKey<bool> reviewDialogDisplayedKey();
 

@@ -93,6 +93,28 @@ private slots:
                 dashboard->sections.at(1).questions.first());
     }
 
+    void dashboardRowsCarryTheirTextsAndImages() {
+        loadQuestionStates();
+        for (const PracticeQuestion& q : fetchQuestions()) {
+            const QuestionWrapper wrapper{q, {q.id, false, false, false, "en"}};
+            ExamHolder::addQuestionToPracticeList(wrapper);
+            ExamHolder::recordQuizAnswer(wrapper, false);
+            ExamHolder::AddToFavorites(wrapper);
+        }
+        holder->setupExamDashboardData();
+        const QList<QStringList> expected = {
+            {"practice_exam_title", "practice_subtitle12practice_subtitle2", "practice_questions"},
+            {"wrong_quiz_title", "wrong_quiz_subtitle12.", "wrong_answered_quiz"},
+            {"all_questions_title", "all_questions_subtitle", "all_questions"},
+            {"favorites_title", "favorites_subtitle", "favorites_questions"}};
+        QCOMPARE(indexes(dashboard->sections), QList<int>({0, 1, 2, 3}));
+        for (int i = 0; i < expected.size(); ++i) {
+            const ExamType& row = dashboard->sections.at(i);
+            QCOMPARE(QStringList({row.text, row.subText, row.image}), expected.at(i));
+            QCOMPARE(row.questions.size(), 12);
+        }
+    }
+
     void selectsTheStoredStateOrTheFirst_data() {
         QTest::addColumn<qint64>("index"); // 0: never stored
         QTest::addColumn<QString>("title");
@@ -220,6 +242,18 @@ private slots:
         holder->loadStates();
         QCOMPARE(dashboard->states, QStringList{"ALASKA"});
         QCOMPARE(holder->states.size(), 3);
+    }
+
+    void failedStateLoadPrintsAndChangesNothing() {
+        // The content file is no database at all.
+        QFile content(environment->bundlePath() + QStringLiteral("/rok_exam.db"));
+        QVERIFY(content.open(QIODevice::WriteOnly) && content.write(QByteArray(4096, 'x')) > 0);
+        content.close();
+        QTest::ignoreMessage(QtInfoMsg, "Issue with db");
+        holder->loadStates();
+        QVERIFY(holder->states.isEmpty());
+        QVERIFY(!holder->selectedState);
+        QVERIFY(dashboard->states.isEmpty());
     }
 
     void reportsToNobodyOnceTheListenerIsGone() {

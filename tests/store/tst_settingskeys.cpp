@@ -27,6 +27,9 @@ private slots:
         QCOMPARE(shouldVibrateKey().value(), true);
         QCOMPARE(launchCounterKey().value(), 0);
         QCOMPARE(reviewDialogDisplayedKey().value(), false);
+        QVERIFY(!shouldShowOnboardingKey().value().has_value());
+        shouldShowOnboardingKey().set(false);
+        QCOMPARE(shouldShowOnboardingKey().value(), std::optional<bool>(false));
     }
 
     void launchCounterStopsAtTheLargestInt() {
