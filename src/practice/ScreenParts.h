@@ -1,40 +1,23 @@
 #pragma once
 
-// Small pieces the practice and exam screens share: the header row with its back control, named
-// pictures on image views, re-polishing after a style property changes, the edge-swipe take-over
-// and the ways back to the main menu and the exam dashboard.
+// Small pieces the practice and exam screens share: wrapping labels, re-polishing after a style
+// property changes, the edge-swipe take-over, the ways back to the main menu and the exam
+// dashboard, and a scrolling table of rows.
+
+#include "frame/views/ScreenLayout.h"
 
 #include <QScrollArea>
 #include <QString>
 
 class GestureRecognizer;
 class GestureRecognizerDelegate;
-class ImageView;
-class QHBoxLayout;
-class QMargins;
 class QVBoxLayout;
 class QLabel;
 class QWidget;
 class ViewController;
 
-// Gives `widget` the screen background and a column layout with the given margins and spacing.
-QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins = {}, int spacing = 0);
-
-// A header row (role "header") with a tappable back image on the left and a centred title.
-struct ScreenHeader {
-    QWidget* bar = nullptr;
-    QHBoxLayout* row = nullptr;
-    ImageView* back = nullptr;
-    QLabel* title = nullptr;
-};
-ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title);
-
 // A wrapping label of the text role `role`; centred when asked.
 QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred = false);
-
-// Shows the named image, or clears the view when the resources lack it. The name is kept in the
-// view's "imageName" property ("" when cleared).
-void setNamedImage(ImageView* view, const QString& name);
 
 // Applies a changed dynamic style property ("role", "state", "verdict"...).
 void setStyleProperty(QWidget* widget, const char* name, const QString& value);

@@ -2,11 +2,11 @@
 
 #include "frame/views/ButtonIconRight.h"
 #include "frame/views/RobotoFont.h"
+#include "frame/views/ScreenLayout.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/PushScreen.h"
-#include "shell/ScreenLayout.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -1,11 +1,11 @@
 #include "shell/MainMenuViewController.h"
 
+#include "frame/views/ScreenLayout.h"
 #include "platform/Device.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/StoreReview.h"
 #include "shell/PushScreen.h"
-#include "shell/ScreenLayout.h"
 #include "store/SettingsKeys.h"
 
 #include <QDebug>

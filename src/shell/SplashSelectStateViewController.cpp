@@ -1,11 +1,11 @@
 #include "shell/SplashSelectStateViewController.h"
 
+#include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
 #include "platform/NamedImage.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/Onboarding1ViewController.h"
 #include "shell/PushScreen.h"
-#include "shell/ScreenLayout.h"
 #include "store/SettingsKeys.h"
 #include "store/StateLimits.h"
 

@@ -1,7 +1,7 @@
 #include "shell/StateSelectionViewController.h"
 
 #include "frame/ScreenRegistry.h"
-#include "frame/views/BackControl.h"
+#include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
@@ -9,7 +9,6 @@
 #include "platform/TapGestureRecognizer.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/PushScreen.h"
-#include "shell/ScreenLayout.h"
 #include "shell/StateListModel.h"
 #include "store/SettingsKeys.h"
 
@@ -27,23 +26,10 @@ StateSelectionViewController::StateSelectionViewController(QWidget* parent)
 void StateSelectionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
-    auto* header = new QWidget(this);
-    header->setProperty("role", "header");
-    header->setAttribute(Qt::WA_StyledBackground);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(headerSideMargin, headerVerticalMargin, headerSideMargin,
-                                  headerVerticalMargin);
-    back = makeBackControl(header);
-    back->setImage(NamedImage::get(QStringLiteral("ic_back"), {backGlyphSize, backGlyphSize},
-                                   devicePixelRatioF())
-                       .toImage());
-    auto* title = new QLabel(L("state_list_title"), header);
-    title->setProperty("role", "headerTitle");
-    title->setAlignment(Qt::AlignCenter);
-    headerRow->addWidget(back);
-    headerRow->addWidget(title, 1);
-    headerRow->addSpacing(backControlSize);
-    root->addWidget(header);
+    const ScreenHeader header =
+        makeScreenHeader(this, QStringLiteral("ic_back"), L("state_list_title"));
+    back = header.back;
+    root->addWidget(header.bar);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(16, 4, 16, 8);
