@@ -5,6 +5,12 @@ function(permit_library name dir)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
+    # Every library reuses the platform library's precompiled Qt headers.
+    if(name STREQUAL "platform")
+        target_precompile_headers(platform PRIVATE ${PROJECT_SOURCE_DIR}/src/Precompiled.h)
+    else()
+        target_precompile_headers(${name} REUSE_FROM platform)
+    endif()
 endfunction()
 
 # permit_tests(DIR LIBS...): one test executable per tests/DIR/tst_*.cpp; helper sources
@@ -21,6 +27,7 @@ function(permit_tests dir)
         set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY
             ${CMAKE_BINARY_DIR}/tests/bin)
         target_link_libraries(${target} PRIVATE ${ARGN} permit_testsupport Qt6::Test)
+        target_precompile_headers(${target} REUSE_FROM permit_testsupport)
         add_dependencies(${target} fixture_content)
         add_test(NAME ${dir}/${test_name} COMMAND ${target})
         set(home ${CMAKE_BINARY_DIR}/tests/home)
