@@ -4,6 +4,7 @@
 #include "platform/Bundle.h"
 #include "platform/NamedImage.h"
 #include "platform/OverlayScrollBarStyle.h"
+#include "platform/StyleSheet.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
@@ -11,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
@@ -46,10 +46,8 @@ void applyStyle(QApplication& app) {
     // The stylesheet reaches its images as url(images:name.svg).
     QDir::addSearchPath(QStringLiteral("images"),
                         QDir(Bundle::main().resourcePath()).filePath(QStringLiteral("images")));
-    QFile style(
-        Bundle::main().path(QStringLiteral("app"), QStringLiteral("qss"), QStringLiteral("style")));
-    if (style.open(QIODevice::ReadOnly))
-        app.setStyleSheet(QString::fromUtf8(style.readAll()));
+    app.setStyleSheet(StyleSheet::load(Bundle::main().path(
+        QStringLiteral("app"), QStringLiteral("qss"), QStringLiteral("style"))));
 }
 } // namespace
 

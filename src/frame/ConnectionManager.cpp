@@ -1,6 +1,7 @@
 #include "frame/ConnectionManager.h"
 
 #include "platform/Reachability.h"
+#include "store/ConsoleTexts.h"
 
 #include <QDebug>
 
@@ -16,7 +17,7 @@ void ConnectionManager::startMonitoring() {
             &ConnectionManager::reachabilityChanged);
     QString error;
     if (!monitor->startNotifier(&error))
-        qInfo().noquote() << "Error occured while starting reachability notifications : " + error;
+        printLine(ConsoleText::reachabilityStartError + error);
 }
 
 void ConnectionManager::stopMonitoring() {
@@ -30,13 +31,13 @@ void ConnectionManager::stopMonitoring() {
 void ConnectionManager::reachabilityChanged(Reachability* note) {
     switch (note->connection()) {
     case Reachability::Connection::wifi:
-        qInfo().noquote() << "Network available via WiFi.";
+        printLine(ConsoleText::networkViaWifi);
         break;
     case Reachability::Connection::cellular:
-        qInfo().noquote() << "Network available via Cellular Data.";
+        printLine(ConsoleText::networkViaCellular);
         break;
     case Reachability::Connection::unavailable:
-        qInfo().noquote() << "Network is not available.";
+        printLine(ConsoleText::networkUnavailable);
         break;
     }
 }

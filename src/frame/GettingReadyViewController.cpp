@@ -1,14 +1,16 @@
 #include "frame/GettingReadyViewController.h"
 
+#include "frame/views/Style.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 void GettingReadyViewController::loadView() {
-    setProperty("role", QStringLiteral("screen"));
+    setRole(this, Role::Screen);
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
     auto* message = new QLabel(tr("Getting things ready…"), this);
-    message->setProperty("role", QStringLiteral("subtitle"));
+    setRole(message, Role::Subtitle);
     message->setAlignment(Qt::AlignCenter);
     layout->addWidget(message);
 }

@@ -7,10 +7,8 @@
 #include <QGuiApplication>
 
 void SceneDelegate::willConnect(ScreenRegistry& registry) {
-    const QString storyboard = QStringLiteral("Main");
-    const QString start = QStringLiteral("SplashSelectStateViewController");
-    ViewController* root = registry.contains(storyboard, start)
-                               ? registry.instantiate(storyboard, start)
+    ViewController* root = registry.contains(ScreenKeys::splash)
+                               ? registry.instantiate(ScreenKeys::splash)
                                : new GettingReadyViewController;
     auto* navigation = new NavigationController(root);
     navigation->setNavigationBarHidden(true);

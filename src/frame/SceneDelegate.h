@@ -8,8 +8,8 @@ class ScreenRegistry;
 class QWidget;
 
 // The one scene: a phone-sized window whose root is a navigation controller holding the start
-// screen from the registry ("Main", "SplashSelectStateViewController"), or a calm waiting
-// screen while the start screen is missing.
+// screen from the registry (ScreenKeys::splash), or a calm waiting screen while the start screen
+// is missing.
 class SceneDelegate final : public QObject {
     Q_OBJECT
 public:

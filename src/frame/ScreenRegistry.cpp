@@ -3,8 +3,10 @@
 #include <QDebug>
 
 namespace {
-QString key(const QString& storyboard, const QString& identifier) {
-    return storyboard + QLatin1Char('\n') + identifier;
+constexpr char keyProperty[] = "screenKey";
+
+QString idOf(const ScreenKey& key) {
+    return key.storyboardName() + QLatin1Char('\n') + key.identifierName();
 }
 } // namespace
 
@@ -13,44 +15,70 @@ ScreenRegistry& ScreenRegistry::shared() {
     return registry;
 }
 
-void ScreenRegistry::registerScreen(const QString& storyboard, const QString& identifier,
-                                    Factory factory) {
-    factories.insert(key(storyboard, identifier), std::move(factory));
+void ScreenRegistry::registerScreen(const ScreenKey& key, Factory factory) {
+    insert(
+        key, [factory = std::move(factory)](const std::any&) { return factory(); }, false);
 }
 
-bool ScreenRegistry::contains(const QString& storyboard, const QString& identifier) const {
-    return factories.contains(key(storyboard, identifier));
+void ScreenRegistry::registerStandIn(const ScreenKey& key, Factory factory) {
+    if (!factory)
+        factory = [] { return new ViewController; };
+    insert(
+        key, [factory = std::move(factory)](const std::any&) { return factory(); }, true);
 }
 
-QString ScreenRegistry::wrongClassMessage(const QString& storyboard, const QString& identifier,
-                                          const char* expectedClass, const QObject* screen) {
+void ScreenRegistry::insert(const ScreenKey& key, AnyFactory factory, bool standIn) {
+    factories.insert(idOf(key), {std::move(factory), standIn});
+}
+
+bool ScreenRegistry::contains(const ScreenKey& key) const {
+    return factories.contains(idOf(key));
+}
+
+void ScreenRegistry::markAs(ViewController* screen, const ScreenKey& key) {
+    screen->setProperty(keyProperty, idOf(key));
+}
+
+bool ScreenRegistry::standsFor(const ViewController* screen, const ScreenKey& key) {
+    return screen->inherits(key.className) || screen->property(keyProperty).toString() == idOf(key);
+}
+
+QString ScreenRegistry::wrongClassMessage(const ScreenKey& key, const char* expectedClass,
+                                          const QObject* screen) {
     if (!expectedClass || !screen || screen->inherits(expectedClass))
         return {};
     const QString expected = QString::fromLatin1(expectedClass);
-    if (identifier.isEmpty())
-        return QStringLiteral("Initial view controller in storyboard ") + storyboard +
+    if (key.identifierName().isEmpty())
+        return QStringLiteral("Initial view controller in storyboard ") + key.storyboardName() +
                QStringLiteral(" should be a ") + expected;
-    return QStringLiteral("View controller ") + identifier + QStringLiteral(" in storyboard ") +
-           storyboard + QStringLiteral(" should be ") + expected;
+    return QStringLiteral("View controller ") + key.identifierName() +
+           QStringLiteral(" in storyboard ") + key.storyboardName() +
+           QStringLiteral(" should be ") + expected;
 }
 
-QString ScreenRegistry::missingScreenMessage(const QString& storyboard, const QString& identifier) {
-    if (identifier.isEmpty())
-        return QStringLiteral("No initial view controller in storyboard ") + storyboard;
-    return QStringLiteral("No view controller ") + identifier + QStringLiteral(" in storyboard ") +
-           storyboard;
+QString ScreenRegistry::missingScreenMessage(const ScreenKey& key) {
+    if (key.identifierName().isEmpty())
+        return QStringLiteral("No initial view controller in storyboard ") + key.storyboardName();
+    return QStringLiteral("No view controller ") + key.identifierName() +
+           QStringLiteral(" in storyboard ") + key.storyboardName();
 }
 
-ViewController* ScreenRegistry::instantiate(const QString& storyboard, const QString& identifier,
-                                            const char* expectedClass) const {
-    const auto found = factories.constFind(key(storyboard, identifier));
+ViewController* ScreenRegistry::instantiate(const ScreenKey& key) const {
+    return make(key, {});
+}
+
+ViewController* ScreenRegistry::make(const ScreenKey& key, const std::any& argument) const {
+    const auto found = factories.constFind(idOf(key));
     if (found == factories.constEnd()) {
-        qWarning().noquote() << missingScreenMessage(storyboard, identifier);
+        qWarning().noquote() << missingScreenMessage(key);
         return nullptr;
     }
-    ViewController* screen = (*found)();
-    const QString wrong = wrongClassMessage(storyboard, identifier, expectedClass, screen);
+    ViewController* screen = found->make(argument);
+    const QString wrong =
+        found->standIn ? QString() : wrongClassMessage(key, key.className, screen);
     if (!wrong.isEmpty())
         qFatal("%s", qPrintable(wrong));
+    if (screen)
+        markAs(screen, key);
     return screen;
 }

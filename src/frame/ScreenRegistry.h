@@ -1,54 +1,91 @@
 #pragma once
 
+#include "frame/ScreenKeys.h"
 #include "platform/ViewController.h"
 
 #include <QHash>
 #include <QString>
-#include <functional>
 
-// Where screens come from: factories registered under a storyboard name and an identifier. A
-// storyboard's initial screen stands under the empty identifier; the screens that code creates
-// by class name stand in "Main" (or "TrafficSigns") under their class name. Screen libraries
-// register theirs at start-up (registerPracticeScreens() and so on), so that screens of one
-// library open those of another without knowing their classes.
+#include <any>
+#include <functional>
+#include <optional>
+
+// Where screens come from: factories registered under their screen keys (frame/ScreenKeys.h),
+// standing for the storyboards of the phone. Screen libraries register theirs at start-up
+// (registerPracticeScreens() and so on), so that screens of one library open those of another
+// without knowing their classes. A screen made here is marked with the key it was made under.
 class ScreenRegistry final {
 public:
     using Factory = std::function<ViewController*()>;
+    template <class Argument> using FactoryWith = std::function<ViewController*(Argument)>;
 
     static ScreenRegistry& shared();
 
-    // A later registration under the same name and identifier replaces the earlier one.
-    void registerScreen(const QString& storyboard, const QString& identifier, Factory factory);
-    void registerInitialScreen(const QString& storyboard, Factory factory) {
-        registerScreen(storyboard, QString(), std::move(factory));
+    // A later registration under the same key replaces the earlier one.
+    void registerScreen(const ScreenKey& key, Factory factory);
+    // Registers `new Screen` under the key.
+    template <class Screen> void registerScreen(const ScreenKey& key) {
+        registerScreen(key, [] { return new Screen; });
     }
-    // Registers Screen under its own class name.
-    template <class Screen> void registerByClassName(const QString& storyboard) {
-        registerScreen(storyboard, QString::fromLatin1(Screen::staticMetaObject.className()),
-                       [] { return new Screen; });
+    // A screen whose opener hands it an argument; made without one, it gets Argument{}.
+    template <class Argument>
+    void registerScreen(const ScreenKeyWith<Argument>& key, FactoryWith<Argument> factory) {
+        insert(key.key, withArgument(std::move(factory)), false);
     }
-    bool contains(const QString& storyboard, const QString& identifier = {}) const;
+    // For tests: a screen of any class stands in under the key for the one another library
+    // provides. It is spared the class check, and made under the key it stands for the key when
+    // the stack is unwound.
+    void registerStandIn(const ScreenKey& key, Factory factory = {});
+    template <class Argument>
+    void registerStandIn(const ScreenKeyWith<Argument>& key, FactoryWith<Argument> factory) {
+        insert(key.key, withArgument(std::move(factory)), true);
+    }
+    bool contains(const ScreenKey& key) const;
+    template <class Argument> bool contains(const ScreenKeyWith<Argument>& key) const {
+        return contains(key.key);
+    }
 
-    // A new screen, not shown or kept by anyone. A screen that is not registered is null, after
-    // one console line naming it. When expectedClass is given, a screen that is not of that class
-    // (or a subclass) stops the app with a message naming both.
-    ViewController* instantiate(const QString& storyboard, const QString& identifier = {},
-                                const char* expectedClass = nullptr) const;
-    // The same for a class this code knows: creation from "Main" under the class's name.
-    template <class Screen>
-    Screen* instantiateByClassName(const QString& storyboard = QStringLiteral("Main")) const {
-        const char* name = Screen::staticMetaObject.className();
-        return static_cast<Screen*>(instantiate(storyboard, QString::fromLatin1(name), name));
+    // A new screen, not shown or kept by anyone. A key that is not registered gives null, after
+    // one console line naming it. A screen that is not of the key's class (or a subclass) stops
+    // the app with a message naming both.
+    ViewController* instantiate(const ScreenKey& key) const;
+    template <class Argument>
+    ViewController* instantiate(const ScreenKeyWith<Argument>& key, Argument argument) const {
+        return make(key.key, argument);
     }
+    // The same, for a screen whose class the caller knows.
+    template <class Screen> Screen* instantiate(const ScreenKey& key) const {
+        return qobject_cast<Screen*>(instantiate(key));
+    }
+
+    // Marks the screen as made under the key (what instantiate does), so that it stands for the
+    // key when the stack is unwound to it; for stand-ins in tests.
+    static void markAs(ViewController* screen, const ScreenKey& key);
+    // Whether the screen stands for the key: made under it, or of the key's class or a subclass.
+    static bool standsFor(const ViewController* screen, const ScreenKey& key);
 
     // The stop message for a screen of the wrong class, or empty when the screen is of the
     // expected class or a subclass of it (a null screen is not the registry's to judge).
-    static QString wrongClassMessage(const QString& storyboard, const QString& identifier,
-                                     const char* expectedClass, const QObject* screen);
-    static QString missingScreenMessage(const QString& storyboard, const QString& identifier);
+    static QString wrongClassMessage(const ScreenKey& key, const char* expectedClass,
+                                     const QObject* screen);
+    static QString missingScreenMessage(const ScreenKey& key);
 
 private:
-    QHash<QString, Factory> factories;
+    using AnyFactory = std::function<ViewController*(const std::any&)>;
+    struct Registration {
+        AnyFactory make;
+        bool standIn = false;
+    };
+    template <class Argument> static AnyFactory withArgument(FactoryWith<Argument> factory) {
+        return [factory = std::move(factory)](const std::any& argument) {
+            const auto* given = std::any_cast<Argument>(&argument);
+            return factory(given ? *given : Argument{});
+        };
+    }
+    void insert(const ScreenKey& key, AnyFactory factory, bool standIn);
+    ViewController* make(const ScreenKey& key, const std::any& argument) const;
+
+    QHash<QString, Registration> factories;
 };
 
 // A screen that is the initial screen of a storyboard of its own. Screen provides
@@ -59,8 +96,10 @@ public:
     static QString storyboardIdentifier() { return {}; }
 
     static Screen* instantiate() {
-        return static_cast<Screen*>(ScreenRegistry::shared().instantiate(
-            Screen::storyboardName(), Screen::storyboardIdentifier(),
-            Screen::staticMetaObject.className()));
+        const QByteArray storyboard = Screen::storyboardName().toLatin1();
+        const QByteArray identifier = Screen::storyboardIdentifier().toLatin1();
+        const ScreenKey key{storyboard.constData(), identifier.constData(),
+                            Screen::staticMetaObject.className()};
+        return static_cast<Screen*>(ScreenRegistry::shared().instantiate(key));
     }
 };

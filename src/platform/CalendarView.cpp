@@ -29,10 +29,7 @@ CalendarView::CalendarView(QWidget* parent)
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setAutoRaise(true);
     }
-    connect(calendarWidget, &QCalendarWidget::clicked, this, [this](QDate date) {
-        if (calendarDelegate)
-            calendarDelegate->calendarDidSelect(this, date);
-    });
+    connect(calendarWidget, &QCalendarWidget::clicked, this, &CalendarView::calendarDidSelect);
     connect(calendarWidget, &QCalendarWidget::currentPageChanged, this,
             &CalendarView::updateHeader);
     updateHeader();

@@ -4,26 +4,16 @@
 #include <QDate>
 #include <QWidget>
 
-class CalendarView;
 class QCalendarWidget;
 class QToolButton;
 
-// Told which day the user picked.
-class CalendarViewDelegate {
-public:
-    virtual ~CalendarViewDelegate() = default;
-    virtual void calendarDidSelect(CalendarView* calendar, QDate date) = 0;
-};
-
 // One month with a header: the month's title between the faded names of the months before and
-// after it, which also turn the page. A tapped day is reported to the delegate.
+// after it, which also turn the page. A tapped day is reported (calendarDidSelect); a day selected
+// by code is not.
 class CalendarView final : public QWidget {
     Q_OBJECT
 public:
     explicit CalendarView(QWidget* parent = nullptr);
-
-    void setDelegate(CalendarViewDelegate* delegate) { calendarDelegate = delegate; }
-    CalendarViewDelegate* delegate() const { return calendarDelegate; }
 
     QDate selectedDate() const;
     void select(QDate date);
@@ -40,13 +30,15 @@ public:
     QString nextMonthTitle() const;
     QCalendarWidget* calendar() const { return calendarWidget; }
 
+signals:
+    void calendarDidSelect(QDate date);
+
 private:
     void updateHeader();
 
     QCalendarWidget* calendarWidget;
     QToolButton* previousButton;
     QToolButton* nextButton;
-    CalendarViewDelegate* calendarDelegate = nullptr;
     QColor headerColour = Qt::black;
     qreal dissolvedAlpha = 0.2;
 };

@@ -43,16 +43,11 @@ void GestureRecognizer::addTarget(QObject* context, Action action) {
 }
 
 void GestureRecognizer::setDelegate(GestureRecognizerDelegate* delegate) {
-    delegatePtr = delegate;
-    auto* object = dynamic_cast<QObject*>(delegate);
-    delegateGuard = object;
-    delegateIsObject = object != nullptr;
+    delegateRef.set(delegate);
 }
 
 GestureRecognizerDelegate* GestureRecognizer::delegate() const {
-    if (delegateIsObject && !delegateGuard)
-        return nullptr;
-    return delegatePtr;
+    return delegateRef.get();
 }
 
 void GestureRecognizer::requireToFail(GestureRecognizer* other) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Listener.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointF>
@@ -93,7 +95,5 @@ private:
     QList<Sample> track;
     QList<Target> targetList;
     QList<QPointer<GestureRecognizer>> requiredToFail;
-    GestureRecognizerDelegate* delegatePtr = nullptr;
-    QPointer<QObject> delegateGuard;
-    bool delegateIsObject = false;
+    Listener<GestureRecognizerDelegate> delegateRef;
 };

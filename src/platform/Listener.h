@@ -1,30 +1,27 @@
 #pragma once
 
-// A non-owning reference to a listener: a QObject that implements the interface I. It reads as
-// null once the object is destroyed, so a holder reports to nobody after its screen is gone.
+// A non-owning reference to an object that answers the interface I: a delegate, a data source,
+// a listener. When the object is a QObject it is held weakly and reads as null once destroyed,
+// so a holder or a recogniser reports to nobody after its screen is gone; any other object must
+// outlive the reference.
 
 #include <QObject>
 #include <QPointer>
 
-#include <type_traits>
-
 template <class I> class Listener {
 public:
-    template <class T> void set(T* object) {
-        static_assert(std::is_base_of_v<QObject, T> && std::is_base_of_v<I, T>,
-                      "a listener is a QObject implementing the interface");
-        owner = object;
+    void set(I* object) {
         target = object;
+        owner = dynamic_cast<QObject*>(object);
+        guarded = owner != nullptr;
     }
-    void clear() {
-        owner = nullptr;
-        target = nullptr;
-    }
-    I* get() const { return owner ? target : nullptr; }
+    void clear() { set(nullptr); }
+    I* get() const { return guarded && !owner ? nullptr : target; }
     explicit operator bool() const { return get() != nullptr; }
     I* operator->() const { return get(); }
 
 private:
     QPointer<QObject> owner;
     I* target = nullptr;
+    bool guarded = false;
 };

@@ -25,7 +25,7 @@ void ProgressBarSection::paintEvent(QPaintEvent*) {
 MultiSectionProgressBar::MultiSectionProgressBar(QWidget* parent) : QWidget(parent) {}
 
 void MultiSectionProgressBar::setDataSource(MultiSectionProgressBarDataSource* source) {
-    dataSource = source;
+    dataSource.set(source);
     reloadData();
 }
 

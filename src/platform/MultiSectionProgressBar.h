@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/Listener.h"
+
 #include <QColor>
 #include <QList>
 #include <QPainterPath>
@@ -61,7 +63,7 @@ protected:
 private:
     void layoutSections();
 
-    MultiSectionProgressBarDataSource* dataSource = nullptr;
+    Listener<MultiSectionProgressBarDataSource> dataSource;
     QList<ProgressBarSection*> sections;
     QList<double> fractions;
     QColor track = Qt::transparent;

@@ -36,14 +36,11 @@ PageViewController::PageViewController(QWidget* parent)
 PageViewController::~PageViewController() = default;
 
 void PageViewController::setDataSource(PageViewControllerDataSource* dataSource) {
-    source = dataSource;
-    auto* object = dynamic_cast<QObject*>(dataSource);
-    sourceGuard = object;
-    sourceIsObject = object != nullptr;
+    source.set(dataSource);
 }
 
 PageViewControllerDataSource* PageViewController::dataSource() const {
-    return sourceIsObject && !sourceGuard ? nullptr : source;
+    return source.get();
 }
 
 QList<ViewController*> PageViewController::viewControllers() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/GestureRecognizer.h"
+#include "platform/Listener.h"
 #include "platform/ViewController.h"
 
 #include <QPointer>
@@ -68,9 +69,7 @@ private:
     PanGestureRecognizer* pagingPan;
     std::unique_ptr<PagingRule> pagingRule;
     QPointer<ViewController> current;
-    PageViewControllerDataSource* source = nullptr;
-    QPointer<QObject> sourceGuard;
-    bool sourceIsObject = false;
+    Listener<PageViewControllerDataSource> source;
     std::optional<Drag> drag;
     QPointer<QAbstractAnimation> animation;
 };

@@ -1,5 +1,6 @@
 #include "practice/EmptyQuestionViewController.h"
 
+#include "frame/views/Style.h"
 #include "platform/AlertController.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -15,7 +16,7 @@ EmptyQuestionViewController::EmptyQuestionViewController(QWidget* parent)
 
 void EmptyQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
-    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("Quiz"));
+    ScreenHeader header = makeScreenHeader(this, L("Quiz"));
     backButton = header.back;
     root->addWidget(header.bar);
 
@@ -27,7 +28,7 @@ void EmptyQuestionViewController::loadView() {
     emptyImage->setImage(
         NamedImage::get(QStringLiteral("empty_quiz"), {200, 150}, devicePixelRatioF()).toImage());
     emptyText = new QLabel(L("empty_quiz_text"), this);
-    emptyText->setProperty("role", "empty");
+    setRole(emptyText, Role::Empty);
     emptyText->setWordWrap(true);
     emptyText->setAlignment(Qt::AlignCenter);
     body->addStretch(1);

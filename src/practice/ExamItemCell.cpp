@@ -1,5 +1,6 @@
 #include "practice/ExamItemCell.h"
 
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/TapGestureRecognizer.h"
@@ -23,7 +24,7 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 8, 12, 8); // the card stands inset in its row
     container = new QFrame(this);
-    container->setProperty("role", "card");
+    setRole(container, Role::Card);
     container->setCursor(Qt::PointingHandCursor);
     outer->addWidget(container);
 
@@ -35,9 +36,9 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     titleLabel = new QLabel(container);
-    titleLabel->setProperty("role", "headline");
+    setRole(titleLabel, Role::Headline);
     subTitleLabel = new QLabel(container);
-    subTitleLabel->setProperty("role", "caption");
+    setRole(subTitleLabel, Role::Caption);
     subTitleLabel->setWordWrap(true);
     texts->addStretch();
     texts->addWidget(titleLabel);
@@ -74,14 +75,14 @@ void ExamSmallItemCell::didTapMenuItem() {
 
 ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeight, true) {
     btn = new QPushButton(container);
-    btn->setProperty("role", "primary");
+    setRole(btn, Role::Primary);
     btn->setFocusPolicy(Qt::NoFocus);
     textColumn->insertWidget(textColumn->count() - 1, btn);
 }
 
 void ExamItemCell::configure(const ExamType& type) {
     ExamSmallItemCell::configure(type);
-    setStyleProperty(container, "accent", QStringLiteral("yellow"));
+    setLook(container, Look::CardAccent);
     btn->setEnabled(false);
     btn->setText(L("Start now").toUpper());
 }

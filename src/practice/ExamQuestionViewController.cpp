@@ -1,6 +1,7 @@
 #include "practice/ExamQuestionViewController.h"
 
 #include "frame/views/PaddingLabel.h"
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
@@ -29,21 +30,18 @@ void ExamQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
     // Header: close the exam, position in the exam, seconds left.
-    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_close"), QString());
-    backButton = header.back;
-    questionCounter = header.title;
-    questionCounter->setProperty("role", "pill");
-    questionCounter->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum); // a pill, no bar
-    timerLabel = new QPushButton(QString::number(secondsPerQuestion), header.bar);
-    timerLabel->setProperty("role", "text");
+    timerLabel = new QPushButton(QString::number(secondsPerQuestion), this);
+    setRole(timerLabel, Role::Text);
     timerLabel->setFocusPolicy(Qt::NoFocus);
     timerLabel->setIcon(NamedImage::get(QStringLiteral("ic_clock"), {clockIconSize, clockIconSize},
                                         devicePixelRatioF()));
     timerLabel->setIconSize({clockIconSize, clockIconSize});
-    header.row->removeItem(header.row->itemAt(header.row->count() - 1)); // the balancing space
-    header.row->insertStretch(1);
-    header.row->addStretch();
-    header.row->addWidget(timerLabel);
+    ScreenHeader header = makeScreenHeader(
+        this, QString(), {.backImage = QStringLiteral("ic_close"), .trailing = timerLabel});
+    backButton = header.back;
+    questionCounter = header.title;
+    setRole(questionCounter, Role::Pill);
+    questionCounter->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum); // a pill, no bar
     root->addWidget(header.bar);
 
     root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
@@ -51,20 +49,16 @@ void ExamQuestionViewController::loadView() {
                                      [this](int number) { answerClicked(number); }),
                     1);
 
-    auto* bottom = new QWidget(this);
-    bottom->setProperty("role", "bottomBar");
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(16, 8, 16, 8);
-    btPrevious = new QPushButton(L("Prev"), bottom);
-    btPrevious->setProperty("role", "text");
-    btNext = new QPushButton(L("Next"), bottom);
-    btNext->setProperty("role", "primary");
+    const BottomBar bottom = makeBottomBar(this);
+    btPrevious = new QPushButton(L("Prev"), bottom.bar);
+    setRole(btPrevious, Role::Text);
+    btNext = new QPushButton(L("Next"), bottom.bar);
+    setRole(btNext, Role::Primary);
     btNext->setMinimumWidth(140);
-    bottomRow->addWidget(btPrevious);
-    bottomRow->addStretch();
-    bottomRow->addWidget(btNext);
-    root->addWidget(bottom);
+    bottom.row->addWidget(btPrevious);
+    bottom.row->addStretch();
+    bottom.row->addWidget(btNext);
+    root->addWidget(bottom.bar);
 
     connect(btNext, &QPushButton::clicked, this, &ExamQuestionViewController::onNextClicked);
     connect(btPrevious, &QPushButton::clicked, this,
@@ -160,7 +154,7 @@ void ExamQuestionViewController::disableAnswers() {
 
 void ExamQuestionViewController::highlightAnswer(int number) {
     if (QPushButton* button = answerButton(number))
-        setStyleProperty(button, "state", QStringLiteral("selected"));
+        setLook(button, Look::OptionSelected);
 }
 
 void ExamQuestionViewController::nextQuestionTimerHandler() {

@@ -1,5 +1,6 @@
 #include "practice/ExamResultViewController.h"
 
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
@@ -21,7 +22,7 @@ ExamResultViewController::ExamResultViewController(QWidget* parent) : ViewContro
 void ExamResultViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
-    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("exam_result_title"));
+    ScreenHeader header = makeScreenHeader(this, L("exam_result_title"));
     backButton = header.back;
     titleText = header.title;
     root->addWidget(header.bar);
@@ -31,10 +32,10 @@ void ExamResultViewController::loadView() {
     body->setSpacing(12);
     resultImage = new ImageView(this);
     resultImage->setFixedHeight(pictureHeight);
-    headerText = wrappingLabel("display", this, true);
-    subHeaderText = wrappingLabel("subtitle", this, true);
+    headerText = wrappingLabel(Role::Display, this, true);
+    subHeaderText = wrappingLabel(Role::Subtitle, this, true);
     scoreText = new QLabel(this);
-    scoreText->setProperty("role", "pill");
+    setRole(scoreText, Role::Pill);
     body->addStretch(1);
     body->addWidget(resultImage);
     body->addSpacing(8);
@@ -44,11 +45,11 @@ void ExamResultViewController::loadView() {
     body->addStretch(2);
 
     btnStoryboard = new QPushButton(L("exam_result_scorecard"), this);
-    btnStoryboard->setProperty("role", "secondary");
+    setRole(btnStoryboard, Role::Secondary);
     btnHome = new QPushButton(L("exam_result_home"), this);
-    btnHome->setProperty("role", "secondary");
+    setRole(btnHome, Role::Secondary);
     btnTryAgain = new QPushButton(L("exam_result_try_again"), this);
-    btnTryAgain->setProperty("role", "primary");
+    setRole(btnTryAgain, Role::Primary);
     for (QPushButton* button : {btnTryAgain, btnStoryboard, btnHome})
         body->addWidget(button);
     root->addLayout(body, 1);

@@ -1,11 +1,13 @@
 #include "practice/ExamSelectionViewController.h"
 
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
 #include "practice/StartQuizViewController.h"
+#include "store/ConsoleTexts.h"
 
 #include <QDebug>
 #include <QLabel>
@@ -16,13 +18,12 @@ ExamSelectionViewController::ExamSelectionViewController(QWidget* parent)
 
 void ExamSelectionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
-    ScreenHeader header =
-        makeScreenHeader(this, QStringLiteral("ic_back"), L("exam_selection_title"));
+    ScreenHeader header = makeScreenHeader(this, L("exam_selection_title"));
     backButton = header.back;
     headerLabel = header.title;
     root->addWidget(header.bar);
     auto* hint = new QLabel(L("exam_selection_hint"), this);
-    hint->setProperty("role", "subtitle");
+    setRole(hint, Role::Subtitle);
     hint->setWordWrap(true);
     hint->setContentsMargins(16, 0, 16, 4);
     root->addWidget(hint);
@@ -66,7 +67,7 @@ QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
 
 void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
     if (type.index < 0 || type.index > 3) {
-        qInfo() << QStringLiteral("unknown menu"); // the debug form: in quotation marks
+        debugPrintLine(ConsoleText::unknownMenu);
         return;
     }
     selectedSection = type;

@@ -1,12 +1,7 @@
 #pragma once
 
+#include "frame/ScreenKeys.h"
 #include "store/ContentRecords.h"
-
-#include <cstdint>
-
-// A practice page shows either a question of the whole bank (with its counter) or one of the quiz
-// of questions last answered wrongly (headed "Quiz").
-enum class PracticeMode : std::uint8_t { practice, quiz };
 
 // How a practice page asks its pager to show the page after or before the one shown.
 class PracticeNavDelegate {

@@ -6,17 +6,16 @@
 #include "platform/PanGestureRecognizer.h"
 #include "platform/StoreReview.h"
 #include "practice/PracticeQuestionViewController.h"
+#include "store/ConsoleTexts.h"
 #include "store/SettingsKeys.h"
 
 #include <QDebug>
 
-PracticePageViewController::PracticePageViewController(QWidget* parent) : SwipeBackPager(parent) {}
+PracticePageViewController::PracticePageViewController(PracticeMode mode, QWidget* parent)
+    : SwipeBackPager(parent), type(mode) {}
 
 void PracticePageViewController::viewDidLoad() {
     SwipeBackPager::viewDidLoad();
-    // The main menu, which does not know this class, asks for the quiz through a property.
-    if (property("practiceMode").toString() == QLatin1String("quiz"))
-        type = PracticeMode::quiz;
     index = selectedIndex;
     setupData();
     showFirstPage();
@@ -30,11 +29,11 @@ void PracticePageViewController::setupData() {
         questions = fetchQuestions();
         states = loadQuestionStates();
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "Issue with db";
+        printLine(ConsoleText::issueWithDb);
         return;
     }
     const QList<QuestionWrapperPtr> wrappers = pairQuestions(questions, states);
-    if (type == PracticeMode::practice) {
+    if (type == PracticeMode::Practice) {
         features.append(wrappers);
         buildPracticePages();
     } else {
@@ -44,7 +43,7 @@ void PracticePageViewController::setupData() {
         }
         buildQuizPages();
     }
-    if (currentPracticeIndexKey().value() >= 1 && type == PracticeMode::practice)
+    if (currentPracticeIndexKey().value() >= 1 && type == PracticeMode::Practice)
         showContinueAlert();
 }
 
@@ -52,7 +51,8 @@ void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
     for (qsizetype i = 0; i < features.size(); ++i) {
         auto* page = StoryboardLoadable<PracticeQuestionViewController>::instantiate();
         if (!page)
-            qFatal("The practice question page (storyboard \"PracticeQuestion\") is missing");
+            qFatal("%s",
+                   qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::practiceQuestion)));
         page->question = features.at(i);
         page->questionIndex = int(i);
         page->numberOfQuestions = int(features.size());
@@ -64,7 +64,7 @@ void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
 }
 
 void PracticePageViewController::buildPracticePages() {
-    buildQuestionPages(PracticeMode::practice);
+    buildQuestionPages(PracticeMode::Practice);
 }
 
 void PracticePageViewController::buildQuizPages() {
@@ -72,9 +72,7 @@ void PracticePageViewController::buildQuizPages() {
         buildQuestionPages(type);
         return;
     }
-    ViewController* empty = ScreenRegistry::shared().instantiate(
-        QStringLiteral("Main"), QStringLiteral("EmptyQuestionViewController"));
-    if (empty)
+    if (ViewController* empty = ScreenRegistry::shared().instantiate(ScreenKeys::emptyQuiz))
         appendPage(empty);
 }
 
@@ -97,7 +95,7 @@ void PracticePageViewController::jumpToSavedPage(int savedIndex) {
 }
 
 void PracticePageViewController::handedOutForward(int position) {
-    if (type != PracticeMode::practice)
+    if (type != PracticeMode::Practice)
         return;
     currentPracticeIndexKey().set(position);
     if (position == reviewRequestIndex)
@@ -120,7 +118,7 @@ void PracticePageViewController::favoriteChanged(const PracticeQuestion& questio
             state.locale = language;
         });
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "Issue with db";
+        printLine(ConsoleText::issueWithDb);
     }
 }
 

@@ -14,11 +14,12 @@ class PracticePageViewController : public SwipeBackPager,
                                    public PracticeFavoriteDelegate {
     Q_OBJECT
 public:
-    explicit PracticePageViewController(QWidget* parent = nullptr);
+    explicit PracticePageViewController(PracticeMode mode = PracticeMode::Practice,
+                                        QWidget* parent = nullptr);
 
     static constexpr int reviewRequestIndex = 29;
 
-    PracticeMode type = PracticeMode::practice;
+    PracticeMode type = PracticeMode::Practice;
     QList<QuestionWrapperPtr> features;
 
     virtual void setupData();

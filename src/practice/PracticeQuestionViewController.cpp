@@ -1,17 +1,18 @@
 #include "practice/PracticeQuestionViewController.h"
 
+#include "frame/views/AppColors.h"
 #include "frame/views/BackControl.h"
 #include "frame/views/PaddingLabel.h"
+#include "frame/views/Style.h"
 #include "platform/ActivityViewController.h"
 #include "platform/Bundle.h"
 #include "platform/Device.h"
 #include "platform/ImageView.h"
 #include "platform/ImpactFeedback.h"
 #include "platform/Localizer.h"
-#include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
-#include "platform/SoundPlayer.h"
 #include "platform/TapGestureRecognizer.h"
+#include "platform/sound/SoundPlayer.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 #include "store/SettingsKeys.h"
@@ -27,9 +28,9 @@ namespace {
 constexpr int nextQuestionDelayMs = 1000;
 constexpr int iconSize = backGlyphSize;
 
-QPushButton* iconButton(const QString& image, const QString& role, QWidget* parent) {
+QPushButton* iconButton(const QString& image, Role role, QWidget* parent) {
     auto* button = new QPushButton(parent);
-    button->setProperty("role", role);
+    setRole(button, role);
     button->setIcon(NamedImage::get(image, {iconSize, iconSize}, parent->devicePixelRatioF()));
     button->setIconSize({iconSize, iconSize});
     button->setFixedSize(backControlSize, backControlSize);
@@ -44,49 +45,37 @@ PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
 void PracticeQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
-    auto* header = new QWidget(this);
-    header->setProperty("role", "header");
-    header->setAttribute(Qt::WA_StyledBackground);
-    auto* headerRow = new QHBoxLayout(header);
-    headerRow->setContentsMargins(headerSideMargin, headerVerticalMargin, headerSideMargin,
-                                  headerVerticalMargin);
-    backButton = iconButton(QStringLiteral("ic_back"), QStringLiteral("back"), header);
-    titleLabel = new QLabel(L("PracticeTitle"), header);
-    titleLabel->setProperty("role", "headerTitle");
-    titleLabel->setAlignment(Qt::AlignCenter);
-    notificationsBtn =
-        iconButton(QStringLiteral("practice_notification"), QStringLiteral("icon"), header);
-    notificationsBtn->hide(); // reminders are not offered; keep the header balanced without it
-    headerRow->addWidget(backButton);
-    headerRow->addWidget(titleLabel, 1);
-    headerRow->addSpacing(backControlSize);
-    headerRow->addWidget(notificationsBtn);
-    root->addWidget(header);
+    // The back control is a button here, not an image.
+    backButton = iconButton(QStringLiteral("ic_back"), Role::Back, this);
+    const ScreenHeader header = makeScreenHeader(this, L("PracticeTitle"), {.leading = backButton});
+    titleLabel = header.title;
+    notificationsBtn = iconButton(QStringLiteral("practice_notification"), Role::Icon, header.bar);
+    notificationsBtn->hide(); // reminders are not offered; the header stays balanced without it
+    header.row->addWidget(notificationsBtn);
+    root->addWidget(header.bar);
 
     root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
                                      {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4},
                                      [this](int number) { answerClicked(number); }),
                     1);
 
-    auto* bottom = new QWidget(this);
-    bottom->setProperty("role", "bottomBar");
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    auto* bottomRow = new QHBoxLayout(bottom);
-    bottomRow->setContentsMargins(12, 8, 12, 8);
-    bottomRow->setSpacing(4); // room for the longer Spanish "Anterior" and "Siguiente"
+    // Spacing 4: room for the longer Spanish "Anterior" and "Siguiente".
+    const BottomBar bottomBar = makeBottomBar(this, {12, 8, 12, 8}, 4);
+    QWidget* bottom = bottomBar.bar;
+    QHBoxLayout* bottomRow = bottomBar.row;
     btPrevious = new QPushButton(bottom);
-    btPrevious->setProperty("role", "text");
+    setRole(btPrevious, Role::Text);
     QSizePolicy keepPlace = btPrevious->sizePolicy(); // hidden on page one, the bar stays still
     keepPlace.setRetainSizeWhenHidden(true);
     btPrevious->setSizePolicy(keepPlace);
     btNext = new QPushButton(bottom);
-    btNext->setProperty("role", "primary");
+    setRole(btNext, Role::Primary);
     questionCounter = new QLabel(bottom);
-    questionCounter->setProperty("role", "pill");
+    setRole(questionCounter, Role::Pill);
     btFavorite = new ImageView(bottom);
     btFavorite->setFixedSize(iconSize, iconSize);
     btFavorite->setCursor(Qt::PointingHandCursor);
-    shareBtn = iconButton(QStringLiteral("practice_share"), QStringLiteral("icon"), bottom);
+    shareBtn = iconButton(QStringLiteral("practice_share"), Role::Icon, bottom);
     bottomRow->addWidget(btPrevious);
     bottomRow->addStretch(1);
     bottomRow->addWidget(questionCounter);
@@ -107,7 +96,7 @@ void PracticeQuestionViewController::loadView() {
 void PracticeQuestionViewController::viewDidLoad() {
     if (questionIndex == 0)
         btPrevious->hide();
-    if (type == PracticeMode::quiz) {
+    if (type == PracticeMode::Quiz) {
         titleLabel->setText(L("Quiz"));
         questionCounter->hide();
     } else {
@@ -116,8 +105,7 @@ void PracticeQuestionViewController::viewDidLoad() {
     if (question) {
         questionLabel->setText(PracticeQuestionViewModel::questionText(question->q));
         QPalette palette = questionLabel->palette();
-        palette.setColor(QPalette::WindowText,
-                         NamedColor::get(QStringLiteral("PracticeQuestionText")));
+        palette.setColor(QPalette::WindowText, appColor(AppColor::PracticeQuestionText));
         questionLabel->setPalette(palette);
     }
     setupImage();
@@ -208,11 +196,10 @@ void PracticeQuestionViewController::disableAnswers() {
     disableOptions(options());
 }
 
-void PracticeQuestionViewController::mark(QPushButton* button, const QString& colourName,
-                                          const char* state) {
-    // The stylesheet paints the option state in the same named colour.
-    button->setProperty("mark", NamedColor::get(colourName));
-    setStyleProperty(button, "state", QString::fromLatin1(state));
+void PracticeQuestionViewController::mark(QPushButton* button, AppColor colour, Look look) {
+    // The stylesheet paints the option's look in the same named colour.
+    button->setProperty("mark", appColor(colour));
+    setLook(button, look);
 }
 
 QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
@@ -221,12 +208,12 @@ QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
 
 void PracticeQuestionViewController::markCorrectAnswer() {
     if (QPushButton* button = answerButton(PracticeQuestionViewModel::correctOption(question->q)))
-        mark(button, QStringLiteral("PracticeCorrect"), "correct");
+        mark(button, AppColor::PracticeCorrect, Look::OptionCorrect);
 }
 
 void PracticeQuestionViewController::markWrongAnswer(int number) {
     if (QPushButton* button = answerButton(number))
-        mark(button, QStringLiteral("PracticeInCorrect"), "incorrect");
+        mark(button, AppColor::PracticeInCorrect, Look::OptionIncorrect);
 }
 
 void PracticeQuestionViewController::nextQuestionTimerHandler() {
@@ -281,8 +268,7 @@ void PracticeQuestionViewController::updateFavoriteIcon() {
         NamedImage::get(QStringLiteral("practice_fav"), {iconSize, iconSize}, devicePixelRatioF());
     const bool favorited = question && question->state.favorited;
     btFavorite->setImage(
-        (favorited ? tinted(heart, NamedColor::get(QStringLiteral("AppDanger"))) : heart)
-            .toImage());
+        (favorited ? tinted(heart, appColor(AppColor::AppDanger)) : heart).toImage());
 }
 
 void PracticeQuestionViewController::shareTapped() {

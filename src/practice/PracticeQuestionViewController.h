@@ -5,6 +5,8 @@
 // one; the outcome is stored as the question's quiz flag. A right answer moves on after a second.
 
 #include "frame/ScreenRegistry.h"
+#include "frame/views/AppColors.h"
+#include "frame/views/Style.h"
 #include "platform/ViewController.h"
 #include "practice/PracticeMode.h"
 #include "practice/PracticeQuestionViewModel.h"
@@ -28,7 +30,7 @@ public:
     explicit PracticeQuestionViewController(QWidget* parent = nullptr);
 
     // The name of the screen's own storyboard in the screen registry.
-    static QString storyboardName() { return QStringLiteral("PracticeQuestion"); }
+    static QString storyboardName() { return ScreenKeys::practiceQuestion.storyboardName(); }
 
     // The pager; it outlives its pages.
     PracticeNavDelegate* delegate = nullptr;
@@ -38,7 +40,7 @@ public:
     int questionIndex = 0;
     QPointer<QTimer> timer;
     QPointer<SoundPlayer> player;
-    PracticeMode type = PracticeMode::practice;
+    PracticeMode type = PracticeMode::Practice;
 
     QLabel* titleLabel = nullptr;
     QPushButton* backButton = nullptr;
@@ -93,5 +95,5 @@ protected:
 
 private:
     OptionButtonList options() const;
-    void mark(QPushButton* button, const QString& colourName, const char* state);
+    void mark(QPushButton* button, AppColor colour, Look look);
 };

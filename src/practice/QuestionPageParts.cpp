@@ -1,6 +1,7 @@
 #include "practice/QuestionPageParts.h"
 
 #include "frame/views/PaddingLabel.h"
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "practice/OptionButton.h"
 #include "practice/ScreenParts.h"
@@ -24,12 +25,12 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
     QVBoxLayout* column = screenColumn(content, {16, 12, 16, 16}, 12);
 
     auto* card = new QFrame(content);
-    card->setProperty("role", "card");
+    setRole(card, Role::Card);
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(4, 12, 4, 12);
     cardColumn->setSpacing(12);
     question = new PaddingLabel(card);
-    question->setProperty("role", "question");
+    setRole(question, Role::Question);
     question->setWordWrap(true);
     picture = new ImageView(card);
     picture->setFixedHeight(pictureHeight);
@@ -39,7 +40,7 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
 
     for (int number = 1; number <= 4; ++number) {
         auto* option = new OptionButton(content);
-        option->setProperty("role", "option");
+        setRole(option, Role::Option);
         column->addWidget(option);
         QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });
         *options[number - 1] = option;

@@ -1,9 +1,10 @@
 #include "practice/ScoreCardCells.h"
 
+#include "frame/views/AppColors.h"
+#include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
-#include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
@@ -46,7 +47,7 @@ ScoreCardCell::ScoreCardCell(QWidget* parent, int height) : QWidget(parent) {
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(12, 8, 12, 8); // the card stands inset in its row
     card = new QFrame(this);
-    card->setProperty("role", "card");
+    setRole(card, Role::Card);
     outer->addWidget(card);
     cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(16, 12, 12, 12);
@@ -57,7 +58,7 @@ ScoreCardCell::ScoreCardCell(QWidget* parent, int height) : QWidget(parent) {
     correctImage = new ImageView(card);
     correctImage->setFixedSize(verdictSize, verdictSize);
     questionLabel = new VerticalAlignedLabel(card);
-    questionLabel->setProperty("role", "headline");
+    setRole(questionLabel, Role::Headline);
     questionLabel->setWordWrap(true);
     favIcon = new ImageView(card);
     favIcon->setFixedSize(favSize, favSize);
@@ -76,7 +77,7 @@ QLayout* ScoreCardCell::rightAnswerBlock(QLabel* label) {
     auto* block = new QVBoxLayout;
     block->setSpacing(2);
     block->addWidget(new QLabel(L("scorecard_correct_answer"), card));
-    block->itemAt(0)->widget()->setProperty("role", "caption");
+    setRole(block->itemAt(0)->widget(), Role::Caption);
     block->addWidget(label);
     return block;
 }
@@ -111,29 +112,28 @@ void ScoreCardCell::fill(const ExamQuestionPtr& entry, bool withLimit) {
         showIncorrect();
 }
 
-void ScoreCardCell::showVerdict(const QString& image, const QString& verdict) {
+void ScoreCardCell::showVerdict(const QString& image, Look verdict) {
     setNamedImage(correctImage, image);
-    setStyleProperty(userAnswer, "verdict", verdict);
+    setLook(userAnswer, verdict);
 }
 
 void ScoreCardCell::showUnanswered() {
-    showVerdict(QStringLiteral("ic_unanswered_result"), QStringLiteral("unanswered"));
+    showVerdict(QStringLiteral("ic_unanswered_result"), Look::VerdictUnanswered);
 }
 
 void ScoreCardCell::showIncorrect() {
-    showVerdict(QStringLiteral("ic_incorrect_result"), QStringLiteral("incorrect"));
+    showVerdict(QStringLiteral("ic_incorrect_result"), Look::VerdictIncorrect);
 }
 
 void ScoreCardCell::showCorrect() {
-    showVerdict(QStringLiteral("ic_correct_result"), QStringLiteral("correct"));
+    showVerdict(QStringLiteral("ic_correct_result"), Look::VerdictCorrect);
 }
 
 void ScoreCardCell::updateFavoriteIcon() {
     const bool favorited = item && item->question->state.favorited;
     const QPixmap heart =
         NamedImage::get(QStringLiteral("practice_fav"), {favSize, favSize}, devicePixelRatioF());
-    const QPixmap shown =
-        favorited ? tinted(heart, NamedColor::get(QStringLiteral("AppDanger"))) : heart;
+    const QPixmap shown = favorited ? tinted(heart, appColor(AppColor::AppDanger)) : heart;
     favIcon->setImage(shown.toImage());
     favIcon->setProperty("favorited", favorited);
 }
@@ -149,9 +149,9 @@ void ScoreCardCell::clickOnFav(GestureRecognizer* /*recognizer*/) {
 
 ScoreCardTextCell::ScoreCardTextCell(QWidget* parent) : ScoreCardCell(parent, textRowHeight) {
     answerLabel = new VerticalAlignedLabel(card);
-    answerLabel->setProperty("role", "body");
+    setRole(answerLabel, Role::Body);
     answerLabel->setWordWrap(true);
-    correctAnswerLabel = wrappingLabel("body", card);
+    correctAnswerLabel = wrappingLabel(Role::Body, card);
     cardColumn->addWidget(answerLabel);
     cardColumn->addLayout(rightAnswerBlock(correctAnswerLabel));
     userAnswer = answerLabel;
@@ -170,8 +170,8 @@ ScoreCardImageCell::ScoreCardImageCell(QWidget* parent) : ScoreCardCell(parent, 
     questionImage = new ImageView(card);
     questionImage->setFixedSize(pictureSize, pictureSize);
     auto* answers = new QVBoxLayout;
-    answerLabel = wrappingLabel("body", card);
-    correctAnswerLabel = wrappingLabel("body", card);
+    answerLabel = wrappingLabel(Role::Body, card);
+    correctAnswerLabel = wrappingLabel(Role::Body, card);
     answers->addWidget(answerLabel);
     answers->addLayout(rightAnswerBlock(correctAnswerLabel));
     lower->addWidget(questionImage);

@@ -4,6 +4,7 @@
 // unanswered), the right answer, and a favourite mark. A text row is 200 high; a row whose
 // question has a picture shows it and is 240 high.
 
+#include "frame/views/Style.h"
 #include "platform/Listener.h"
 #include "store/Wrappers.h"
 
@@ -62,7 +63,7 @@ protected:
     QLabel* rightAnswer = nullptr; // set by the row class
 
 private:
-    void showVerdict(const QString& image, const QString& verdict);
+    void showVerdict(const QString& image, Look verdict);
 };
 
 class ScoreCardTextCell final : public ScoreCardCell {

@@ -1,5 +1,6 @@
 #include "practice/ScoreboardViewController.h"
 
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/TapGestureRecognizer.h"
@@ -16,25 +17,20 @@ ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewContro
 void ScoreboardViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
-    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), L("scorecard_title"));
+    ScreenHeader header = makeScreenHeader(this, L("scorecard_title"));
     backBtn = header.back;
     root->addWidget(header.bar);
     tableView = new RowTable(this);
     root->addWidget(tableView, 1);
 
-    auto* bottom = new QWidget(this);
-    bottom->setProperty("role", "bottomBar");
-    bottom->setAttribute(Qt::WA_StyledBackground);
-    auto* row = new QHBoxLayout(bottom);
-    row->setContentsMargins(16, 8, 16, 8);
-    row->setSpacing(12);
-    btnTryAgain = new QPushButton(L("scorecard_try_again"), bottom);
-    btnTryAgain->setProperty("role", "secondary");
-    btnNewTest = new QPushButton(L("scorecard_new_test"), bottom);
-    btnNewTest->setProperty("role", "primary");
-    row->addWidget(btnTryAgain, 1);
-    row->addWidget(btnNewTest, 1);
-    root->addWidget(bottom);
+    const BottomBar bottom = makeBottomBar(this, {16, 8, 16, 8}, 12);
+    btnTryAgain = new QPushButton(L("scorecard_try_again"), bottom.bar);
+    setRole(btnTryAgain, Role::Secondary);
+    btnNewTest = new QPushButton(L("scorecard_new_test"), bottom.bar);
+    setRole(btnNewTest, Role::Primary);
+    bottom.row->addWidget(btnTryAgain, 1);
+    bottom.row->addWidget(btnNewTest, 1);
+    root->addWidget(bottom.bar);
 
     connect(btnTryAgain, &QPushButton::clicked, this, &ScoreboardViewController::tryAgainAction);
     connect(btnNewTest, &QPushButton::clicked, this, &ScoreboardViewController::newTestAction);

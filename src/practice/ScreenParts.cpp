@@ -2,6 +2,7 @@
 
 #include "frame/PopToClass.h"
 #include "frame/views/BackControl.h"
+#include "frame/views/Style.h"
 #include "platform/Bundle.h"
 #include "platform/GestureRecognizer.h"
 #include "platform/ImageView.h"
@@ -14,30 +15,19 @@
 #include <QVBoxLayout>
 
 namespace {
-void popToNearest(ViewController* from, const char* className) {
+void popToNearest(ViewController* from, const ScreenKey& key) {
     if (NavigationController* navigation = from->navigationController())
-        popToViewController(navigation, className, true);
+        popToViewController(navigation, key, true);
 }
 } // namespace
 
-QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred) {
+QLabel* wrappingLabel(Role role, QWidget* parent, bool centred) {
     auto* label = new QLabel(parent);
-    label->setProperty("role", role);
+    setRole(label, role);
     label->setWordWrap(true);
     if (centred)
         label->setAlignment(Qt::AlignCenter);
     return label;
-}
-
-void setStyleProperty(QWidget* widget, const char* name, const QString& value) {
-    widget->setProperty(name, value);
-    widget->style()->unpolish(widget);
-    widget->style()->polish(widget);
-    widget->update();
-}
-
-bool tappedOnImage(const GestureRecognizer* recognizer) {
-    return recognizer && qobject_cast<ImageView*>(recognizer->view()) != nullptr;
 }
 
 void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delegate) {
@@ -47,17 +37,12 @@ void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delega
     }
 }
 
-bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer) {
-    const NavigationController* navigation = screen->navigationController();
-    return navigation && recognizer == navigation->interactivePopGestureRecognizer();
-}
-
 void popToMainMenu(ViewController* from) {
-    popToNearest(from, "MainMenuViewController");
+    popToNearest(from, ScreenKeys::mainMenu);
 }
 
 void popToExamDashboard(ViewController* from) {
-    popToNearest(from, "ExamSelectionViewController");
+    popToNearest(from, ScreenKeys::examDashboard);
 }
 
 RowTable::RowTable(QWidget* parent) : QScrollArea(parent), content(new QWidget) {

@@ -4,7 +4,9 @@
 // property changes, the edge-swipe take-over, the ways back to the main menu and the exam
 // dashboard, and a scrolling table of rows.
 
+#include "frame/BackRoute.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/Style.h"
 
 #include <QScrollArea>
 #include <QString>
@@ -17,18 +19,10 @@ class QWidget;
 class ViewController;
 
 // A wrapping label of the text role `role`; centred when asked.
-QLabel* wrappingLabel(const char* role, QWidget* parent, bool centred = false);
-
-// Applies a changed dynamic style property ("role", "state", "verdict"...).
-void setStyleProperty(QWidget* widget, const char* name, const QString& value);
-
-// Whether the recogniser's view is an image view: back controls navigate only then.
-bool tappedOnImage(const GestureRecognizer* recognizer);
+QLabel* wrappingLabel(Role role, QWidget* parent, bool centred = false);
 
 // Makes `delegate` answer the navigation controller's edge swipe, and enables the swipe.
 void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delegate);
-// Whether `recognizer` is the edge swipe of the screen's navigation controller.
-bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer);
 
 // Return to the nearest main menu (or exam dashboard) on the stack, animated; nothing happens when
 // the stack holds none.

@@ -13,16 +13,18 @@
 
 void registerPracticeScreens(ScreenRegistry& registry) {
     // Practice: the pager, its question page (a storyboard of its own) and the empty-quiz notice.
-    registry.registerByClassName<PracticePageViewController>(QStringLiteral("Main"));
-    registry.registerInitialScreen(PracticeQuestionViewController::storyboardName(),
-                                   [] { return new PracticeQuestionViewController; });
-    registry.registerByClassName<EmptyQuestionViewController>(QStringLiteral("Main"));
+    registry.registerScreen(ScreenKeys::practicePager,
+                            ScreenRegistry::FactoryWith<PracticeMode>([](PracticeMode mode) {
+                                return new PracticePageViewController(mode);
+                            }));
+    registry.registerScreen<PracticeQuestionViewController>(ScreenKeys::practiceQuestion);
+    registry.registerScreen<EmptyQuestionViewController>(ScreenKeys::emptyQuiz);
 
     // The exam simulation.
-    registry.registerByClassName<ExamSelectionViewController>(QStringLiteral("Main"));
-    registry.registerByClassName<StartQuizViewController>(QStringLiteral("Main"));
-    registry.registerByClassName<ExamViewController>(QStringLiteral("Main"));
-    registry.registerByClassName<ExamQuestionViewController>(QStringLiteral("Main"));
-    registry.registerByClassName<ExamResultViewController>(QStringLiteral("Main"));
-    registry.registerByClassName<ScoreboardViewController>(QStringLiteral("Main"));
+    registry.registerScreen<ExamSelectionViewController>(ScreenKeys::examDashboard);
+    registry.registerScreen<StartQuizViewController>(ScreenKeys::examIntro);
+    registry.registerScreen<ExamViewController>(ScreenKeys::examPager);
+    registry.registerScreen<ExamQuestionViewController>(ScreenKeys::examQuestion);
+    registry.registerScreen<ExamResultViewController>(ScreenKeys::examResult);
+    registry.registerScreen<ScoreboardViewController>(ScreenKeys::scorecard);
 }

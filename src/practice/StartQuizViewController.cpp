@@ -1,6 +1,7 @@
 #include "practice/StartQuizViewController.h"
 
 #include "frame/views/PaddingLabel.h"
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
@@ -39,7 +40,7 @@ StartQuizViewController::StartQuizViewController(QWidget* parent) : ViewControll
 void StartQuizViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
-    ScreenHeader header = makeScreenHeader(this, QStringLiteral("ic_back"), QString());
+    ScreenHeader header = makeScreenHeader(this, QString());
     btnCLose = header.back;
     root->addWidget(header.bar);
 
@@ -48,8 +49,8 @@ void StartQuizViewController::loadView() {
     body->setSpacing(12);
     imageView = new ImageView(this);
     imageView->setFixedHeight(pictureHeight);
-    headerText = wrappingLabel("title", this, true);
-    subHeaderText = wrappingLabel("subtitle", this, true);
+    headerText = wrappingLabel(Role::Title, this, true);
+    subHeaderText = wrappingLabel(Role::Subtitle, this, true);
     body->addWidget(imageView);
     body->addWidget(headerText);
     body->addWidget(subHeaderText);
@@ -63,10 +64,10 @@ void StartQuizViewController::loadView() {
     PaddingLabel** figureLabels[] = {&questionsLabel, &passingLabel, &timeLabel};
     for (int column = 0; column < 3; ++column) {
         auto* figure = new PaddingLabel(this);
-        figure->setProperty("role", "figure");
+        setRole(figure, Role::Figure);
         figure->setText(QStringLiteral("–"));
         auto* caption = new QLabel(L(captions[column]), this);
-        caption->setProperty("role", "caption");
+        setRole(caption, Role::Caption);
         caption->setAlignment(Qt::AlignCenter);
         caption->setWordWrap(true);
         figures->addWidget(figure, 0, column);
@@ -80,9 +81,9 @@ void StartQuizViewController::loadView() {
     body->addStretch();
 
     btnStart = new QPushButton(L("exam_intro_start"), this);
-    btnStart->setProperty("role", "primary");
+    setRole(btnStart, Role::Primary);
     btnSubStart = new QPushButton(L("exam_intro_start"), this);
-    btnSubStart->setProperty("role", "secondary");
+    setRole(btnSubStart, Role::Secondary);
     body->addWidget(btnStart);
     body->addWidget(btnSubStart);
     root->addLayout(body, 1);

@@ -1,12 +1,12 @@
 #include "shell/LanguageSelectionViewController.h"
 
+#include "frame/PushScreen.h"
 #include "frame/views/ButtonIconRight.h"
 #include "frame/views/RobotoFont.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/Style.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
-#include "shell/MainMenuViewController.h"
-#include "shell/PushScreen.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -27,7 +27,7 @@ void LanguageSelectionViewController::loadView() {
         NamedImage::get(QStringLiteral("ic_language"), {64, 64}, devicePixelRatioF()));
     picture->setAlignment(Qt::AlignCenter);
     auto* title = new QLabel(L("language_screen_title"), this);
-    title->setProperty("role", "title");
+    setRole(title, Role::Title);
     title->setAlignment(Qt::AlignCenter);
     title->setWordWrap(true);
     const auto languageButton = [this](const char* key, const QString& image) {
@@ -57,7 +57,7 @@ void LanguageSelectionViewController::viewDidLoad() {
     // Radius 12, border 2 in "LanguageButtonOutline", title in Roboto 26 regular: the
     // stylesheet's language buttons.
     for (ButtonIconRight* button : {btEnglish, btSpanish}) {
-        button->setProperty("role", "language");
+        setRole(button, Role::Language);
         button->setFont(robotoFont(26, FontWeight::regular));
     }
 }
@@ -73,5 +73,5 @@ void LanguageSelectionViewController::selectSpanish() {
 }
 
 void LanguageSelectionViewController::openMainMenu() {
-    pushScreen(this, ScreenRegistry::shared().instantiateByClassName<MainMenuViewController>());
+    pushScreen(this, ScreenKeys::mainMenu);
 }

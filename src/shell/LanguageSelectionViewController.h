@@ -15,7 +15,7 @@ class LanguageSelectionViewController final
 public:
     explicit LanguageSelectionViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("LanguageSelectionVC"); }
+    static QString storyboardName() { return ScreenKeys::languageChoice.storyboardName(); }
 
     ButtonIconRight* btEnglish = nullptr;
     ButtonIconRight* btSpanish = nullptr;

@@ -1,21 +1,19 @@
 #include "shell/MainMenuViewController.h"
 
+#include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/Style.h"
 #include "platform/Device.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
 #include "platform/StoreReview.h"
-#include "shell/PushScreen.h"
+#include "store/ConsoleTexts.h"
 #include "store/SettingsKeys.h"
 
 #include <QDebug>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
-
-namespace {
-const QString mainStoryboard = QStringLiteral("Main");
-} // namespace
 
 MainMenuViewController::MainMenuViewController(QWidget* parent) : ViewController(parent) {}
 
@@ -27,9 +25,9 @@ void MainMenuViewController::loadView() {
     headerLines->setContentsMargins(24, 28, 24, 8);
     headerLines->setSpacing(4);
     auto* title = new QLabel(L("main_menu_title"), header);
-    title->setProperty("role", "display");
+    setRole(title, Role::Display);
     auto* subtitle = new QLabel(L("main_menu_subtitle"), header);
-    subtitle->setProperty("role", "subtitle");
+    setRole(subtitle, Role::Subtitle);
     subtitle->setWordWrap(true);
     headerLines->addWidget(title);
     headerLines->addWidget(subtitle);
@@ -80,87 +78,70 @@ void MainMenuViewController::reloadData() {
 
 void MainMenuViewController::menuItemClicked(const Section& section) {
     viewModel.trackMenuClick(section.key);
-    const QString& key = section.key;
-    if (key == QLatin1String("practice"))
-        openPractice();
-    else if (key == QLatin1String("traffic_signs_title"))
-        openTrafficSigns();
-    else if (key == QLatin1String("exam_title"))
-        openExamSelection();
-    else if (key == QLatin1String("question_bank_title"))
-        openQuestionBank();
-    else if (key == QLatin1String("exam_planner_title"))
-        openExamPlanner();
-    else if (key == QLatin1String("wrong_answered_quiz_title"))
-        openWrongAnsweredQuiz();
-    else if (key == QLatin1String("favourites_title"))
-        openFavorites();
-    else if (key == QLatin1String("setting_title"))
-        openSettings();
-    else if (key == QLatin1String("feedback_title"))
-        openFeedback();
+    if (const MenuEntry* entry = MainMenuViewModel::entry(section.key))
+        (this->*entry->open)();
     else
-        qInfo() << QStringLiteral("unknown menu");
+        debugPrintLine(ConsoleText::unknownMenu);
 }
 
-ViewController* MainMenuViewController::newScreen(const QString& storyboard,
-                                                  const QString& identifier,
-                                                  const QString& className) {
-    const ScreenRegistry& registry = ScreenRegistry::shared();
-    if (!registry.contains(storyboard, identifier)) {
-        qInfo().noquote()
-            << QStringLiteral("MainMenu: screen %1 is not available yet").arg(className);
-        return nullptr;
-    }
-    return registry.instantiate(storyboard, identifier, className.toLatin1().constData());
+namespace {
+bool available(const ScreenKey& key) {
+    if (ScreenRegistry::shared().contains(key))
+        return true;
+    printLine(
+        QString::fromLatin1(ConsoleText::screenNotAvailable).arg(QLatin1String(key.className)));
+    return false;
+}
+} // namespace
+
+ViewController* MainMenuViewController::newScreen(const ScreenKey& key) {
+    return available(key) ? ScreenRegistry::shared().instantiate(key) : nullptr;
 }
 
-void MainMenuViewController::openScreen(const QString& identifier) {
-    pushScreen(this, newScreen(mainStoryboard, identifier, identifier));
+ViewController* MainMenuViewController::newPracticePager(PracticeMode mode) {
+    const auto& pager = ScreenKeys::practicePager;
+    return available(pager.key) ? ScreenRegistry::shared().instantiate(pager, mode) : nullptr;
+}
+
+void MainMenuViewController::openScreen(const ScreenKey& key) {
+    pushScreen(this, newScreen(key));
 }
 
 void MainMenuViewController::openPractice() {
-    openScreen(QStringLiteral("PracticePageViewController"));
+    pushScreen(this, newPracticePager(PracticeMode::Practice));
 }
 
 void MainMenuViewController::openTrafficSigns() {
-    openScreen(QStringLiteral("SignTypeViewController"));
+    openScreen(ScreenKeys::signCategories);
 }
 
 void MainMenuViewController::openExamSelection() {
-    openScreen(QStringLiteral("ExamSelectionViewController"));
+    openScreen(ScreenKeys::examDashboard);
 }
 
 void MainMenuViewController::openQuestionBank() {
-    openScreen(QStringLiteral("QBListViewController"));
+    openScreen(ScreenKeys::questionBank);
 }
 
 void MainMenuViewController::openExamPlanner() {
     // A stored date opens the countdown even when that day has passed.
-    openScreen(examDateKey().value() ? QStringLiteral("PlannerExamViewController")
-                                     : QStringLiteral("PlannerSetupViewController"));
+    openScreen(examDateKey().value() ? ScreenKeys::plannerCountdown : ScreenKeys::plannerSetup);
 }
 
 void MainMenuViewController::openWrongAnsweredQuiz() {
-    const QString pager = QStringLiteral("PracticePageViewController");
-    ViewController* screen = newScreen(mainStoryboard, pager, pager);
-    if (!screen)
-        return;
-    screen->setProperty(practiceModeProperty, QStringLiteral("quiz"));
-    pushScreen(this, screen);
+    pushScreen(this, newPracticePager(PracticeMode::Quiz));
 }
 
 void MainMenuViewController::openFavorites() {
-    openScreen(QStringLiteral("FavoritesSelectionViewController"));
+    openScreen(ScreenKeys::favoritesMenu);
 }
 
 void MainMenuViewController::openSettings() {
-    openScreen(QStringLiteral("SettingsViewController"));
+    openScreen(ScreenKeys::settings);
 }
 
 void MainMenuViewController::openFeedback() {
-    ViewController* form = newScreen(QStringLiteral("FeedbackModal"), QString(),
-                                     QStringLiteral("FeedbackViewController"));
+    ViewController* form = newScreen(ScreenKeys::feedback);
     if (!form)
         return;
     auto* navigation = new NavigationController(form);

@@ -16,10 +16,7 @@ class MainMenuViewController final : public ViewController,
 public:
     explicit MainMenuViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("MainMenuStoryboard"); }
-    // The dynamic property through which the practice pager learns its mode ("practice" by
-    // default, "quiz" for the questions last answered wrongly) before it is shown.
-    static constexpr const char* practiceModeProperty = "practiceMode";
+    static QString storyboardName() { return QString::fromLatin1(ScreenKeys::mainMenuStoryboard); }
 
     QScrollArea* tableView = nullptr;
     QList<Section> sections;
@@ -32,7 +29,7 @@ public:
 
     void setupTableView();
     void reloadData();
-    void openScreen(const QString& identifier);
+    void openScreen(const ScreenKey& key);
     void openPractice();
     void openTrafficSigns();
     void openExamSelection();
@@ -50,10 +47,10 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    // A new screen from `storyboard` (its initial screen for an empty identifier), of the class
-    // `className`; none, after one console line, while no library provides it.
-    static ViewController* newScreen(const QString& storyboard, const QString& identifier,
-                                     const QString& className);
+    // A new screen of the key (the pager in the given mode); none, after one console line, while
+    // no library provides it.
+    static ViewController* newScreen(const ScreenKey& key);
+    static ViewController* newPracticePager(PracticeMode mode);
 
     QWidget* list = nullptr;
     QList<MenuItemCell*> rows;

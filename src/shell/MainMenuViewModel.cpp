@@ -1,47 +1,47 @@
 #include "shell/MainMenuViewModel.h"
 
 #include "platform/Localizer.h"
+#include "shell/MainMenuViewController.h"
+#include "store/ConsoleTexts.h"
 
 #include <QDebug>
 
 namespace {
-struct Entry {
-    const char* key;
-    const char* titleKey;
-    const char* hintKey;
-    int icon;
-};
+using Menu = MainMenuViewController;
 
 // Settings and feedback carry the numbers 9 and 10: the icon goes by the number, not the row.
-constexpr Entry entries[] = {
-    {"practice", "practice_title", "practice_hint", 0},
-    {"traffic_signs_title", "traffic_signs_title", "traffic_signs_hint", 1},
-    {"exam_title", "exam_title", "exam_hint", 2},
-    {"question_bank_title", "question_bank_title", "question_bank_hint", 3},
-    {"exam_planner_title", "exam_planner_title", "exam_planner_hint", 4},
-    {"wrong_answered_quiz_title", "wrong_answered_quiz_title", "wrong_answered_quiz_hint", 5},
-    {"favourites_title", "favourites_title", "favourites_hint", 6},
-    {"setting_title", "setting_title", "setting_hint", 9},
-    {"feedback_title", "feedback_title", "feedback_hint", 10},
+constexpr MenuEntry entries[] = {
+    {"practice", "practice_title", "practice_hint", 0, &Menu::openPractice},
+    {"traffic_signs_title", "traffic_signs_title", "traffic_signs_hint", 1,
+     &Menu::openTrafficSigns},
+    {"exam_title", "exam_title", "exam_hint", 2, &Menu::openExamSelection},
+    {"question_bank_title", "question_bank_title", "question_bank_hint", 3,
+     &Menu::openQuestionBank},
+    {"exam_planner_title", "exam_planner_title", "exam_planner_hint", 4, &Menu::openExamPlanner},
+    {"wrong_answered_quiz_title", "wrong_answered_quiz_title", "wrong_answered_quiz_hint", 5,
+     &Menu::openWrongAnsweredQuiz},
+    {"favourites_title", "favourites_title", "favourites_hint", 6, &Menu::openFavorites},
+    {"setting_title", "setting_title", "setting_hint", 9, &Menu::openSettings},
+    {"feedback_title", "feedback_title", "feedback_hint", 10, &Menu::openFeedback},
 };
 } // namespace
 
 QList<Section> MainMenuViewModel::buildSections() {
     sections.clear();
-    for (const Entry& entry : entries)
+    for (const MenuEntry& entry : entries)
         sections.append(
             {QString::fromLatin1(entry.key), L(entry.titleKey), L(entry.hintKey), entry.icon});
     return sections;
 }
 
-bool MainMenuViewModel::isMenuKey(const QString& key) {
-    for (const Entry& entry : entries)
+const MenuEntry* MainMenuViewModel::entry(const QString& key) {
+    for (const MenuEntry& entry : entries)
         if (key == QLatin1String(entry.key))
-            return true;
-    return false;
+            return &entry;
+    return nullptr;
 }
 
 void MainMenuViewModel::trackMenuClick(const QString& key) const {
-    if (!isMenuKey(key))
-        qInfo() << QStringLiteral("unknown menu");
+    if (!entry(key))
+        debugPrintLine(ConsoleText::unknownMenu);
 }

@@ -1,8 +1,9 @@
 #include "shell/MenuItemCell.h"
 
+#include "frame/views/AppColors.h"
 #include "frame/views/RippleButton.h"
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
-#include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
 
 #include <QHBoxLayout>
@@ -14,13 +15,6 @@ namespace {
 constexpr int iconSize = 56;
 constexpr int chevronSize = 20;
 constexpr float cornerRadius = 16;
-
-QColor requiredColor(const char* name) {
-    const QColor colour = NamedColor::get(QString::fromLatin1(name));
-    if (!colour.isValid())
-        qFatal("MenuItemCell: the named colour %s is missing from colors.json", name);
-    return colour;
-}
 } // namespace
 
 MenuItemCell::MenuItemCell(QWidget* parent)
@@ -31,7 +25,7 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     row->setContentsMargins(12, 8, 12, 8);
     row->addWidget(container);
 
-    rippleButton->setProperty("role", "card");
+    setRole(rippleButton, Role::Card);
     rippleButton->setButtonCornerRadius(cornerRadius);
     rippleButton->setCursor(Qt::PointingHandCursor);
     rippleButton->setFocusPolicy(Qt::NoFocus);
@@ -43,8 +37,8 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     line->setContentsMargins(16, 12, 16, 12);
     line->setSpacing(16);
     iconView->setFixedSize(iconSize, iconSize);
-    titleLabel->setProperty("role", "headline");
-    subTitleLabel->setProperty("role", "caption");
+    setRole(titleLabel, Role::Headline);
+    setRole(subTitleLabel, Role::Caption);
     subTitleLabel->setWordWrap(true);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
@@ -95,8 +89,8 @@ QString MenuItemCell::iconName(int icon) {
 
 void MenuItemCell::configure(const Section& entry) {
     section = entry;
-    rippleButton->setRippleColor(requiredColor("MainMenuRipple"));
-    rippleButton->setRippleBackgroundColor(requiredColor("MainMenuCellBg"));
+    rippleButton->setRippleColor(requiredColor(AppColor::MainMenuRipple));
+    rippleButton->setRippleBackgroundColor(requiredColor(AppColor::MainMenuCellBg));
     titleLabel->setText(entry.title);
     subTitleLabel->setText(entry.subTitle);
     // A missing image leaves the icon empty.

@@ -1,23 +1,23 @@
 #include "shell/Onboarding1ViewController.h"
 
+#include "frame/PushScreen.h"
+#include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
 #include "shell/Onboarding2ViewController.h"
-#include "shell/PushScreen.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
 
 Onboarding1ViewController::Onboarding1ViewController(QWidget* parent)
-    : OnboardingPageViewController(QStringLiteral("OnBoarding1Top"),
-                                   QStringLiteral("OnBoarding1Bottom"),
+    : OnboardingPageViewController(AppColor::OnBoarding1Top, AppColor::OnBoarding1Bottom,
                                    QStringLiteral("onboarding_1"), parent) {}
 
 void Onboarding1ViewController::loadView() {
     QVBoxLayout* content = buildPage();
     topLabel = headline(L("onboarding1_title"));
     btNext = new QPushButton(L("onboarding_next"), topBgView);
-    btNext->setProperty("role", "onboarding");
+    setRole(btNext, Role::Onboarding);
     btNext->setCursor(Qt::PointingHandCursor);
     content->addWidget(topLabel);
     content->addWidget(bodyLabel(L("onboarding1_text")));

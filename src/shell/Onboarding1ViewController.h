@@ -13,7 +13,7 @@ class Onboarding1ViewController final : public OnboardingPageViewController,
 public:
     explicit Onboarding1ViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("Onboarding1VC"); }
+    static QString storyboardName() { return ScreenKeys::onboarding1.storyboardName(); }
 
     VerticalAlignedLabel* topLabel = nullptr;
     QPushButton* btNext = nullptr;

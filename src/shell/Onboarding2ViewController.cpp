@@ -1,10 +1,11 @@
 #include "shell/Onboarding2ViewController.h"
 
+#include "frame/PushScreen.h"
+#include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
 #include "shell/Onboarding3ViewController.h"
-#include "shell/PushScreen.h"
 
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -14,8 +15,7 @@ constexpr int flagSize = 28;
 } // namespace
 
 Onboarding2ViewController::Onboarding2ViewController(QWidget* parent)
-    : OnboardingPageViewController(QStringLiteral("OnBoarding2Top"),
-                                   QStringLiteral("OnBoarding2Bottom"),
+    : OnboardingPageViewController(AppColor::OnBoarding2Top, AppColor::OnBoarding2Bottom,
                                    QStringLiteral("onboarding_2"), parent) {}
 
 void Onboarding2ViewController::loadView() {
@@ -26,7 +26,7 @@ void Onboarding2ViewController::loadView() {
     content->addSpacing(8);
     const auto languageButton = [this](const char* key, const QString& image) {
         auto* button = new QPushButton(L(key), topBgView);
-        button->setProperty("role", "onboarding");
+        setRole(button, Role::Onboarding);
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(NamedImage::get(image, {flagSize, flagSize}, devicePixelRatioF())));
         button->setIconSize({flagSize, flagSize});

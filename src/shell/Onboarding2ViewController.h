@@ -15,7 +15,7 @@ class Onboarding2ViewController final : public OnboardingPageViewController,
 public:
     explicit Onboarding2ViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("Onboarding2VC"); }
+    static QString storyboardName() { return ScreenKeys::onboarding2.storyboardName(); }
 
     VerticalAlignedLabel* topLabel = nullptr;
     QPushButton* btEnglish = nullptr;

@@ -1,8 +1,9 @@
 #include "shell/Onboarding3ViewController.h"
 
+#include "frame/PushScreen.h"
+#include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
-#include "shell/PushScreen.h"
 #include "shell/StateSelectionViewController.h"
 #include "store/SettingsKeys.h"
 
@@ -10,8 +11,7 @@
 #include <QVBoxLayout>
 
 Onboarding3ViewController::Onboarding3ViewController(QWidget* parent)
-    : OnboardingPageViewController(QStringLiteral("OnBoarding3Top"),
-                                   QStringLiteral("OnBoarding3Bottom"),
+    : OnboardingPageViewController(AppColor::OnBoarding3Top, AppColor::OnBoarding3Bottom,
                                    QStringLiteral("onboarding_3"), parent) {}
 
 void Onboarding3ViewController::loadView() {
@@ -19,7 +19,7 @@ void Onboarding3ViewController::loadView() {
     VerticalAlignedLabel* title = headline(L("onboarding3_title"));
     title->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
     btStates = new QPushButton(topBgView);
-    btStates->setProperty("role", "onboarding");
+    setRole(btStates, Role::Onboarding);
     btStates->setCursor(Qt::PointingHandCursor);
     content->addWidget(title);
     content->addWidget(bodyLabel(L("onboarding3_text")));

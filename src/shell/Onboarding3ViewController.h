@@ -12,7 +12,7 @@ class Onboarding3ViewController final : public OnboardingPageViewController,
 public:
     explicit Onboarding3ViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("Onboarding3VC"); }
+    static QString storyboardName() { return ScreenKeys::onboarding3.storyboardName(); }
 
     QPushButton* btStates = nullptr;
 

@@ -2,9 +2,9 @@
 
 #include "frame/views/ApplyGradient.h"
 #include "frame/views/GradientBackgroundView.h"
+#include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
-#include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
 
 #include <QLabel>
@@ -14,17 +14,16 @@
 namespace {
 constexpr int pictureSize = 260;
 
-QColor colorOrBlue(const QString& name) {
-    const QColor colour = NamedColor::get(name);
-    return colour.isValid() ? colour : QColor(Qt::blue);
+// A colour missing from the named colours is plain blue.
+QColor colorOrBlue(AppColor color) {
+    return colorOr(color, Qt::blue);
 }
 } // namespace
 
-OnboardingPageViewController::OnboardingPageViewController(QString topColorName,
-                                                           QString bottomColorName,
+OnboardingPageViewController::OnboardingPageViewController(AppColor topColor, AppColor bottomColor,
                                                            QString imageName, QWidget* parent)
-    : ViewController(parent), topColorName(std::move(topColorName)),
-      bottomColorName(std::move(bottomColorName)), imageName(std::move(imageName)) {}
+    : ViewController(parent), topColor(topColor), bottomColor(bottomColor),
+      imageName(std::move(imageName)) {}
 
 QVBoxLayout* OnboardingPageViewController::buildPage() {
     auto* root = new QVBoxLayout(this);
@@ -33,7 +32,7 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     // Until the gradient lies over it the page shows its top colour, so the page never flashes
     // the plain background while it slides in.
     QPalette palette = topBgView->palette();
-    palette.setColor(QPalette::Window, colorOrBlue(topColorName));
+    palette.setColor(QPalette::Window, colorOrBlue(topColor));
     topBgView->setPalette(palette);
     topBgView->setAutoFillBackground(true);
     root->addWidget(topBgView);
@@ -62,7 +61,7 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
 VerticalAlignedLabel* OnboardingPageViewController::headline(const QString& text) {
     auto* label = new VerticalAlignedLabel(topBgView);
     label->setText(text);
-    label->setProperty("role", "onGradient");
+    setRole(label, Role::OnGradient);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter);
     label->setMinimumHeight(72);
@@ -71,7 +70,7 @@ VerticalAlignedLabel* OnboardingPageViewController::headline(const QString& text
 
 QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {
     auto* label = new QLabel(text, topBgView);
-    label->setProperty("role", "onGradientBody");
+    setRole(label, Role::OnGradientBody);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
@@ -82,7 +81,7 @@ void OnboardingPageViewController::scheduleGradient() {
 }
 
 void OnboardingPageViewController::paintGradient() {
-    applyGradient(topBgView, colorOrBlue(topColorName), colorOrBlue(bottomColorName),
+    applyGradient(topBgView, colorOrBlue(topColor), colorOrBlue(bottomColor),
                   GradientDirection::topToBottom);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/views/AppColors.h"
 #include "platform/ViewController.h"
 
 class QLabel;
@@ -25,7 +26,7 @@ public:
     void scheduleGradient();
 
 protected:
-    OnboardingPageViewController(QString topColorName, QString bottomColorName, QString imageName,
+    OnboardingPageViewController(AppColor topColor, AppColor bottomColor, QString imageName,
                                  QWidget* parent);
 
     // Builds the page; the texts and buttons go into the returned column, below the picture.
@@ -38,7 +39,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    const QString topColorName;
-    const QString bottomColorName;
+    const AppColor topColor;
+    const AppColor bottomColor;
     const QString imageName;
 };

@@ -9,19 +9,12 @@
 #include "shell/SplashSelectStateViewController.h"
 #include "shell/StateSelectionViewController.h"
 
-namespace {
-template <class Screen> void registerInitial(ScreenRegistry& registry) {
-    registry.registerInitialScreen(Screen::storyboardName(), [] { return new Screen; });
-}
-} // namespace
-
 void registerShellScreens(ScreenRegistry& registry) {
-    const QString main = QStringLiteral("Main");
-    registry.registerByClassName<SplashSelectStateViewController>(main);
-    registry.registerByClassName<MainMenuViewController>(main);
-    registerInitial<Onboarding1ViewController>(registry);
-    registerInitial<Onboarding2ViewController>(registry);
-    registerInitial<Onboarding3ViewController>(registry);
-    registerInitial<StateSelectionViewController>(registry);
-    registerInitial<LanguageSelectionViewController>(registry);
+    registry.registerScreen<SplashSelectStateViewController>(ScreenKeys::splash);
+    registry.registerScreen<MainMenuViewController>(ScreenKeys::mainMenu);
+    registry.registerScreen<Onboarding1ViewController>(ScreenKeys::onboarding1);
+    registry.registerScreen<Onboarding2ViewController>(ScreenKeys::onboarding2);
+    registry.registerScreen<Onboarding3ViewController>(ScreenKeys::onboarding3);
+    registry.registerScreen<StateSelectionViewController>(ScreenKeys::stateList);
+    registry.registerScreen<LanguageSelectionViewController>(ScreenKeys::languageChoice);
 }

@@ -1,11 +1,10 @@
 #include "shell/SplashSelectStateViewController.h"
 
+#include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
 #include "platform/NamedImage.h"
-#include "shell/MainMenuViewController.h"
 #include "shell/Onboarding1ViewController.h"
-#include "shell/PushScreen.h"
 #include "store/SettingsKeys.h"
 #include "store/StateLimits.h"
 
@@ -31,7 +30,7 @@ void SplashSelectStateViewController::loadView() {
 void SplashSelectStateViewController::viewDidLoad() {
     incrementLaunchCounter();
     if (languageSelectedFlagKey().value())
-        pushScreen(this, ScreenRegistry::shared().instantiateByClassName<MainMenuViewController>());
+        pushScreen(this, ScreenKeys::mainMenu);
     else
         pushScreen(this, Onboarding1ViewController::instantiate());
     setupStateLimits();

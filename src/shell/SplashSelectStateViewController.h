@@ -13,7 +13,7 @@ class SplashSelectStateViewController final
 public:
     explicit SplashSelectStateViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("SplashSelectStateVC"); }
+    static QString storyboardName() { return QString::fromLatin1(ScreenKeys::splashStoryboard); }
 
     // Opens a new first onboarding page.
     void openSelectStte();

@@ -8,19 +8,22 @@ void StateListModel::setStates(const QList<State>& list) {
     endResetModel();
 }
 
-const State* StateListModel::state(const QModelIndex& index) const {
-    if (!index.isValid() || index.model() != this || index.row() >= states.size())
-        return nullptr;
-    return &states.at(index.row());
-}
-
 int StateListModel::rowCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(states.size());
 }
 
 QVariant StateListModel::data(const QModelIndex& index, int role) const {
-    const State* shown = state(index);
-    if (!shown || role != Qt::DisplayRole)
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};
-    return displayStateName(shown->title);
+    const State& state = states.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return displayStateName(state.title);
+    case TitleRole:
+        return state.title;
+    case StateRole:
+        return QVariant::fromValue(state);
+    default:
+        return {};
+    }
 }

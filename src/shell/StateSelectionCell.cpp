@@ -1,37 +1,43 @@
 #include "shell/StateSelectionCell.h"
 
+#include "frame/views/AppColors.h"
 #include "frame/views/RobotoFont.h"
-#include "platform/NamedColor.h"
 #include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
-#include "store/StateNames.h"
 
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 
-namespace {
-constexpr int sideMargin = 16;
-constexpr int gap = 4;
-constexpr int padding = 16;
-constexpr int chevronSize = 20;
-constexpr qreal cornerRadius = 14;
-} // namespace
-
-StateSelectionCell::StateSelectionCell(QObject* parent) : QStyledItemDelegate(parent) {}
-
-QString StateSelectionCell::labelText(const State& state) {
-    return displayStateName(state.title);
+StateCellStyle StateCellStyle::standard() {
+    StateCellStyle style;
+    style.font = robotoFont(16, FontWeight::medium);
+    style.text = appColor(AppColor::TextPrimary);
+    style.card = appColor(AppColor::CardBackground);
+    style.pressedCard = appColor(AppColor::MainMenuCellBg);
+    style.border = appColor(AppColor::CardBorder);
+    return style;
 }
 
-QRect StateSelectionCell::containerRect(const QRect& row) {
-    return row.adjusted(sideMargin, gap, -sideMargin, -gap);
+StateSelectionCell::StateSelectionCell(QObject* parent)
+    : QStyledItemDelegate(parent), style(StateCellStyle::standard()) {}
+
+QRect StateSelectionCell::containerRect(const QRect& row) const {
+    return row.adjusted(style.sideMargin, style.gap, -style.sideMargin, -style.gap);
 }
 
-void StateSelectionCell::clickOnContainer(const std::optional<State>& state) const {
-    if (state && delegateObject && cellDelegate)
-        cellDelegate->stateClicked(*state);
+void StateSelectionCell::clickOnContainer(const QModelIndex& index) {
+    const QVariant state = index.data(StateListModel::StateRole);
+    if (state.isValid())
+        emit stateClicked(state.value<State>());
+}
+
+const QPixmap& StateSelectionCell::chevron(qreal devicePixelRatio) const {
+    if (style.chevron.isNull() || style.chevron.devicePixelRatio() != devicePixelRatio)
+        style.chevron = NamedImage::get(QStringLiteral("ic_chevron_right"),
+                                        {style.chevronSize, style.chevronSize}, devicePixelRatio);
+    return style.chevron;
 }
 
 void StateSelectionCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -41,23 +47,21 @@ void StateSelectionCell::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), cornerRadius, cornerRadius);
-    painter->fillPath(outline, NamedColor::get(down ? QStringLiteral("MainMenuCellBg")
-                                                    : QStringLiteral("CardBackground")));
-    painter->setPen(QPen(NamedColor::get(QStringLiteral("CardBorder")), 1));
+    outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), style.cornerRadius,
+                           style.cornerRadius);
+    painter->fillPath(outline, down ? style.pressedCard : style.card);
+    painter->setPen(QPen(style.border, 1));
     painter->drawPath(outline);
 
-    const QRect chevron(card.right() - padding - chevronSize,
-                        card.center().y() - chevronSize / 2 + 1, chevronSize, chevronSize);
-    painter->drawPixmap(chevron, NamedImage::get(QStringLiteral("ic_chevron_right"), chevron.size(),
-                                                 painter->device()->devicePixelRatioF()));
+    const QRect chevronRect(card.right() - style.padding - style.chevronSize,
+                            card.center().y() - style.chevronSize / 2 + 1, style.chevronSize,
+                            style.chevronSize);
+    painter->drawPixmap(chevronRect, chevron(painter->device()->devicePixelRatioF()));
 
-    painter->setFont(robotoFont(16, FontWeight::medium));
-    painter->setPen(NamedColor::get(QStringLiteral("TextPrimary")));
-    const QRect text = card.adjusted(padding, 0, -(2 * padding + chevronSize), 0);
-    const auto* model = qobject_cast<const StateListModel*>(index.model());
-    const State* state = model ? model->state(index) : nullptr;
-    const QString label = state ? labelText(*state) : index.data().toString();
+    painter->setFont(style.font);
+    painter->setPen(style.text);
+    const QRect text = card.adjusted(style.padding, 0, -(2 * style.padding + style.chevronSize), 0);
+    const QString label = index.data(Qt::DisplayRole).toString();
     painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
                       painter->fontMetrics().elidedText(label, Qt::ElideRight, text.width()));
     painter->restore();
@@ -67,7 +71,7 @@ QSize StateSelectionCell::sizeHint(const QStyleOptionViewItem& option, const QMo
     return {option.rect.width(), rowHeight};
 }
 
-bool StateSelectionCell::editorEvent(QEvent* event, QAbstractItemModel* model,
+bool StateSelectionCell::editorEvent(QEvent* event, QAbstractItemModel* /*model*/,
                                      const QStyleOptionViewItem& option, const QModelIndex& index) {
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
         return false;
@@ -84,8 +88,6 @@ bool StateSelectionCell::editorEvent(QEvent* event, QAbstractItemModel* model,
     pressed = QPersistentModelIndex();
     if (!tapped)
         return false;
-    const auto* states = qobject_cast<const StateListModel*>(model);
-    const State* state = states ? states->state(index) : nullptr;
-    clickOnContainer(state ? std::optional<State>(*state) : std::nullopt);
+    clickOnContainer(index);
     return true;
 }

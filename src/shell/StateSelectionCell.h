@@ -2,19 +2,31 @@
 
 #include "store/ContentRecords.h"
 
-#include <QPointer>
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
 #include <QStyledItemDelegate>
-#include <optional>
 
-// Told when the learner taps a state's row.
-class StateSelectionCellDelegate {
-public:
-    virtual ~StateSelectionCellDelegate() = default;
-    virtual void stateClicked(const State& state) = 0;
+// How a state row is painted, filled once when the delegate is made.
+struct StateCellStyle {
+    int sideMargin = 16; // the card's inset from the row, left and right
+    int gap = 4;         // ... top and bottom
+    int padding = 16;    // the text's and the chevron's inset in the card
+    int chevronSize = 20;
+    qreal cornerRadius = 14;
+    QFont font;
+    QColor text;
+    QColor card;
+    QColor pressedCard;
+    QColor border;
+    QPixmap chevron; // at the device pixel ratio of the last paint
+
+    static StateCellStyle standard();
 };
 
-// One row of the state list, painted: a white rounded card (the container) with the state's
-// title and a chevron. A tap on the card tells the delegate; a tap beside it does nothing.
+// One row of the state list, painted: a white rounded card (the container) with the state's name
+// and a chevron. A tap on the card reports the state (stateClicked); a tap beside it does nothing.
+// It reads a row through the StateListModel roles only, so the rows may come through a proxy.
 class StateSelectionCell final : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -22,29 +34,26 @@ public:
 
     static constexpr int rowHeight = 65;
 
-    // The delegate is held weakly: once it is destroyed, taps are ignored.
-    template <class T> void setDelegate(T* screen) {
-        delegateObject = screen;
-        cellDelegate = screen;
-    }
-
-    // What one row shows for `state`: its name in the learner-friendly form.
-    static QString labelText(const State& state);
     // The tappable card of a row drawn in `row`.
-    static QRect containerRect(const QRect& row);
-    // A tap on the container of the row showing `state` (none: the row has no state yet).
-    void clickOnContainer(const std::optional<State>& state) const;
+    QRect containerRect(const QRect& row) const;
+    // A tap on the container of the row at `index`: reports its state; nothing for an index
+    // without one.
+    void clickOnContainer(const QModelIndex& index);
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+signals:
+    void stateClicked(const State& state);
 
 protected:
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 
 private:
-    QPointer<QObject> delegateObject;
-    StateSelectionCellDelegate* cellDelegate = nullptr;
+    const QPixmap& chevron(qreal devicePixelRatio) const;
+
+    mutable StateCellStyle style;
     QPersistentModelIndex pressed;
 };

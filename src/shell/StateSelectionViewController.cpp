@@ -1,15 +1,15 @@
 #include "shell/StateSelectionViewController.h"
 
-#include "frame/ScreenRegistry.h"
+#include "frame/BackRoute.h"
+#include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/SearchFilterModel.h"
+#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
-#include "platform/NavigationController.h"
-#include "platform/TapGestureRecognizer.h"
-#include "shell/MainMenuViewController.h"
-#include "shell/PushScreen.h"
 #include "shell/StateListModel.h"
+#include "shell/StateSelectionCell.h"
 #include "store/SettingsKeys.h"
 
 #include <QEvent>
@@ -26,16 +26,17 @@ StateSelectionViewController::StateSelectionViewController(QWidget* parent)
 void StateSelectionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
-    const ScreenHeader header =
-        makeScreenHeader(this, QStringLiteral("ic_back"), L("state_list_title"));
+    const ScreenHeader header = makeScreenHeader(this, L("state_list_title"));
     back = header.back;
+    back->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
     auto* searchRow = new QHBoxLayout;
     searchRow->setContentsMargins(16, 4, 16, 8);
     searchRow->setSpacing(4);
     searchBar = new QLineEdit(this);
-    searchBar->setProperty("role", "search");
+    searchBar->setObjectName(QStringLiteral("searchBar"));
+    setRole(searchBar, Role::Search);
     searchBar->setPlaceholderText(L("state_search_placeholder"));
     // The clear button takes its icon from the stylesheet only when the field is polished first.
     searchBar->ensurePolished();
@@ -46,7 +47,8 @@ void StateSelectionViewController::loadView() {
         QIcon(NamedImage::get(QStringLiteral("ic_search"), {20, 20}, devicePixelRatioF())),
         QLineEdit::LeadingPosition);
     cancel = new QPushButton(L("state_search_cancel"), this);
-    cancel->setProperty("role", "text");
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    setRole(cancel, Role::Text);
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setFocusPolicy(Qt::NoFocus);
     cancel->hide();
@@ -55,6 +57,7 @@ void StateSelectionViewController::loadView() {
     root->addLayout(searchRow);
 
     tableView2 = new QListView(this);
+    tableView2->setObjectName(QStringLiteral("tableView2"));
     tableView2->setUniformItemSizes(true);
     tableView2->setSelectionMode(QAbstractItemView::NoSelection);
     tableView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -67,38 +70,32 @@ void StateSelectionViewController::loadView() {
 
 void StateSelectionViewController::viewDidLoad() {
     model = new StateListModel(this);
+    search = new SearchFilterModel({StateListModel::TitleRole, Qt::DisplayRole}, this);
+    search->setSourceModel(model);
     cell = new StateSelectionCell(this);
-    cell->setDelegate(this);
-    tableView2->setModel(model);
+    tableView2->setModel(search);
     tableView2->setItemDelegate(cell);
+    connect(cell, &StateSelectionCell::stateClicked, this,
+            &StateSelectionViewController::stateClicked);
 
-    viewModel.setupData(this);
+    if (viewModel.setupData())
+        model->setStates(viewModel.states);
 
     connect(searchBar, &QLineEdit::textChanged, this, &StateSelectionViewController::filterStates);
     searchBar->installEventFilter(this);
     connect(cancel, &QPushButton::clicked, this,
             &StateSelectionViewController::searchBarCancelButtonClicked);
-
-    auto* tap = new TapGestureRecognizer(back);
-    back->setUserInteractionEnabled(true);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-}
-
-void StateSelectionViewController::reloadData() {
-    if (model)
-        model->setStates(filteredData);
+    routeBackOneLevel(this, back);
 }
 
 void StateSelectionViewController::filterStates(const QString& text) {
-    viewModel.filteredData = viewModel.filter(text);
-    filteredData = viewModel.filteredData;
-    reloadData();
+    search->setSearchText(text);
 }
 
 void StateSelectionViewController::stateClicked(const State& state) {
     stateSelectedKey().set(state.title);
     stateSelectedIndexKey().set(state.id);
-    pushScreen(this, ScreenRegistry::shared().instantiateByClassName<MainMenuViewController>());
+    pushScreen(this, ScreenKeys::mainMenu);
 }
 
 void StateSelectionViewController::searchBarTextDidBeginEditing() {
@@ -114,11 +111,4 @@ bool StateSelectionViewController::eventFilter(QObject* watched, QEvent* event) 
     if (watched == searchBar && event->type() == QEvent::FocusIn)
         searchBarTextDidBeginEditing();
     return ViewController::eventFilter(watched, event);
-}
-
-void StateSelectionViewController::backTappedWithGesture(GestureRecognizer* gesture) {
-    if (!qobject_cast<ImageView*>(gesture->view()))
-        return;
-    if (NavigationController* navigation = navigationController())
-        navigation->pop(true);
 }

@@ -2,43 +2,36 @@
 
 #include "frame/ScreenRegistry.h"
 #include "platform/ViewController.h"
-#include "shell/StateSelectionCell.h"
 #include "shell/StateSelectionViewModel.h"
 
+class BackRoute;
+class ImageView;
 class QLineEdit;
 class QListView;
 class QPushButton;
-class GestureRecognizer;
-class ImageView;
+class SearchFilterModel;
 class StateListModel;
+class StateSelectionCell;
 
 // The last step of onboarding: every state of the content database, filtered as the learner
-// types; tapping one stores it and opens the main menu.
+// types (by the stored or the shown name); tapping one stores it and opens the main menu.
+// Widgets by object name: "searchBar", "cancelButton", "tableView2" (the list), "backButton".
 class StateSelectionViewController final : public ViewController,
-                                           public StateSelectionCellDelegate,
                                            public StoryboardLoadable<StateSelectionViewController> {
     Q_OBJECT
 public:
     explicit StateSelectionViewController(QWidget* parent = nullptr);
 
-    static QString storyboardName() { return QStringLiteral("StatesVC"); }
+    static QString storyboardName() { return ScreenKeys::stateList.storyboardName(); }
 
-    StateSelectionViewModel viewModel;
-    QList<State> filteredData;
-    QLineEdit* searchBar = nullptr;
-    QListView* tableView2 = nullptr;
-
-    // Shows the states of the view model whose title contains `text`.
+    // Shows the states whose stored or shown name contains `text`, ignoring letter case.
     void filterStates(const QString& text);
-    // Shows `filteredData` again.
-    void reloadData();
-
-    void stateClicked(const State& state) override;
+    // Stores the state and opens the main menu.
+    void stateClicked(const State& state);
 
     // The search bar's editing: the cancel control shows while editing and ends it.
     void searchBarTextDidBeginEditing();
     void searchBarCancelButtonClicked();
-    QPushButton* cancelButton() const { return cancel; }
 
 protected:
     void loadView() override;
@@ -46,10 +39,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void backTappedWithGesture(GestureRecognizer* gesture);
-
+    StateSelectionViewModel viewModel;
     StateListModel* model = nullptr;
+    SearchFilterModel* search = nullptr;
     StateSelectionCell* cell = nullptr;
+    QLineEdit* searchBar = nullptr;
+    QListView* tableView2 = nullptr;
     QPushButton* cancel = nullptr;
     ImageView* back = nullptr;
 };

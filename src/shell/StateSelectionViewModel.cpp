@@ -1,32 +1,16 @@
 #include "shell/StateSelectionViewModel.h"
 
-#include "shell/StateSelectionViewController.h"
-#include "store/StateNames.h"
+#include "store/ConsoleTexts.h"
 
 #include <QDebug>
 
-void StateSelectionViewModel::setupData(StateSelectionViewController* screen) {
+bool StateSelectionViewModel::setupData() {
     states.clear();
-    QList<State> loaded;
     try {
-        loaded = fetchStates();
+        states = fetchStates();
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "StateSelectionViewModel:setupData: Issue with db";
-        return;
+        printLine(ConsoleText::stateListIssueWithDb);
+        return false;
     }
-    states = loaded;
-    filteredData = loaded;
-    screen->filteredData = loaded;
-    screen->reloadData();
-}
-
-QList<State> StateSelectionViewModel::filter(const QString& text) const {
-    if (text.isEmpty())
-        return states;
-    QList<State> found;
-    for (const State& state : states)
-        if (state.title.contains(text, Qt::CaseInsensitive) ||
-            displayStateName(state.title).contains(text, Qt::CaseInsensitive))
-            found.append(state);
-    return found;
+    return true;
 }

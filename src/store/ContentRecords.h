@@ -6,11 +6,13 @@
 #include "platform/Database.h"
 
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 struct State final : Record {
     enum class Columns { id, category, image, details };
 
+    State() = default;
     explicit State(const Row& row);
     State(int64_t id, QString title, int64_t total, int64_t correct)
         : id(id), title(std::move(title)), total(total), correct(correct) {}
@@ -59,6 +61,8 @@ struct TrafficSign final : Record {
     QString details; // the sign's name
     QString category;
 };
+
+Q_DECLARE_METATYPE(State)
 
 // Opens the content database read-only (see contentDatabasePath for a missing file).
 // Throws DatabaseError when it cannot be opened.

@@ -1,6 +1,7 @@
 #include "store/ExamHolder.h"
 
 #include "platform/Localizer.h"
+#include "store/ConsoleTexts.h"
 #include "store/SettingsKeys.h"
 
 #include <QDebug>
@@ -126,7 +127,7 @@ void ExamHolder::setupExamDashboardData() {
         if (listener)
             listener->sectionsLoaded(sections);
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "setupExamDashboardData:Issue with db";
+        printLine(ConsoleText::dashboardIssueWithDb);
     }
 }
 
@@ -138,7 +139,7 @@ void ExamHolder::loadStates() {
         states.append(read);
         selectState(read);
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "Issue with db";
+        printLine(ConsoleText::issueWithDb);
     }
 }
 
@@ -150,7 +151,7 @@ void ExamHolder::AddToFavorites(const QuestionWrapper& wrapper) {
             s.locale = language;
         });
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "AddToFavorites: Issue with db";
+        printLine(ConsoleText::addToFavoritesIssueWithDb);
     }
 }
 
@@ -158,7 +159,7 @@ void ExamHolder::addQuestionToPracticeList(const QuestionWrapper& wrapper) {
     try {
         writeQuestionState(wrapper.q.id, [](PracticeQuestionState& s) { s.practiced = true; });
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "addQuestionToPracticeList: Issue with db";
+        printLine(ConsoleText::practiceListIssueWithDb);
     }
 }
 
@@ -170,6 +171,6 @@ void ExamHolder::recordQuizAnswer(const QuestionWrapper& wrapper, bool isCorrect
             s.locale = language;
         });
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "AddToFavorites: Issue with db";
+        printLine(ConsoleText::addToFavoritesIssueWithDb);
     }
 }

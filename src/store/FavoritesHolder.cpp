@@ -1,5 +1,6 @@
 #include "store/FavoritesHolder.h"
 
+#include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
 #include "store/SettingsKeys.h"
 
@@ -20,7 +21,7 @@ void FavoritesHolder::fetchFavoriteSigns() {
                 favorites.append(w);
         }
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "FavoritesHolder:fetchFavoriteSigns: Issue with db";
+        printLine(ConsoleText::favoriteSignsIssueWithDb);
         return;
     }
     if (listener)
@@ -35,6 +36,6 @@ void FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {
             s.locale = language;
         });
     } catch (const DatabaseError&) {
-        qInfo().noquote() << "FavoritesHolder:insertOrUpdateQuestion: Issue with db";
+        printLine(ConsoleText::signFavoriteIssueWithDb);
     }
 }

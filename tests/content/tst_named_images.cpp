@@ -99,19 +99,19 @@ private slots:
         QVERIFY2(hex.match(value).hasMatch(), qPrintable(name + " is not a #RRGGBB colour"));
     }
 
-    // The stylesheet keeps to the palette and to images that ship.
+    // The stylesheet keeps to the palette, by name, and to images that ship.
     void stylesheetUsesThePaletteAndShippedImages() {
         QFile file(resource(QStringLiteral("style/app.qss")));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString sheet = QString::fromUtf8(file.readAll());
 
-        QSet<QString> palette;
+        static const QRegularExpression literal(QStringLiteral("#[0-9A-Fa-f]{3,8}\\b"));
+        const QRegularExpressionMatch hex = literal.match(sheet);
+        QVERIFY2(!hex.hasMatch(), qPrintable(hex.captured() + " in app.qss: name the colour"));
         const QJsonObject table = colors();
-        for (const QJsonValue& value : table)
-            palette.insert(value.toString().toUpper());
-        static const QRegularExpression literal(QStringLiteral("#[0-9A-Fa-f]{6,8}\\b"));
-        for (const QRegularExpressionMatch& m : literal.globalMatch(sheet))
-            QVERIFY2(palette.contains(m.captured().toUpper()),
+        static const QRegularExpression token(QStringLiteral("@([A-Za-z][A-Za-z0-9]*)"));
+        for (const QRegularExpressionMatch& m : token.globalMatch(sheet))
+            QVERIFY2(table.contains(m.captured(1)),
                      qPrintable(m.captured() + " in app.qss is not a colour of colors.json"));
 
         static const QRegularExpression url(QStringLiteral("url\\(images:([^)]+)\\)"));

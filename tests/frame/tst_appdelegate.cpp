@@ -56,9 +56,7 @@ private slots:
 
     void windowHoldsTheStartScreen() {
         ScreenRegistry registry;
-        registry.registerScreen(QStringLiteral("Main"),
-                                QStringLiteral("SplashSelectStateViewController"),
-                                [] { return new StartScreen; });
+        registry.registerStandIn(ScreenKeys::splash, [] { return new StartScreen; });
         SceneDelegate scene;
         scene.willConnect(registry);
         std::unique_ptr<QWidget> window(scene.window());

@@ -6,19 +6,12 @@
 #include <QToolButton>
 #include <QtTest>
 
-class Recorder final : public CalendarViewDelegate {
-public:
-    QList<QDate> dates;
-    void calendarDidSelect(CalendarView*, QDate date) override { dates.append(date); }
-};
-
 class TestCalendarView : public QObject {
     Q_OBJECT
 private slots:
-    void tappedDayGoesToTheDelegate() {
+    void tappedDayIsReported() {
         CalendarView view;
-        Recorder recorder;
-        view.setDelegate(&recorder);
+        QSignalSpy dates(&view, &CalendarView::calendarDidSelect);
         view.calendar()->setLocale(QLocale(QLocale::English));
         view.calendar()->setCurrentPage(2024, 5);
         view.resize(390, 320);
@@ -29,12 +22,12 @@ private slots:
         // Row 0 holds the weekday names; the middle of the month lies in row 3.
         const QModelIndex cell = table->model()->index(3, 3);
         QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(cell).center());
-        QCOMPARE(recorder.dates.size(), 1);
-        QCOMPARE(recorder.dates.first(), view.selectedDate());
-        QCOMPARE(recorder.dates.first().month(), 5);
+        QCOMPARE(dates.size(), 1);
+        QCOMPARE(dates.first().first().toDate(), view.selectedDate());
+        QCOMPARE(dates.first().first().toDate().month(), 5);
 
         view.select(QDate(2024, 5, 2)); // set by code: not a user's choice
-        QCOMPARE(recorder.dates.size(), 1);
+        QCOMPARE(dates.size(), 1);
     }
 
     void headerNamesTheNeighbouringMonths() {

@@ -1,7 +1,8 @@
+#include "platform/Bundle.h"
 #include "platform/OverlayScrollBarStyle.h"
+#include "platform/StyleSheet.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QListWidget>
 #include <QScrollBar>
 #include <QtTest>
@@ -12,9 +13,12 @@ class TestOverlayScrollBarStyle : public QObject {
 private slots:
     void initTestCase() {
         QApplication::setStyle(new OverlayScrollBarStyle);
-        QFile style(QStringLiteral(SOURCE_DIR "/resources/style/app.qss"));
-        QVERIFY(style.open(QIODevice::ReadOnly));
-        qApp->setStyleSheet(QString::fromUtf8(style.readAll()));
+        // The resources folder holds colors.json, from which the sheet's colours come.
+        Bundle::main().setResourcePath(QStringLiteral(SOURCE_DIR "/resources"));
+        const QString sheet =
+            StyleSheet::load(QStringLiteral(SOURCE_DIR "/resources/style/app.qss"));
+        QVERIFY(!sheet.isEmpty());
+        qApp->setStyleSheet(sheet);
     }
 
     void scrollBarFloatsOverTheContent_data() {

@@ -39,7 +39,7 @@ void TestEmptyQuiz::init() {
     // Another screen between the menu and the quiz: every way back goes to the menu itself.
     stack->nav->push(new ViewController, false);
     pager = new PracticePageViewController;
-    pager->type = PracticeMode::quiz;
+    pager->type = PracticeMode::Quiz;
     stack->nav->push(pager, false);
     notice = qobject_cast<EmptyQuestionViewController*>(pager->viewControllers().value(0));
 }

@@ -85,7 +85,7 @@ int TestPracticePager::shownPosition(PracticePageViewController* pager) const {
 }
 
 void TestPracticePager::practiceShowsTheWholeBankFromTheStart() {
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     QCOMPARE(pager->orderedViewControllers.size(), 12);
     QCOMPARE(shownPosition(pager), 0);
     QVERIFY(!pager->presentedViewController()); // nothing to resume
@@ -98,7 +98,7 @@ void TestPracticePager::practiceShowsTheWholeBankFromTheStart() {
 }
 
 void TestPracticePager::forwardMovesStoreThePositionBackwardOnesDoNot() {
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     for (int i = 0; i < 7; ++i)
         pager->goToNextPage();
     QCOMPARE(shownPosition(pager), 7);
@@ -109,7 +109,7 @@ void TestPracticePager::forwardMovesStoreThePositionBackwardOnesDoNot() {
 }
 
 void TestPracticePager::nextAtTheEndAndPreviousAtTheStartChangeNothing() {
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     pager->goToPreviousPage();
     QCOMPARE(shownPosition(pager), 0);
     pager->setViewControllers({pager->orderedViewControllers.last()},
@@ -136,7 +136,7 @@ void TestPracticePager::resume() {
     QFETCH(int, shown);
     QFETCH(int, storedAfter);
     currentPracticeIndexKey().set(stored);
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     auto* alert = qobject_cast<AlertController*>(pager->presentedViewController());
     QVERIFY(alert);
     QCOMPARE(alert->title(), L("PracticeContinueTitle"));
@@ -154,7 +154,7 @@ void TestPracticePager::resume() {
 
 void TestPracticePager::startOverKeepsTheFirstPage() {
     currentPracticeIndexKey().set(5);
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     auto* alert = qobject_cast<AlertController*>(pager->presentedViewController());
     QVERIFY(alert);
     QTest::mouseClick(alert->buttonForAction(0), Qt::LeftButton);
@@ -167,8 +167,8 @@ void TestPracticePager::startOverKeepsTheFirstPage() {
 
 void TestPracticePager::reviewIsRequestedAt29InPracticeOnly_data() {
     QTest::addColumn<PracticeMode>("mode");
-    QTest::newRow("practice") << PracticeMode::practice;
-    QTest::newRow("quiz") << PracticeMode::quiz;
+    QTest::newRow("practice") << PracticeMode::Practice;
+    QTest::newRow("quiz") << PracticeMode::Quiz;
 }
 
 void TestPracticePager::reviewIsRequestedAt29InPracticeOnly() {
@@ -179,14 +179,14 @@ void TestPracticePager::reviewIsRequestedAt29InPracticeOnly() {
     QCOMPARE(StoreReview::requestCount(), 0);
     pager->goToNextPage();
     QCOMPARE(shownPosition(pager), 29);
-    const int once = mode == PracticeMode::practice ? 1 : 0;
+    const int once = mode == PracticeMode::Practice ? 1 : 0;
     QCOMPARE(StoreReview::requestCount(), once);
     pager->goToPreviousPage();
     pager->goToNextPage();
     QCOMPARE(StoreReview::requestCount(), 2 * once);
     pager->goToNextPage();
     QCOMPARE(StoreReview::requestCount(), 2 * once);
-    QCOMPARE(currentPracticeIndexKey().value(), mode == PracticeMode::practice ? 30 : 0);
+    QCOMPARE(currentPracticeIndexKey().value(), mode == PracticeMode::Practice ? 30 : 0);
 }
 
 void TestPracticePager::quizShowsTheWronglyAnsweredQuestions() {
@@ -197,13 +197,13 @@ void TestPracticePager::quizShowsTheWronglyAnsweredQuestions() {
     writeQuestionState(9999, [](PracticeQuestionState& s) { s.quiz = true; }); // no such question
     currentPracticeIndexKey().set(3);
 
-    PracticePageViewController* pager = open(PracticeMode::quiz);
+    PracticePageViewController* pager = open(PracticeMode::Quiz);
     QVERIFY(!pager->presentedViewController()); // the quiz offers no resumption
     QCOMPARE(pager->orderedViewControllers.size(), 2);
     QList<int64_t> ids;
     for (ViewController* vc : pager->orderedViewControllers) {
         auto* page = qobject_cast<PracticeQuestionViewController*>(vc);
-        QCOMPARE(page->type, PracticeMode::quiz);
+        QCOMPARE(page->type, PracticeMode::Quiz);
         QCOMPARE(page->numberOfQuestions, 2);
         ids.append(page->question->q.id);
     }
@@ -213,7 +213,7 @@ void TestPracticePager::quizShowsTheWronglyAnsweredQuestions() {
 }
 
 void TestPracticePager::favouriteWritesReachTheProgressDatabase() {
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     auto* page =
         qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.first());
     QTest::mouseClick(page->btFavorite, Qt::LeftButton);
@@ -239,7 +239,7 @@ void TestPracticePager::swipeOnTheFirstPage() {
     QFETCH(int, dx);
     QFETCH(bool, popped);
     QFETCH(int, pageAfter);
-    QPointer<PracticePageViewController> pager = open(PracticeMode::practice);
+    QPointer<PracticePageViewController> pager = open(PracticeMode::Practice);
     for (int i = 0; i < startPage; ++i)
         pager->goToNextPage();
     QVERIFY(pager->swipeBackPanGestureRecognizer);
@@ -256,7 +256,7 @@ void TestPracticePager::databaseFailureShowsNoPage() {
     currentPracticeIndexKey().set(4);
     setApplicationSupportDirectory(QStringLiteral("/proc/no-such-folder"));
     QTest::ignoreMessage(QtInfoMsg, "Issue with db");
-    PracticePageViewController* pager = open(PracticeMode::practice);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
     setApplicationSupportDirectory(env->supportPath());
     QVERIFY(pager->orderedViewControllers.isEmpty());
     QVERIFY(pager->viewControllers().isEmpty());

@@ -4,7 +4,7 @@
 #include "platform/ImpactFeedback.h"
 #include "platform/Localizer.h"
 #include "platform/NamedColor.h"
-#include "platform/SoundPlayer.h"
+#include "platform/sound/SoundPlayer.h"
 #include "practice/PracticeQuestionViewController.h"
 #include "store/SettingsKeys.h"
 #include "store/StateLimits.h"
@@ -65,7 +65,7 @@ private slots:
 private:
     PracticeQuestionViewController* makePage(const PracticeQuestion& q, int index = 0,
                                              int count = 12,
-                                             PracticeMode mode = PracticeMode::practice);
+                                             PracticeMode mode = PracticeMode::Practice);
 
     PagerRecord* pager = nullptr;
 };
@@ -188,9 +188,9 @@ void TestPracticeQuestion::headings_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QString>("counter"); // empty: hidden
     QTest::addColumn<bool>("previous");
-    QTest::newRow("first practice page") << PracticeMode::practice << 0 << "1/400" << false;
-    QTest::newRow("tenth practice page") << PracticeMode::practice << 9 << "10/400" << true;
-    QTest::newRow("quiz page") << PracticeMode::quiz << 1 << QString() << true;
+    QTest::newRow("first practice page") << PracticeMode::Practice << 0 << "1/400" << false;
+    QTest::newRow("tenth practice page") << PracticeMode::Practice << 9 << "10/400" << true;
+    QTest::newRow("quiz page") << PracticeMode::Quiz << 1 << QString() << true;
 }
 
 void TestPracticeQuestion::headings() {
@@ -202,7 +202,7 @@ void TestPracticeQuestion::headings() {
     QCOMPARE(page->questionCounter->isVisible(), !counter.isEmpty());
     if (!counter.isEmpty())
         QCOMPARE(page->questionCounter->text(), counter);
-    QCOMPARE(page->titleLabel->text(), mode == PracticeMode::quiz ? L("Quiz") : L("PracticeTitle"));
+    QCOMPARE(page->titleLabel->text(), mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle"));
     QCOMPARE(page->btPrevious->isVisible(), previous);
     QCOMPARE(page->questionLabel->text(), QStringLiteral("Q. A question?"));
     QCOMPARE(page->btNext->text(), L("Next"));

@@ -14,35 +14,6 @@
 #include <QLabel>
 #include <QtTest>
 
-// Stand-ins for the screens other libraries provide, under their class names.
-class PracticePageViewController : public ViewController {
-    Q_OBJECT
-};
-class SignTypeViewController : public ViewController {
-    Q_OBJECT
-};
-class ExamSelectionViewController : public ViewController {
-    Q_OBJECT
-};
-class QBListViewController : public ViewController {
-    Q_OBJECT
-};
-class PlannerSetupViewController : public ViewController {
-    Q_OBJECT
-};
-class PlannerExamViewController : public ViewController {
-    Q_OBJECT
-};
-class FavoritesSelectionViewController : public ViewController {
-    Q_OBJECT
-};
-class SettingsViewController : public ViewController {
-    Q_OBJECT
-};
-class FeedbackViewController : public ViewController {
-    Q_OBJECT
-};
-
 class TapCounter : public QObject, public MenuItemCellDelegate {
     Q_OBJECT
 public:
@@ -50,20 +21,25 @@ public:
     int taps = 0;
 };
 
+Q_DECLARE_METATYPE(ScreenKey)
+
 namespace {
+// The mode the practice pager was last opened in.
+std::optional<PracticeMode> openedMode;
+
+// Plain screens stand in for those the other libraries provide.
 void registerStandIns() {
     ScreenRegistry& registry = ScreenRegistry::shared();
-    const QString main = QStringLiteral("Main");
-    registry.registerByClassName<PracticePageViewController>(main);
-    registry.registerByClassName<SignTypeViewController>(main);
-    registry.registerByClassName<ExamSelectionViewController>(main);
-    registry.registerByClassName<QBListViewController>(main);
-    registry.registerByClassName<PlannerSetupViewController>(main);
-    registry.registerByClassName<PlannerExamViewController>(main);
-    registry.registerByClassName<FavoritesSelectionViewController>(main);
-    registry.registerByClassName<SettingsViewController>(main);
-    registry.registerInitialScreen(QStringLiteral("FeedbackModal"),
-                                   [] { return new FeedbackViewController; });
+    for (const ScreenKey& key :
+         {ScreenKeys::signCategories, ScreenKeys::examDashboard, ScreenKeys::questionBank,
+          ScreenKeys::plannerSetup, ScreenKeys::plannerCountdown, ScreenKeys::favoritesMenu,
+          ScreenKeys::settings, ScreenKeys::feedback})
+        registry.registerStandIn(key);
+    registry.registerStandIn(ScreenKeys::practicePager,
+                             ScreenRegistry::FactoryWith<PracticeMode>([](PracticeMode mode) {
+                                 openedMode = mode;
+                                 return new ViewController;
+                             }));
 }
 
 MainMenuViewController* menuOf(NavigationController& navigation) {
@@ -147,46 +123,31 @@ private slots:
 
     void tapOpensTheEntry_data() {
         QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("opened");
-        QTest::addColumn<QString>("mode");
-        QTest::newRow("practice") << "practice"
-                                  << "PracticePageViewController"
-                                  << "";
-        QTest::newRow("quiz") << "wrong_answered_quiz_title"
-                              << "PracticePageViewController"
-                              << "quiz";
-        QTest::newRow("signs") << "traffic_signs_title"
-                               << "SignTypeViewController"
-                               << "";
-        QTest::newRow("exam") << "exam_title"
-                              << "ExamSelectionViewController"
-                              << "";
-        QTest::newRow("bank") << "question_bank_title"
-                              << "QBListViewController"
-                              << "";
-        QTest::newRow("planner, no date") << "exam_planner_title"
-                                          << "PlannerSetupViewController"
-                                          << "";
-        QTest::newRow("favourites") << "favourites_title"
-                                    << "FavoritesSelectionViewController"
-                                    << "";
-        QTest::newRow("settings") << "setting_title"
-                                  << "SettingsViewController"
-                                  << "";
+        QTest::addColumn<ScreenKey>("opened");
+        QTest::addColumn<int>("mode"); // the pager's PracticeMode; -1: not the pager
+        const ScreenKey pager = ScreenKeys::practicePager.key;
+        QTest::newRow("practice") << "practice" << pager << int(PracticeMode::Practice);
+        QTest::newRow("quiz") << "wrong_answered_quiz_title" << pager << int(PracticeMode::Quiz);
+        QTest::newRow("signs") << "traffic_signs_title" << ScreenKeys::signCategories << -1;
+        QTest::newRow("exam") << "exam_title" << ScreenKeys::examDashboard << -1;
+        QTest::newRow("bank") << "question_bank_title" << ScreenKeys::questionBank << -1;
+        QTest::newRow("planner, no date") << "exam_planner_title" << ScreenKeys::plannerSetup << -1;
+        QTest::newRow("favourites") << "favourites_title" << ScreenKeys::favoritesMenu << -1;
+        QTest::newRow("settings") << "setting_title" << ScreenKeys::settings << -1;
     }
     void tapOpensTheEntry() {
         QFETCH(QString, key);
-        QFETCH(QString, opened);
-        QFETCH(QString, mode);
+        QFETCH(ScreenKey, opened);
+        QFETCH(int, mode);
         registerStandIns();
+        openedMode.reset();
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
         QTest::mouseClick(cellWithKey(menuOf(*navigation), key)->rippleButton, Qt::LeftButton);
         QVERIFY(console.lines().isEmpty());
         QCOMPARE(navigation->viewControllers().size(), 2);
-        ViewController* top = navigation->topViewController();
-        QCOMPARE(QString::fromLatin1(top->metaObject()->className()), opened);
-        QCOMPARE(top->property(MainMenuViewController::practiceModeProperty).toString(), mode);
+        QVERIFY(ScreenRegistry::standsFor(navigation->topViewController(), opened));
+        QCOMPARE(openedMode ? int(*openedMode) : -1, mode);
     }
 
     void plannerWithAStoredDateOpensTheCountdown() {
@@ -194,7 +155,8 @@ private slots:
         examDateKey().set(QDateTime::currentDateTime().addDays(-3)); // already past
         auto navigation = showInWindow(new MainMenuViewController);
         menuOf(*navigation)->openExamPlanner();
-        QVERIFY(qobject_cast<PlannerExamViewController*>(navigation->topViewController()));
+        QVERIFY(ScreenRegistry::standsFor(navigation->topViewController(),
+                                          ScreenKeys::plannerCountdown));
     }
 
     void feedbackIsPresentedInItsOwnNavigation_data() {
@@ -213,7 +175,7 @@ private slots:
         QTest::mouseClick(cellWithKey(menu, "feedback_title")->rippleButton, Qt::LeftButton);
         auto* presented = qobject_cast<NavigationController*>(menu->presentedViewController());
         QVERIFY(presented);
-        QVERIFY(qobject_cast<FeedbackViewController*>(presented->topViewController()));
+        QVERIFY(ScreenRegistry::standsFor(presented->topViewController(), ScreenKeys::feedback));
         QCOMPARE(int(presented->modalPresentationStyle()), style);
         QCOMPARE(navigation->viewControllers().size(), 1);
     }

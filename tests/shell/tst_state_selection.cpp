@@ -1,10 +1,15 @@
+#include "ScreenTest.h"
 #include "ShellTesting.h"
 
+#include "frame/ScreenRegistry.h"
 #include "frame/views/ButtonIconRight.h"
+#include "platform/ImageView.h"
 #include "platform/Localizer.h"
-#include "platform/NavigationController.h"
 #include "shell/LanguageSelectionViewController.h"
 #include "shell/MainMenuViewController.h"
+#include "shell/Screens.h"
+#include "shell/StateListModel.h"
+#include "shell/StateSelectionCell.h"
 #include "shell/StateSelectionViewController.h"
 #include "store/SettingsKeys.h"
 
@@ -15,37 +20,39 @@
 #include <QtTest>
 
 namespace {
-QStringList shownTitles(const StateSelectionViewController& screen) {
+QListView* listOf(const StateSelectionViewController* screen) {
+    return child<QListView>(screen, "tableView2");
+}
+
+QStringList shownTitles(const StateSelectionViewController* screen) {
     QStringList titles;
-    const QAbstractItemModel* model = screen.tableView2->model();
+    const QAbstractItemModel* model = listOf(screen)->model();
     for (int row = 0; row < model->rowCount(); ++row)
         titles.append(model->index(row, 0).data().toString());
     return titles;
 }
 
 // Taps the row at `row` at `offset` from the left edge of the row, halfway down.
-void tapRow(StateSelectionViewController& screen, int row, int offset) {
-    const QRect rect = screen.tableView2->visualRect(screen.tableView2->model()->index(row, 0));
-    QTest::mouseClick(screen.tableView2->viewport(), Qt::LeftButton, {},
+void tapRow(const StateSelectionViewController* screen, int row, int offset) {
+    QListView* list = listOf(screen);
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(rect.left() + offset, rect.center().y()));
 }
 } // namespace
 
-class TestStateSelection : public QObject {
+class TestStateSelection : public ScreenTest {
     Q_OBJECT
 private slots:
-    void initTestCase() { env = std::make_unique<ShellEnvironment>(); }
-    void init() { env->reset(); }
-    void cleanupTestCase() { env.reset(); }
+    void initTestCase() {
+        ScreenTest::initTestCase();
+        registerShellScreens(ScreenRegistry::shared());
+    }
 
     void listsEveryStateInTableOrder() {
-        StateSelectionViewController screen;
-        screen.loadViewIfNeeded();
-        const QStringList all{"Alaska", "New Jersey", "Oregon"};
-        QCOMPARE(shownTitles(screen), all);
-        QCOMPARE(screen.viewModel.states.size(), 3);
-        QCOMPARE(screen.filteredData.size(), 3);
-        QCOMPARE(screen.tableView2->visualRect(screen.tableView2->model()->index(0, 0)).height(),
+        auto* screen = openList();
+        QCOMPARE(shownTitles(screen), (QStringList{"Alaska", "New Jersey", "Oregon"}));
+        QCOMPARE(listOf(screen)->visualRect(listOf(screen)->model()->index(0, 0)).height(),
                  StateSelectionCell::rowHeight);
     }
 
@@ -60,71 +67,77 @@ private slots:
         QTest::newRow("space counts") << "w j" << QStringList{"New Jersey"};
         QTest::newRow("accent counts") << "oregón" << QStringList{};
         QTest::newRow("nothing") << "texas" << QStringList{};
+        QTest::newRow("the stored name") << "JERSEY" << QStringList{"New Jersey"};
     }
     void searchFiltersByContainedText() {
         QFETCH(QString, text);
         QFETCH(QStringList, titles);
-        StateSelectionViewController screen;
-        screen.loadViewIfNeeded();
-        screen.searchBar->setText(QStringLiteral("x"));
-        screen.searchBar->setText(text);
+        auto* screen = openList();
+        auto* searchBar = child<QLineEdit>(screen, "searchBar");
+        searchBar->setText(QStringLiteral("x"));
+        searchBar->setText(text);
         QCOMPARE(shownTitles(screen), titles);
-        QCOMPARE(screen.viewModel.filteredData.size(), titles.size());
-        QCOMPARE(screen.viewModel.states.size(), 3);
     }
 
     void cancelEndsEditingAndKeepsTheFilter() {
-        auto navigation = showInWindow(StateSelectionViewController::instantiate());
-        auto* screen = qobject_cast<StateSelectionViewController*>(navigation->topViewController());
-        navigation->activateWindow();
-        screen->searchBar->setFocus();
-        QTRY_VERIFY(screen->cancelButton()->isVisible());
-        QTest::keyClicks(screen->searchBar, QStringLiteral("new"));
-        QCOMPARE(shownTitles(*screen), QStringList{"New Jersey"});
-        QTest::mouseClick(screen->cancelButton(), Qt::LeftButton);
-        QVERIFY(!screen->cancelButton()->isVisible());
-        QVERIFY(!screen->searchBar->hasFocus());
-        QCOMPARE(screen->searchBar->text(), QStringLiteral("new"));
-        QCOMPARE(shownTitles(*screen), QStringList{"New Jersey"});
+        auto* screen = openList();
+        auto* searchBar = child<QLineEdit>(screen, "searchBar");
+        auto* cancel = child<QPushButton>(screen, "cancelButton");
+        navigation()->activateWindow();
+        QTest::mouseClick(searchBar, Qt::LeftButton);
+        QTRY_VERIFY(cancel->isVisible());
+        QTest::keyClicks(searchBar, QStringLiteral("new"));
+        QCOMPARE(shownTitles(screen), QStringList{"New Jersey"});
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(!cancel->isVisible());
+        QVERIFY(!searchBar->hasFocus());
+        QCOMPARE(searchBar->text(), QStringLiteral("new"));
+        QCOMPARE(shownTitles(screen), QStringList{"New Jersey"});
     }
 
     void tappingAStateStoresItAndOpensTheMenu() {
-        auto navigation = showInWindow(StateSelectionViewController::instantiate());
-        auto* screen = qobject_cast<StateSelectionViewController*>(navigation->topViewController());
-        screen->searchBar->setText(QStringLiteral("e"));
-        tapRow(*screen, 1, 60); // OREGON
+        auto* screen = openList();
+        child<QLineEdit>(screen, "searchBar")->setText(QStringLiteral("e"));
+        tapRow(screen, 1, 60); // OREGON
         QCOMPARE(stateSelectedKey().value(), QStringLiteral("OREGON"));
         QCOMPARE(stateSelectedIndexKey().value(), 3);
-        QVERIFY(qobject_cast<MainMenuViewController*>(navigation->topViewController()));
-        QCOMPARE(navigation->viewControllers().size(), 2);
+        QVERIFY(top<MainMenuViewController>());
+        QCOMPARE(navigation()->viewControllers().size(), 2);
 
         // Back on the list, another choice overwrites both and opens another menu.
-        navigation->pop(false);
-        QCOMPARE(shownTitles(*screen), (QStringList{"New Jersey", "Oregon"}));
-        tapRow(*screen, 0, 60);
+        navigation()->pop(false);
+        QCOMPARE(shownTitles(screen), (QStringList{"New Jersey", "Oregon"}));
+        tapRow(screen, 0, 60);
         QCOMPARE(stateSelectedKey().value(), QStringLiteral("NEW JERSEY"));
         QCOMPARE(stateSelectedIndexKey().value(), 2);
-        QCOMPARE(navigation->viewControllers().size(), 2);
+        QCOMPARE(navigation()->viewControllers().size(), 2);
     }
 
     void tapBesideTheCardChoosesNothing() {
-        auto navigation = showInWindow(StateSelectionViewController::instantiate());
-        auto* screen = qobject_cast<StateSelectionViewController*>(navigation->topViewController());
-        tapRow(*screen, 0, 4); // in the row's margin, left of the card
+        auto* screen = openList();
+        tapRow(screen, 0, 4); // in the row's margin, left of the card
         QVERIFY(!QSettings().contains(QStringLiteral("state_selected")));
-        QCOMPARE(navigation->viewControllers().size(), 1);
+        QCOMPARE(navigation()->viewControllers().size(), 1);
     }
 
-    void cellWithoutDelegateOrStateDoesNothing() {
+    void backControlPopsOneLevel() {
+        show(new ViewController);
+        auto* screen = push(StateSelectionViewController::instantiate());
+        QTest::mouseClick(child<ImageView>(screen, "backButton"), Qt::LeftButton);
+        QCOMPARE(navigation()->viewControllers().size(), 1);
+    }
+
+    // The cell reports a state only for a row that has one.
+    void cellReportsOnlyRowsWithAState() {
+        StateListModel model;
+        model.setStates({State(1, QStringLiteral("ALASKA"), 5, 4)});
         StateSelectionCell cell;
-        cell.clickOnContainer(State(1, QStringLiteral("ALASKA"), 5, 4)); // no delegate
-        {
-            StateSelectionViewController screen;
-            cell.setDelegate(&screen);
-            cell.clickOnContainer(std::nullopt);
-        }
-        cell.clickOnContainer(State(1, QStringLiteral("ALASKA"), 5, 4)); // delegate gone
-        QVERIFY(!QSettings().contains(QStringLiteral("state_selected")));
+        QSignalSpy clicked(&cell, &StateSelectionCell::stateClicked);
+        cell.clickOnContainer(QModelIndex());
+        QCOMPARE(clicked.size(), 0);
+        cell.clickOnContainer(model.index(0, 0));
+        QCOMPARE(clicked.size(), 1);
+        QCOMPARE(clicked.first().first().value<State>().title, QStringLiteral("ALASKA"));
     }
 
     void unreadableDatabaseLeavesTheListEmpty() {
@@ -136,12 +149,10 @@ private slots:
         garbage.close();
 
         ConsoleCapture console;
-        StateSelectionViewController screen;
-        screen.loadViewIfNeeded();
+        auto* screen = openList();
         QVERIFY(console.lines().contains(
             QStringLiteral("StateSelectionViewModel:setupData: Issue with db")));
-        QCOMPARE(screen.tableView2->model()->rowCount(), 0);
-        QVERIFY(screen.viewModel.states.isEmpty());
+        QCOMPARE(listOf(screen)->model()->rowCount(), 0);
 
         QFile::remove(path);
         QVERIFY(QFile::copy(QStringLiteral(FIXTURE_DB), path));
@@ -169,17 +180,19 @@ private slots:
     void languageScreenButtonsChooseAndOpenTheMenu() {
         QFETCH(bool, spanish);
         QFETCH(QString, code);
-        auto navigation = showInWindow(LanguageSelectionViewController::instantiate());
-        auto* screen =
-            qobject_cast<LanguageSelectionViewController*>(navigation->topViewController());
+        show(LanguageSelectionViewController::instantiate());
+        auto* screen = top<LanguageSelectionViewController>();
         QTest::mouseClick(spanish ? screen->btSpanish : screen->btEnglish, Qt::LeftButton);
         QCOMPARE(languageSelectedKey().value(), code);
         QCOMPARE(Localizer::currentLanguage(), code);
-        QVERIFY(qobject_cast<MainMenuViewController*>(navigation->topViewController()));
+        QVERIFY(top<MainMenuViewController>());
     }
 
 private:
-    std::unique_ptr<ShellEnvironment> env;
+    StateSelectionViewController* openList() {
+        show(StateSelectionViewController::instantiate());
+        return top<StateSelectionViewController>();
+    }
 };
 
 QTEST_MAIN(TestStateSelection)

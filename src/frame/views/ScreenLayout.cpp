@@ -1,6 +1,7 @@
 #include "frame/views/ScreenLayout.h"
 
 #include "frame/views/BackControl.h"
+#include "frame/views/Style.h"
 #include "platform/Bundle.h"
 #include "platform/ImageView.h"
 
@@ -9,7 +10,7 @@
 #include <QVBoxLayout>
 
 QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing) {
-    widget->setProperty("role", "screen");
+    setRole(widget, Role::Screen);
     widget->setAttribute(Qt::WA_StyledBackground);
     auto* column = new QVBoxLayout(widget);
     column->setContentsMargins(margins);
@@ -17,23 +18,46 @@ QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing)
     return column;
 }
 
-ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title) {
+ScreenHeader makeScreenHeader(QWidget* parent, const QString& title, const HeaderParts& parts) {
     ScreenHeader header;
     header.bar = new QWidget(parent);
-    header.bar->setProperty("role", "header");
+    setRole(header.bar, Role::Header);
     header.bar->setAttribute(Qt::WA_StyledBackground);
     header.row = new QHBoxLayout(header.bar);
     header.row->setContentsMargins(headerSideMargin, headerVerticalMargin, headerSideMargin,
                                    headerVerticalMargin);
-    header.back = makeBackControl(header.bar);
-    setNamedImage(header.back, backImage);
+    QWidget* leading = parts.leading;
+    if (!leading) {
+        header.back = makeBackControl(header.bar);
+        setNamedImage(header.back, parts.backImage);
+        leading = header.back;
+    }
     header.title = new QLabel(title, header.bar);
-    header.title->setProperty("role", "headerTitle");
+    setRole(header.title, Role::HeaderTitle);
     header.title->setAlignment(Qt::AlignCenter);
-    header.row->addWidget(header.back);
-    header.row->addWidget(header.title, 1);
-    header.row->addSpacing(backControlSize); // keeps the title centred
+    header.row->addWidget(leading);
+    if (parts.trailing) {
+        header.row->addStretch();
+        header.row->addWidget(header.title, 1);
+        header.row->addStretch();
+        header.row->addWidget(parts.trailing);
+    } else {
+        header.row->addWidget(header.title, 1);
+        header.row->addSpacing(backControlSize); // keeps the title centred
+    }
     return header;
+}
+
+BottomBar makeBottomBar(QWidget* parent, const QMargins& margins, int spacing) {
+    BottomBar bottom;
+    bottom.bar = new QWidget(parent);
+    setRole(bottom.bar, Role::BottomBar);
+    bottom.bar->setAttribute(Qt::WA_StyledBackground);
+    bottom.row = new QHBoxLayout(bottom.bar);
+    bottom.row->setContentsMargins(margins);
+    if (spacing >= 0)
+        bottom.row->setSpacing(spacing);
+    return bottom;
 }
 
 void setNamedImage(ImageView* view, const QString& name) {

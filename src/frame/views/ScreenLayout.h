@@ -1,7 +1,7 @@
 #pragma once
 
-// The frame every screen is built in: its background column, its header row with a back control
-// and a centred title, and named pictures on image views.
+// The frame every screen is built in: its background column, its header row (a back control, a
+// centred title, an optional trailing control), its bottom bar, and named pictures on image views.
 
 #include <QMargins>
 #include <QString>
@@ -15,14 +15,36 @@ class QWidget;
 // Gives `widget` the screen background and a column layout with the given margins and spacing.
 QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins = {}, int spacing = 0);
 
-// A header row (role "header") with a tappable back image on the left and a centred title.
+// What a header holds besides its title.
+struct HeaderParts {
+    // The picture of the image back control.
+    QString backImage = QStringLiteral("ic_back");
+    // A control that stands in place of the image back control (the practice page's button).
+    QWidget* leading = nullptr;
+    // A control at the right end. Without one, a space as wide as the back control balances the
+    // row and the title fills the middle; with one, the title keeps its own width, centred
+    // between the two controls.
+    QWidget* trailing = nullptr;
+};
+
+// A header row (role Header, 56 high): the back control on the left, the centred title, and the
+// trailing control or the balancing space on the right.
 struct ScreenHeader {
     QWidget* bar = nullptr;
     QHBoxLayout* row = nullptr;
-    ImageView* back = nullptr;
+    ImageView* back = nullptr; // null when a leading control was given
     QLabel* title = nullptr;
 };
-ScreenHeader makeScreenHeader(QWidget* parent, const QString& backImage, const QString& title);
+ScreenHeader makeScreenHeader(QWidget* parent, const QString& title, const HeaderParts& parts = {});
+
+// The bar under a screen's content (role BottomBar: white, a hairline on top); the caller fills
+// its row.
+struct BottomBar {
+    QWidget* bar = nullptr;
+    QHBoxLayout* row = nullptr;
+};
+BottomBar makeBottomBar(QWidget* parent, const QMargins& margins = {16, 8, 16, 8},
+                        int spacing = -1);
 
 // Shows the named image, or clears the view when the resources lack it. The name is kept in the
 // view's "imageName" property ("" when cleared).

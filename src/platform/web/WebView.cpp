@@ -1,4 +1,4 @@
-#include "platform/WebView.h"
+#include "platform/web/WebView.h"
 
 #include <QVBoxLayout>
 #include <QWebEngineView>

@@ -1,5 +1,6 @@
-#include "shell/PushScreen.h"
+#include "frame/PushScreen.h"
 
+#include "frame/ScreenRegistry.h"
 #include "platform/NavigationController.h"
 
 void pushScreen(ViewController* from, ViewController* screen) {
@@ -9,4 +10,8 @@ void pushScreen(ViewController* from, ViewController* screen) {
         navigation->push(screen, true);
     else
         screen->deleteLater();
+}
+
+void pushScreen(ViewController* from, const ScreenKey& key) {
+    pushScreen(from, ScreenRegistry::shared().instantiate(key));
 }

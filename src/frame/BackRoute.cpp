@@ -1,0 +1,67 @@
+#include "frame/BackRoute.h"
+
+#include "frame/PopToClass.h"
+#include "platform/ImageView.h"
+#include "platform/NavigationController.h"
+#include "platform/PanGestureRecognizer.h"
+#include "platform/TapGestureRecognizer.h"
+
+BackRoute::BackRoute(ViewController* screen, std::optional<ScreenKey> target)
+    : QObject(screen), screen(screen), target(target) {}
+
+void BackRoute::goBack() {
+    NavigationController* navigation = screen->navigationController();
+    if (!navigation)
+        return;
+    if (target)
+        popToViewController(navigation, *target, true);
+    else
+        navigation->pop(true);
+}
+
+void BackRoute::backTappedWithGesture(GestureRecognizer* recognizer) {
+    if (tappedOnImage(recognizer))
+        goBack();
+}
+
+bool BackRoute::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
+    if (isEdgeSwipe(screen, recognizer))
+        goBack();
+    return false; // the pop above replaces the platform's one-level pop
+}
+
+void BackRoute::takeOverEdgeSwipe() {
+    if (NavigationController* navigation = screen->navigationController()) {
+        navigation->interactivePopGestureRecognizer()->setDelegate(this);
+        navigation->interactivePopGestureRecognizer()->setEnabled(true);
+    }
+}
+
+namespace {
+BackRoute* installRoute(ViewController* screen, ImageView* back, std::optional<ScreenKey> target) {
+    auto* route = new BackRoute(screen, target);
+    auto* tap = new TapGestureRecognizer(back);
+    back->setUserInteractionEnabled(true);
+    tap->addTarget(route, [route](GestureRecognizer* g) { route->backTappedWithGesture(g); });
+    return route;
+}
+} // namespace
+
+BackRoute* routeBack(ViewController* screen, ImageView* back, const ScreenKey& target) {
+    BackRoute* route = installRoute(screen, back, target);
+    route->takeOverEdgeSwipe();
+    return route;
+}
+
+BackRoute* routeBackOneLevel(ViewController* screen, ImageView* back) {
+    return installRoute(screen, back, std::nullopt);
+}
+
+bool tappedOnImage(const GestureRecognizer* recognizer) {
+    return recognizer && qobject_cast<ImageView*>(recognizer->view()) != nullptr;
+}
+
+bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer) {
+    const NavigationController* navigation = screen->navigationController();
+    return navigation && recognizer == navigation->interactivePopGestureRecognizer();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+// The console lines the app writes, in one place: they are part of its behaviour (tests and
+// readers of the log rely on them), and a text that two writers share is shared on purpose.
+
+#include <QDebug>
+#include <QString>
+
+namespace ConsoleText {
+// Failed database work.
+inline constexpr char issueWithDb[] = "Issue with db";
+inline constexpr char dashboardIssueWithDb[] = "setupExamDashboardData:Issue with db";
+// The favourite write of a question; the quiz-answer write prints it too.
+inline constexpr char addToFavoritesIssueWithDb[] = "AddToFavorites: Issue with db";
+inline constexpr char practiceListIssueWithDb[] = "addQuestionToPracticeList: Issue with db";
+inline constexpr char favoriteSignsIssueWithDb[] =
+    "FavoritesHolder:fetchFavoriteSigns: Issue with db";
+inline constexpr char signFavoriteIssueWithDb[] =
+    "FavoritesHolder:insertOrUpdateQuestion: Issue with db";
+inline constexpr char stateListIssueWithDb[] = "StateSelectionViewModel:setupData: Issue with db";
+// A menu or dashboard entry nothing handles; written in the debug form.
+inline constexpr char unknownMenu[] = "unknown menu";
+// An entry of the main menu whose screen no library provides yet; %1 is the screen's class.
+inline constexpr char screenNotAvailable[] = "MainMenu: screen %1 is not available yet";
+// The connectivity monitor.
+inline constexpr char reachabilityStartError[] =
+    "Error occured while starting reachability notifications : ";
+inline constexpr char networkViaWifi[] = "Network available via WiFi.";
+inline constexpr char networkViaCellular[] = "Network available via Cellular Data.";
+inline constexpr char networkUnavailable[] = "Network is not available.";
+} // namespace ConsoleText
+
+// A console line as it is, the plain print.
+inline void printLine(const QString& text) {
+    qInfo().noquote() << text;
+}
+// A console line in its debug form: in quotation marks.
+inline void debugPrintLine(const QString& text) {
+    qInfo() << text;
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+// Input played as a finger would, and scenario tables: rows of input steps, each with what the
+// test expects to observe after it (the navigation stack, a lifecycle log, the page shown), as one
+// QtTest data column. A row reads as the story it tests:
+//
+//     QTest::newRow("edge drag pops") << Scenario{
+//         {dragStep("", {5, 300}, {250, 0}), {"Root"}},
+//     };
+//     ...
+//     QFETCH(Scenario, scenario);
+//     playScenario(window, scenario, [&] { return stackClasses(); });
+
+#include <QList>
+#include <QMetaType>
+#include <QPoint>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// A tap in the middle of the widget.
+void tap(QWidget* widget);
+// A drag across `area` from `from` by `by`, in ten moves a frame (16 ms) apart, then the release.
+void drag(QWidget* area, QPoint from, QPoint by);
+// A horizontal drag of `dx` pixels across `area`, from near the side it leaves, halfway down.
+void swipe(QWidget* area, int dx);
+
+// One input: a tap or a drag on the widget of that object name inside the scenario's root (the
+// root itself for an empty name).
+struct InputStep {
+    enum class Kind { Tap, Drag };
+    Kind kind = Kind::Tap;
+    QString target;
+    QPoint from; // Drag: where the finger goes down
+    QPoint by;   // Drag: how far it moves
+};
+InputStep tapStep(const QString& target);
+InputStep dragStep(const QString& target, QPoint from, QPoint by);
+
+struct ScenarioStep {
+    InputStep input;
+    QStringList expected; // what `observe` returns once the step has taken effect
+};
+using Scenario = QList<ScenarioStep>;
+
+// Plays the steps on `root` in order; after each, waits for `observe` to return the step's
+// expectation (events posted for the next turn of the run loop included) and fails the test,
+// naming the step, when it does not.
+void playScenario(QWidget* root, const Scenario& scenario,
+                  const std::function<QStringList()>& observe);
+
+Q_DECLARE_METATYPE(Scenario)

@@ -1,0 +1,94 @@
+#include "Scenario.h"
+#include "ScreenTest.h"
+
+#include "frame/BackRoute.h"
+#include "frame/ScreenRegistry.h"
+#include "platform/ImageView.h"
+
+#include <QtTest>
+
+namespace {
+constexpr ScreenKey menuKey = ScreenKeys::inMain("MenuScreen");
+
+// A screen whose back control leads to the menu (and takes over the edge swipe), or one level.
+class RoutedScreen final : public ViewController {
+public:
+    explicit RoutedScreen(bool toMenu) : toMenu(toMenu) { setObjectName(QStringLiteral("routed")); }
+
+protected:
+    void loadView() override {
+        back = new ImageView(this);
+        back->setObjectName(QStringLiteral("backButton"));
+        back->setGeometry(8, 8, 40, 40);
+    }
+    void viewDidLoad() override {
+        if (toMenu)
+            routeBack(this, back, menuKey);
+        else
+            routeBackOneLevel(this, back);
+    }
+
+private:
+    bool toMenu;
+    ImageView* back = nullptr;
+};
+
+ViewController* named(const char* name) {
+    auto* screen = new ViewController;
+    screen->setObjectName(QString::fromLatin1(name));
+    return screen;
+}
+
+// A left-edge drag across the window, as a finger swipes back.
+const InputStep edgeSwipe = dragStep(QString(), {5, 400}, {280, 0});
+} // namespace
+
+class TestBackRoute : public ScreenTest {
+    Q_OBJECT
+private slots:
+    void backTapAndEdgeSwipe_data() {
+        QTest::addColumn<bool>("toMenu");
+        QTest::addColumn<Scenario>("scenario");
+        QTest::newRow("back control to the menu")
+            << true << Scenario{{tapStep("backButton"), {"menu"}}};
+        QTest::newRow("edge swipe to the menu") << true << Scenario{{edgeSwipe, {"menu"}}};
+        QTest::newRow("back control one level")
+            << false << Scenario{{tapStep("backButton"), {"menu", "middle"}}};
+        // Not taken over, the swipe stays the platform's one-level pop.
+        QTest::newRow("edge swipe one level")
+            << false << Scenario{{edgeSwipe, {"menu", "middle"}}, {edgeSwipe, {"menu"}}};
+    }
+    void backTapAndEdgeSwipe() {
+        QFETCH(bool, toMenu);
+        QFETCH(Scenario, scenario);
+        ViewController* menu = named("menu");
+        ScreenRegistry::markAs(menu, menuKey);
+        show(menu);
+        push(named("middle"));
+        push(new RoutedScreen(toMenu));
+        playScenario(navigation(), scenario, [this] { return stackNames(); });
+    }
+
+    // Only a tap on the image navigates.
+    void backTapOffTheImageDoesNothing() {
+        show(named("menu"));
+        ScreenRegistry::markAs(navigation()->topViewController(), menuKey);
+        push(named("middle"));
+        auto* routed = push(new RoutedScreen(true));
+        auto* route = routed->findChild<BackRoute*>();
+        QVERIFY(route);
+        route->backTappedWithGesture(nullptr);
+        QCOMPARE(stackNames(), (QStringList{"menu", "middle", "routed"}));
+    }
+
+private:
+    QStringList stackNames() const {
+        QStringList names;
+        for (const ViewController* screen : navigation()->viewControllers())
+            names.append(screen->objectName());
+        return names;
+    }
+};
+
+QTEST_MAIN(TestBackRoute)
+#include "tst_backroute.moc"
