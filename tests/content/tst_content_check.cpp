@@ -101,6 +101,10 @@ private slots:
             << question(502, "What is the BAC limit for drivers under 21?", {"0.02%", "0.08%"}, 1)
             << question(600, "What BAC limit do drivers under 21 have?", {"0.02%", "0.08%"}, 1)
             << true << false;
+        QTest::newRow("ids from two groups")
+            << question(377, "What is the BAC limit for drivers under 21?", {"0.02%", "0.08%"}, 1)
+            << question(502, "What BAC limit do drivers under 21 have?", {"0.02%", "0.08%"}, 1)
+            << true << false;
         QTest::newRow("Spanish accents do not hide a copy")
             << question(610, "¿Qué significa esta señal?", {"Camión prohibido", "Curva"}, 1,
                         "r5_2_no_trucks")
@@ -113,7 +117,7 @@ private slots:
         QFETCH(Question, second);
         QFETCH(bool, flagged);
         QFETCH(bool, spanish);
-        const Limits limits{.allowedTwins = {502, 563, 575}};
+        const Limits limits{.allowedGroups = {{502, 563, 575}, {377, 378}}};
         const Report report =
             check({first, second}, spanish ? Language::Spanish : Language::English, limits);
         QCOMPARE(report.nearDuplicates.size(), flagged ? 1 : 0);

@@ -60,7 +60,14 @@ int main(int argc, char* argv[]) {
         err << "usage: content-check <content dir>\n";
         return 2;
     }
-    const Limits limits{.allowedTwins = {502, 563, 575}};
+    // Each group was read question by question: its members ask different facts, or the same
+    // fact on purpose.
+    const Limits limits{.allowedGroups = {
+                            {502, 563, 575}, // the under-21 alcohol limit, shown per state
+                            {501, 502},      // the adult limit and the under-21 limit
+                            {490, 491, 492}, // parking uphill, downhill, and where there is no curb
+                            {377, 378},      // a solid and a broken yellow line on your side
+                        }};
     bool passed = true;
     const QList<std::pair<QString, Language>> languages = {
         {QStringLiteral("en"), Language::English}, {QStringLiteral("es"), Language::Spanish}};

@@ -69,6 +69,12 @@ double similarity(const Question& a, const Question& b, Language language) {
     return double(QSet<QString>(first).intersect(second).size()) / double(together);
 }
 
+bool Limits::allowed(qint64 first, qint64 second) const {
+    return std::any_of(allowedGroups.begin(), allowedGroups.end(), [&](const QSet<qint64>& group) {
+        return group.contains(first) && group.contains(second);
+    });
+}
+
 bool rightOptionStrictlyLongest(const Question& question) {
     const qsizetype right = question.rightOption().size();
     for (int index = 0; index < question.options.size(); ++index) {
@@ -89,7 +95,7 @@ Report check(const QList<Question>& questions, Language language, const Limits& 
             const Question& b = questions.at(j);
             if (!a.image.isEmpty() && !b.image.isEmpty() && a.image != b.image)
                 continue;
-            if (limits.allowedTwins.contains(a.id) && limits.allowedTwins.contains(b.id))
+            if (limits.allowed(a.id, b.id))
                 continue;
             const double value = similarity(a, b, language);
             if (value >= limits.duplicateSimilarity)

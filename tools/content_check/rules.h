@@ -30,12 +30,18 @@ struct NearDuplicate {
 };
 
 struct Limits {
-    // Word-set similarity at or above which two questions count as asking the same thing.
-    double duplicateSimilarity = 0.62;
+    // Word-set similarity at or above which two questions count as asking the same thing. In the
+    // bank as first written, every pair at 0.5 or more was a copy or a close rewording, apart
+    // from a few pairs where one changed word changes the fact (uphill or downhill); below 0.5
+    // lie neighbouring facts such as the left-turn and right-turn hand signals.
+    double duplicateSimilarity = 0.5;
     // The largest share of questions whose right option may be strictly the longest.
     double strictlyLongestShare = 0.30;
-    // Ids that deliberately ask the same fact (the under-21 alcohol limit, shown per state).
-    QSet<qint64> allowedTwins;
+    // Groups of ids that share most of their words on purpose; two ids of one group are never
+    // near-duplicates.
+    QList<QSet<qint64>> allowedGroups;
+
+    bool allowed(qint64 first, qint64 second) const;
 };
 
 struct Report {
