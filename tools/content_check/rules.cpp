@@ -60,13 +60,17 @@ QSet<QString> contentWords(const QString& text, Language language) {
     return words;
 }
 
-double similarity(const Question& a, const Question& b, Language language) {
-    const QSet<QString> first = contentWords(a.text + ' ' + a.rightOption(), language);
-    const QSet<QString> second = contentWords(b.text + ' ' + b.rightOption(), language);
-    const qsizetype together = QSet<QString>(first).unite(second).size();
-    if (together == 0)
-        return 0.0;
-    return double(QSet<QString>(first).intersect(second).size()) / double(together);
+double similarity(const QSet<QString>& first, const QSet<QString>& second) {
+    const QSet<QString>& smaller = first.size() <= second.size() ? first : second;
+    const QSet<QString>& larger = first.size() <= second.size() ? second : first;
+    const auto shared = std::count_if(smaller.begin(), smaller.end(),
+                                      [&](const QString& word) { return larger.contains(word); });
+    const qsizetype together = first.size() + second.size() - shared;
+    return together == 0 ? 0.0 : double(shared) / double(together);
+}
+
+QSet<QString> questionWords(const Question& question, Language language) {
+    return contentWords(question.text + ' ' + question.rightOption(), language);
 }
 
 bool Limits::allowed(qint64 first, qint64 second) const {
@@ -87,6 +91,9 @@ bool rightOptionStrictlyLongest(const Question& question) {
 Report check(const QList<Question>& questions, Language language, const Limits& limits) {
     Report report;
     report.total = int(questions.size());
+    QList<QSet<QString>> words;
+    for (const Question& question : questions)
+        words.append(questionWords(question, language));
     for (qsizetype i = 0; i < questions.size(); ++i) {
         const Question& a = questions.at(i);
         if (rightOptionStrictlyLongest(a))
@@ -97,7 +104,7 @@ Report check(const QList<Question>& questions, Language language, const Limits& 
                 continue;
             if (limits.allowed(a.id, b.id))
                 continue;
-            const double value = similarity(a, b, language);
+            const double value = similarity(words.at(i), words.at(j));
             if (value >= limits.duplicateSimilarity)
                 report.nearDuplicates.append({std::min(a.id, b.id), std::max(a.id, b.id), value});
         }

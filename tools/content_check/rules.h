@@ -59,9 +59,12 @@ struct Report {
 // little words ("the", "de", …) that every question shares. Negations stay: they change the fact.
 QSet<QString> contentWords(const QString& text, Language language);
 
-// Jaccard similarity of the content words of each question's text and right option, so that
-// a fact asked one way round and answered the other way round still matches.
-double similarity(const Question& a, const Question& b, Language language);
+// Jaccard similarity of two word sets: the words they share over all their words.
+double similarity(const QSet<QString>& first, const QSet<QString>& second);
+
+// The content words of a question's text and right option together, so that a fact asked one
+// way round and answered the other way round still matches.
+QSet<QString> questionWords(const Question& question, Language language);
 
 // True when the right option has more characters than every other option.
 bool rightOptionStrictlyLongest(const Question& question);
