@@ -13,6 +13,10 @@ fail() {
     exit 1
 }
 
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh installs it"
+done
+
 prefix=$work/prefix
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
 prefix=$(realpath "$prefix")
