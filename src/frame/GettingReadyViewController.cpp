@@ -1,5 +1,7 @@
 #include "frame/GettingReadyViewController.h"
 
+#include "platform/Localizer.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -7,7 +9,7 @@ void GettingReadyViewController::loadView() {
     setProperty("role", QStringLiteral("screen"));
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
-    auto* message = new QLabel(tr("Getting things ready…"), this);
+    auto* message = new QLabel(L("getting_ready"), this);
     message->setProperty("role", QStringLiteral("subtitle"));
     message->setAlignment(Qt::AlignCenter);
     layout->addWidget(message);

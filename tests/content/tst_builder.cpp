@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include <QtTest>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -62,12 +64,7 @@ class TestBuilder : public QObject {
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    void write(const QString& name, const QByteArray& text) {
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void write(const QString& name, const QByteArray& text) { writeTestFile(path(name), text); }
 
     Run build() const {
         QProcess process;
