@@ -10,6 +10,7 @@ packages=(
     libsqlitecpp-dev libsqlite3-dev
     fonts-roboto fonts-roadgeek
     xvfb xauth
+    desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

@@ -1,4 +1,5 @@
 #include "frame/AppDelegate.h"
+#include "frame/FirstFrameQuit.h"
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Bundle.h"
@@ -62,6 +63,8 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setOrganizationName(QStringLiteral("permit-study"));
     QCoreApplication::setApplicationName(QStringLiteral("permit-study"));
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Permit Study"));
+    // Ties the window to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.example.PermitStudy"));
     if (!contentDatabasePresent())
         return 1;
     loadFonts();
@@ -80,5 +83,6 @@ int main(int argc, char* argv[]) {
 
     SceneDelegate scene;
     scene.willConnect(registry);
+    FirstFrameQuit::installIfRequested(scene.navigationController());
     return app.exec();
 }

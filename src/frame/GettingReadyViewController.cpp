@@ -1,6 +1,7 @@
 #include "frame/GettingReadyViewController.h"
 
 #include "frame/views/Style.h"
+#include "platform/Localizer.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -9,7 +10,7 @@ void GettingReadyViewController::loadView() {
     setRole(this, Role::Screen);
     setAttribute(Qt::WA_StyledBackground);
     auto* layout = new QVBoxLayout(this);
-    auto* message = new QLabel(tr("Getting things ready…"), this);
+    auto* message = new QLabel(L("getting_ready"), this);
     setRole(message, Role::Subtitle);
     message->setAlignment(Qt::AlignCenter);
     layout->addWidget(message);

@@ -10,8 +10,23 @@ Bundle& Bundle::main() {
     return bundle;
 }
 
+// Set by the build, so that it follows the install layout.
+#ifndef PERMIT_INSTALLED_BUNDLE
+#error "PERMIT_INSTALLED_BUNDLE (the installed resource folder relative to the executable) is unset"
+#endif
+
 QString Bundle::resourcePath() const {
-    return overridePath.isEmpty() ? QCoreApplication::applicationDirPath() : overridePath;
+    return overridePath.isEmpty() ? resourceFolderFor(QCoreApplication::applicationDirPath())
+                                  : overridePath;
+}
+
+QString Bundle::resourceFolderFor(const QString& executableFolder) {
+    const QFileInfo installed(QDir(executableFolder).filePath(installedLocation()));
+    return installed.isDir() ? installed.canonicalFilePath() : executableFolder;
+}
+
+QString Bundle::installedLocation() {
+    return QStringLiteral(PERMIT_INSTALLED_BUNDLE);
 }
 
 QString Bundle::path(const QString& name, const QString& type, const QString& subdirectory) const {

@@ -1,7 +1,8 @@
 #pragma once
 
-// The application's resources, which lie beside the executable (the "main bundle"), and the
-// per-user application-support folder. Tests point both at temporary folders.
+// The application's resources (the "main bundle") and the per-user application-support folder.
+// The resources lie beside the executable in the build tree, and in the data folder of an
+// installed copy. Tests point both at temporary folders.
 
 #include <QString>
 
@@ -9,12 +10,18 @@ class Bundle {
 public:
     static Bundle& main();
 
-    // The folder the resources lie in: the executable's folder unless overridden.
+    // The folder the resources lie in: resourceFolderFor(the executable's folder) unless
+    // overridden.
     QString resourcePath() const;
+    // The installed data folder when `executableFolder` has one beside it (for /usr/bin, the
+    // folder /usr/share/<app>), else `executableFolder` itself, as in the build tree.
+    static QString resourceFolderFor(const QString& executableFolder);
+    // Where an install puts the resources, relative to the executable's folder.
+    static QString installedLocation();
     // Path of the resource `name`.`type` (in `subdirectory` when given); empty when it is missing.
     QString path(const QString& name, const QString& type, const QString& subdirectory = {}) const;
 
-    // Points the bundle at another folder; an empty path restores the executable's folder.
+    // Points the bundle at another folder; an empty path restores the default.
     void setResourcePath(const QString& folder) { overridePath = folder; }
 
 private:

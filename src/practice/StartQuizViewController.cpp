@@ -60,7 +60,8 @@ void StartQuizViewController::loadView() {
     auto* figures = new QGridLayout;
     figures->setHorizontalSpacing(12);
     figures->setVerticalSpacing(6);
-    const char* captions[] = {"exam_intro_questions", "exam_intro_passing", "exam_intro_time"};
+    const char* captions[] = {QT_TRID_NOOP("exam_intro_questions"),
+                              QT_TRID_NOOP("exam_intro_passing"), QT_TRID_NOOP("exam_intro_time")};
     PaddingLabel** figureLabels[] = {&questionsLabel, &passingLabel, &timeLabel};
     for (int column = 0; column < 3; ++column) {
         auto* figure = new PaddingLabel(this);

@@ -38,8 +38,8 @@ void LanguageSelectionViewController::loadView() {
         button->setCursor(Qt::PointingHandCursor);
         return button;
     };
-    btEnglish = languageButton("language_english", QStringLiteral("lang_en"));
-    btSpanish = languageButton("language_spanish", QStringLiteral("lang_es"));
+    btEnglish = languageButton(QT_TRID_NOOP("language_english"), QStringLiteral("lang_en"));
+    btSpanish = languageButton(QT_TRID_NOOP("language_spanish"), QStringLiteral("lang_es"));
     column->addStretch(1);
     column->addWidget(picture);
     column->addWidget(title);

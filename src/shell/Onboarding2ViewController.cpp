@@ -32,8 +32,8 @@ void Onboarding2ViewController::loadView() {
         button->setIconSize({flagSize, flagSize});
         return button;
     };
-    btEnglish = languageButton("language_english", QStringLiteral("lang_en"));
-    btSpanish = languageButton("language_spanish", QStringLiteral("lang_es"));
+    btEnglish = languageButton(QT_TRID_NOOP("language_english"), QStringLiteral("lang_en"));
+    btSpanish = languageButton(QT_TRID_NOOP("language_spanish"), QStringLiteral("lang_es"));
     content->addWidget(btEnglish);
     content->addWidget(btSpanish);
     connect(btEnglish, &QPushButton::clicked, this, &Onboarding2ViewController::onEnglishSelected);

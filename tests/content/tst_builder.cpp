@@ -1,3 +1,5 @@
+#include "TestFiles.h"
+
 #include <QtTest>
 
 #include <SQLiteCpp/SQLiteCpp.h>
@@ -36,6 +38,13 @@ QByteArray array(const QList<QJsonObject>& objects) {
     return QJsonDocument(items).toJson();
 }
 
+// Questions 1 and 2 with the "exp" of question 2 written as `member`: raw JSON text in place of
+// `"exp": …`, for what a JSON writer cannot produce (repeated keys, bad escapes, bad bytes).
+QByteArray withRawExp(const QByteArray& member) {
+    QByteArray text = array({question(1), with(question(2), "exp", "@@")});
+    return text.replace("\"exp\": \"@@\"", member);
+}
+
 QString text(SQLite::Database& db, const std::string& sql) {
     return QString::fromStdString(db.execAndGet(sql).getString());
 }
@@ -55,12 +64,7 @@ class TestBuilder : public QObject {
 
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    void write(const QString& name, const QByteArray& text) {
-        QDir().mkpath(QFileInfo(path(name)).absolutePath());
-        QFile file(path(name));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(text);
-    }
+    void write(const QString& name, const QByteArray& text) { writeTestFile(path(name), text); }
 
     Run build() const {
         QProcess process;
@@ -164,6 +168,76 @@ private slots:
                                         << QStringList{"states.json: item 1:", "pass mark 0"};
         QTest::newRow("duplicate state id") << states << array({state(1, 2, 1), state(1, 1, 1)})
                                             << QStringList{"states.json: item 1:", "duplicate id"};
+
+        // An empty list would ship an app with no states to choose or no signs to show.
+        QTest::newRow("no states")
+            << states << QByteArray("[]") << QStringList{"states.json: holds no items"};
+        QTest::newRow("no English signs") << "content/signs/en.json" << QByteArray(" [ ] ")
+                                          << QStringList{"signs/en.json: holds no items"};
+        QTest::newRow("no Spanish signs") << "content/signs/es.json" << QByteArray("[]")
+                                          << QStringList{"signs/es.json: holds no items"};
+        QTest::newRow("empty question file")
+            << es << QByteArray("[]") << QStringList{"questions/es/q.json: holds no items"};
+
+        // A repeated key would silently keep its last value.
+        QTest::newRow("repeated key") << en << withRawExp(R"("exp": "First.", "exp": "Second.")")
+                                      << QStringList{"q.json: item 2:", "repeated key \"exp\""};
+        QTest::newRow("repeated key spelled with an escape")
+            << en << withRawExp(R"("exp": "First.", "\u0065xp": "Second.")")
+            << QStringList{"q.json: item 2:", "repeated key \"exp\""};
+        QTest::newRow("repeated key in a state")
+            << states
+            << QByteArray(R"([{"id": 1, "title": "A", "title": "B", "total": 1, "correct": 1}])")
+            << QStringList{"states.json: item 1:", "repeated key \"title\""};
+        QTest::newRow("repeated key before the id")
+            << "content/signs/en.json"
+            << QByteArray(R"([{"image": "pic", "image": "pic", "id": 1, "details": "Stop",)"
+                          R"( "category": "regulation"}])")
+            << QStringList{"signs/en.json: item 1:", "repeated key \"image\""};
+
+        // Text the database must not hold: a NUL, half a surrogate pair, bytes that are no UTF-8.
+        QTest::newRow("NUL escape") << en << withRawExp(R"("exp": "Be\u0000cause.")")
+                                    << QStringList{"q.json: item 2:", "\"exp\"", "NUL"};
+        QTest::newRow("lone high surrogate")
+            << en << withRawExp(R"("exp": "Be\ud83dcause.")")
+            << QStringList{"q.json: item 2:", "\"exp\"", "lone surrogate"};
+        QTest::newRow("high surrogate at the end")
+            << en << withRawExp(R"("exp": "Because\uD83D")")
+            << QStringList{"q.json: item 2:", "\"exp\"", "lone surrogate"};
+        QTest::newRow("lone low surrogate")
+            << en << withRawExp(R"("exp": "\ude97Because.")")
+            << QStringList{"q.json: item 2:", "\"exp\"", "lone surrogate"};
+        QTest::newRow("two high surrogates")
+            << en << withRawExp(R"("exp": "\ud83d\ud83d")")
+            << QStringList{"q.json: item 2:", "\"exp\"", "lone surrogate"};
+        QTest::newRow("byte that is no UTF-8")
+            << en
+            << withRawExp("\"exp\": \"Be\xff"
+                          "cause.\"")
+            << QStringList{"q.json: item 2:", "\"exp\"", "not valid UTF-8"};
+        QTest::newRow("encoded surrogate") << en
+                                           << withRawExp("\"exp\": \"Be\xed\xa0\x80"
+                                                         "cause.\"")
+                                           << QStringList{"q.json: item 2:", "not valid UTF-8"};
+        QTest::newRow("overlong encoding") << en
+                                           << withRawExp("\"exp\": \"Be\xc0\xaf"
+                                                         "cause.\"")
+                                           << QStringList{"q.json: item 2:", "not valid UTF-8"};
+        QTest::newRow("key that is no UTF-8")
+            << en << withRawExp("\"e\xe2\x82xp\": \"Because.\"")
+            << QStringList{"q.json: item 2:", "a key is not valid UTF-8"};
+
+        // Field lengths have limits well above the longest real entry.
+        QTest::newRow("overlong explanation")
+            << en << questions(with(q2, "exp", QString(100000, QLatin1Char('x'))))
+            << QStringList{"q.json: item 2:", "\"exp\" is 100000 characters long"};
+        QTest::newRow("overlong sign name")
+            << "content/signs/es.json"
+            << array({with(sign(1), "details", QString(5000, QLatin1Char('x')))})
+            << QStringList{"signs/es.json: item 1:", "\"details\" is 5000 characters long"};
+        QTest::newRow("overlong state title")
+            << states << array({with(state(1, 2, 1), "title", QString(500, QLatin1Char('X')))})
+            << QStringList{"states.json: item 1:", "\"title\" is 500 characters long"};
     }
 
     void refusesBadContent() {
@@ -181,6 +255,30 @@ private slots:
             QVERIFY2(run.errors.contains(fragment), qPrintable(run.errors));
         QVERIFY(!QFile::exists(path("out/rok_exam.db")));
         QVERIFY(!QFile::exists(path("out/rok_exam.db.part")));
+    }
+
+    // Empty in both languages, the lists agree with each other, yet the app would show no signs.
+    void refusesAnEmptyCatalogue() {
+        write("content/signs/en.json", "[]");
+        write("content/signs/es.json", "[]");
+        const Run run = build();
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.errors.contains("signs/en.json: holds no items"), qPrintable(run.errors));
+        QVERIFY2(run.errors.contains("signs/es.json: holds no items"), qPrintable(run.errors));
+    }
+
+    // Escapes, brackets and key-like text inside strings, a surrogate pair and multi-byte
+    // characters are content, not structure: the build takes them and stores them as written.
+    // (A plain literal: the meta-object compiler misreads a raw one that holds \\".)
+    void keepsTextThatLooksLikeStructure() {
+        write("content/questions/en/q.json",
+              withRawExp("\"exp\": \"Say \\\"exp\\\": {\\\"a\\\": [1, 2]}, \\ud83d\\ude97 "
+                         "ñ\\u00e9 \\\\\""));
+        const Run run = build();
+        QVERIFY2(run.exitCode == 0, qPrintable(run.errors));
+        SQLite::Database db(path("out/rok_exam.db").toStdString());
+        QCOMPARE(text(db, "SELECT exp FROM question_en WHERE id = 2"),
+                 QString::fromUtf8("Say \"exp\": {\"a\": [1, 2]}, \U0001F697 ñé \\"));
     }
 
     void writesTablesColumnsAndStorageClasses() {

@@ -20,6 +20,34 @@ private slots:
         QCOMPARE(Bundle::main().path(self, {}), QCoreApplication::applicationFilePath());
     }
 
+    // An installed copy keeps its resources in its data folder; the build tree beside the
+    // executable. A file where the data folder would be is not one.
+    void resourceFolderOfEachLayout_data() {
+        QTest::addColumn<QString>("installedEntry"); // "dir", "file" or "" (nothing)
+        QTest::addColumn<bool>("expectInstalled");
+        QTest::newRow("installed") << "dir" << true;
+        QTest::newRow("build tree") << "" << false;
+        QTest::newRow("file in place of the data folder") << "file" << false;
+    }
+
+    void resourceFolderOfEachLayout() {
+        QFETCH(QString, installedEntry);
+        QFETCH(bool, expectInstalled);
+        QTemporaryDir prefix;
+        const QString bin = QDir(prefix.path()).filePath(QStringLiteral("bin"));
+        QVERIFY(QDir().mkpath(bin));
+        const QString installed = QDir::cleanPath(QDir(bin).filePath(Bundle::installedLocation()));
+        QVERIFY(!installed.startsWith(bin)); // a folder of its own beside bin/
+        if (installedEntry == QLatin1String("dir"))
+            QVERIFY(QDir().mkpath(installed));
+        if (installedEntry == QLatin1String("file")) {
+            QVERIFY(QDir().mkpath(QFileInfo(installed).absolutePath()));
+            QVERIFY(QFile(installed).open(QIODevice::WriteOnly));
+        }
+        const QString expected = expectInstalled ? QFileInfo(installed).canonicalFilePath() : bin;
+        QCOMPARE(Bundle::resourceFolderFor(bin), expected);
+    }
+
     void pathOfNamedResource() {
         QTemporaryDir dir;
         QDir(dir.path()).mkdir(QStringLiteral("images"));

@@ -1,4 +1,5 @@
 #include "loader.h"
+#include "rawjson.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,25 +14,50 @@ enum class Type { Integer, Text };
 struct Field {
     const char* key;
     Type type;
+    qsizetype maxLength = 0; // for text: the most characters it may hold
 };
 using Schema = QList<Field>;
 
+// Text limits sit well above the longest real entry (a question of about 170 characters, an
+// option of about 100, an explanation of about 220, a sign name of about 70, a state name of 17,
+// image names of about 40), so that only a fault, such as a pasted file or a runaway string,
+// reaches them, never a long but real entry.
 const Schema stateSchema{{"id", Type::Integer},
-                         {"title", Type::Text},
+                         {"title", Type::Text, 60},
                          {"total", Type::Integer},
                          {"correct", Type::Integer}};
-const Schema questionSchema{
-    {"id", Type::Integer}, {"question", Type::Text}, {"answer", Type::Text}, {"a", Type::Text},
-    {"b", Type::Text},     {"c", Type::Text},        {"d", Type::Text},      {"image", Type::Text},
-    {"exp", Type::Text},   {"category", Type::Text}};
+const Schema questionSchema{{"id", Type::Integer},     {"question", Type::Text, 600},
+                            {"answer", Type::Text, 8}, {"a", Type::Text, 300},
+                            {"b", Type::Text, 300},    {"c", Type::Text, 300},
+                            {"d", Type::Text, 300},    {"image", Type::Text, 100},
+                            {"exp", Type::Text, 1000}, {"category", Type::Text, 100}};
 const Schema signSchema{{"id", Type::Integer},
-                        {"image", Type::Text},
-                        {"details", Type::Text},
-                        {"category", Type::Text}};
+                        {"image", Type::Text, 100},
+                        {"details", Type::Text, 200},
+                        {"category", Type::Text, 100}};
 
 bool isInteger(const QJsonValue& value) {
     const double number = value.toDouble();
     return value.isDouble() && std::trunc(number) == number && std::abs(number) < 9.0e15;
+}
+
+Problems textProblems(const QString& text, const Field& field, const QString& where) {
+    Problems problems;
+    if (text.size() > field.maxLength)
+        problems << where + QStringLiteral("field \"%1\" is %2 characters long; at most %3")
+                                .arg(field.key)
+                                .arg(text.size())
+                                .arg(field.maxLength);
+    // The app reads text from the database as C strings, which end at a NUL.
+    if (text.contains(QChar(u'\0')))
+        problems << where + QStringLiteral("field \"%1\" holds a NUL character").arg(field.key);
+    return problems;
+}
+
+// "<file>: item <id>: ", or by position ("item #2") for an item without a usable id.
+QString itemWhere(const QString& path, qsizetype index, const QString& id) {
+    return id.isEmpty() ? QStringLiteral("%1: item #%2: ").arg(path).arg(index + 1)
+                        : QStringLiteral("%1: item %2: ").arg(path, id);
 }
 
 // The problems of one object against its schema; empty when it fits.
@@ -45,6 +71,8 @@ Problems schemaProblems(const QJsonObject& object, const Schema& schema, const Q
             problems << where + QStringLiteral("field \"%1\" must be %2")
                                     .arg(field.key,
                                          field.type == Type::Integer ? "an integer" : "a string");
+        else if (field.type == Type::Text)
+            problems << textProblems(value.toString(), field, where);
     }
     for (const QString& key : object.keys()) {
         const bool known = std::any_of(schema.begin(), schema.end(),
@@ -61,8 +89,18 @@ QList<Item> loadFile(const QString& path, const Schema& schema, Problems& proble
         problems << path + QStringLiteral(": cannot be read");
         return {};
     }
+    const QByteArray bytes = file.readAll();
+    const RawScan scan = scanRawJson(bytes);
+    if (!scan.problems.isEmpty()) {
+        for (const RawProblem& problem : scan.problems)
+            problems << (problem.item < 0
+                             ? path + QStringLiteral(": ")
+                             : itemWhere(path, problem.item, scan.ids.at(problem.item))) +
+                            problem.message;
+        return {};
+    }
     QJsonParseError error;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         problems << QStringLiteral("%1: malformed JSON at offset %2: %3")
                         .arg(path)
@@ -76,13 +114,13 @@ QList<Item> loadFile(const QString& path, const Schema& schema, Problems& proble
     }
     QList<Item> items;
     const QJsonArray array = document.array();
+    if (array.isEmpty())
+        problems << path + QStringLiteral(": holds no items");
     for (qsizetype index = 0; index < array.size(); ++index) {
         const QJsonObject object = array.at(index).toObject();
         const QJsonValue id = object.value(QStringLiteral("id"));
-        // Items without a usable id are named by their position.
-        const QString where = isInteger(id)
-                                  ? QStringLiteral("%1: item %2: ").arg(path).arg(id.toInteger())
-                                  : QStringLiteral("%1: item #%2: ").arg(path).arg(index + 1);
+        const QString where =
+            itemWhere(path, index, isInteger(id) ? QString::number(id.toInteger()) : QString());
         const Problems found = array.at(index).isObject()
                                    ? schemaProblems(object, schema, where)
                                    : Problems{where + QStringLiteral("must be an object")};

@@ -21,6 +21,7 @@ BLUE = "#00468b"
 BROWN = "#6a3e1f"
 FYG = "#c4e000"  # fluorescent yellow-green
 PURPLE = "#5b2c86"
+SMV_ORANGE = "#ff5a1f"  # the fluorescent orange of the slow-moving-vehicle emblem
 EDGE = "#9a9a9a"  # the sheet's edge, so white signs show on a white page
 
 FONT_DIR = "/usr/share/fonts/truetype/roadgeek/"
@@ -211,6 +212,10 @@ class Sign:
         return self.add(f'<g transform="translate({num(cx - size / 2)} {num(cy - size / 2)}) '
                         f'scale({k:.4f}){rot}">{fragment}</g>')
 
+    def place(self, other, x, y):
+        """Draws another sign with its top left corner at (x, y): plaques and assemblies."""
+        return self.add(f'<g transform="translate({num(x)} {num(y)})">' + "\n".join(other.items) + "</g>")
+
     def svg(self):
         pad = 0.1
         body = "\n".join(self.items)
@@ -369,16 +374,56 @@ def car_rear(color=BLACK):
 
 
 def deer(color=BLACK):
-    """A deer leaping to the right."""
-    body = '<ellipse cx="50" cy="50" rx="25" ry="12" transform="rotate(-12 50 50)" fill="%s"/>' % color
-    head_ = '<ellipse cx="81" cy="22" rx="9" ry="5.5" transform="rotate(25 81 22)" fill="%s"/>' % color
-    legs = [[(68, 54), (82, 66), (90, 78)], [(63, 57), (75, 71), (81, 84)],
-            [(33, 55), (20, 64), (8, 70)], [(37, 58), (26, 71), (15, 80)]]
-    return (body + head_ + line([(64, 46), (76, 24)], 11, color, "round")
-            + line([(77, 16), (73, 4)], 3, color, "round") + line([(75, 10), (66, 6)], 3, color, "round")
-            + line([(80, 15), (85, 5)], 3, color, "round") + line([(74, 18), (68, 14)], 4.5, color, "round")
-            + "".join(line(leg, 6.5, color, "round", "round") for leg in legs)
-            + line([(28, 44), (21, 38)], 6, color, "round"))
+    """A deer leaping to the right, kept well inside a diamond's border (|x - 50| + |y - 50| < 66)."""
+    body = '<ellipse cx="46" cy="54" rx="27" ry="12" transform="rotate(-12 46 54)" fill="%s"/>' % color
+    head_ = '<ellipse cx="80" cy="27" rx="9" ry="5.5" transform="rotate(30 80 27)" fill="%s"/>' % color
+    antlers = (line([(74, 21), (68, 9)], 3.2, color, "round") + line([(70, 13), (62, 12)], 3, color, "round")
+               + line([(77, 20), (79, 8)], 3.2, color, "round") + line([(78, 13), (84, 10)], 3, color, "round"))
+    legs = [[(66, 52), (78, 58), (80, 68)], [(62, 58), (74, 68), (82, 76)],
+            [(30, 60), (18, 66), (6, 70)], [(32, 62), (24, 74), (16, 82)]]
+    return (body + head_ + antlers + line([(62, 48), (74, 28)], 11, color, "round")
+            + line([(76, 24), (72, 18)], 4, color, "round")
+            + "".join(line(leg, 7, color, "round", "round") for leg in legs)
+            + line([(21, 51), (16, 47)], 5, color, "round"))
+
+
+def school_bus(color=BLACK, bg=FYG):
+    """A whole school bus seen from the side, facing left: hood, body, windows, two wheels."""
+    windows = "".join(fill(rect_pts_d(32 + 13 * i, 36, 9, 10), bg) for i in range(5))
+    wheels = "".join(dot(x, 70, 9, color) + ring(x, 70, 10.2, 2.4, bg) for x in (22, 76))
+    return (fill(rounded(rect_pts(4, 46, 26, 22), 3), color)
+            + fill(rounded(rect_pts(22, 28, 76, 40), 5), color)
+            + fill(rect_pts_d(24, 36, 6, 10), bg) + windows + wheels)
+
+
+def flagger(color=BLACK):
+    """A flagger facing left, one arm held out with a flag hanging from its staff."""
+    return (dot(60, 13, 8, color)
+            + line([(60, 26), (60, 58)], 14, color, "butt")
+            + line([(55, 31), (40, 36), (28, 36)], 7, color, "round", "round")
+            + line([(64, 32), (68, 48), (66, 60)], 7, color, "round", "round")
+            + line([(30, 36), (6, 36)], 3, color, "round")
+            + fill(P([(6, 36), (26, 36), (22, 64), (8, 58)]), color)
+            + line([(57, 58), (50, 92)], 9, color, "round", "round")
+            + line([(63, 58), (70, 92)], 9, color, "round", "round"))
+
+
+def worker(color=BLACK):
+    """A road worker bent over a shovel at a pile of earth, facing left."""
+    return (dot(50, 18, 8, color)
+            + line([(56, 30), (66, 58)], 13, color, "round")
+            + line([(58, 36), (44, 50), (38, 58)], 6.5, color, "round", "round")
+            + line([(60, 36), (50, 54), (44, 62)], 6.5, color, "round", "round")
+            + line([(52, 44), (24, 78)], 3.5, color, "round")
+            + fill(P([(18, 72), (28, 80), (22, 88), (12, 82)]), color)
+            + fill("M2 94 Q16 72 34 94Z", color)
+            + line([(64, 58), (56, 92)], 9, color, "round", "round")
+            + line([(67, 58), (80, 92)], 9, color, "round", "round"))
+
+
+def slash_arrow_down(color=BLACK):
+    """The diagonal arrow of a plaque that points down to a crossing."""
+    return straight_arrow(90, 32, 10, 68, 11, color, 26, 34)
 
 
 def octagon_mark(cx, cy, size):

@@ -111,7 +111,7 @@ def _():
 
 
 @sign("regulation", "r1_5b_stop_here_for_pedestrians", "Stop Here for Pedestrians",
-      "Pare aquí por los peatones")
+      "Alto aquí para los peatones")
 def _():
     s = rect_sign(30, 36)
     s.text("STOP HERE", 15, 8, 4, BLACK, "D")
@@ -142,11 +142,15 @@ def _():
     return s.text("WITHIN CROSSWALK", 21, 21.5, 3, BLACK, "D")
 
 
-@sign("regulation", "r2_1_speed_limit", "Speed Limit", "Límite de velocidad")
-def _():
+def speed_limit(mph):
     s = rect_sign(24, 30)
     s.lines(["SPEED", "LIMIT"], cap=3.6, cy=8.2, series="E", gap=1.4)
-    return s.text("55", 12, 25.2, 9.6, BLACK, "E")
+    return s.text(mph, 12, 25.2, 9.6, BLACK, "E")
+
+
+@sign("regulation", "r2_1_speed_limit", "Speed Limit", "Límite de velocidad")
+def _():
+    return speed_limit("55")
 
 
 @sign("regulation", "r2_2p_truck_speed_limit", "Truck Speed Limit", "Límite de velocidad para camiones")
@@ -181,14 +185,14 @@ def _():
     return reg(24, 18, ["FINES", "HIGHER"], 4.2, gap=2.4)
 
 
-@sign("regulation", "r3_1_no_right_turn", "No Right Turn", "Prohibido girar a la derecha")
+@sign("regulation", "r3_1_no_right_turn", "No Right Turn", "Prohibido dar vuelta a la derecha")
 def _():
     s = rect_sign(24, 24)
     s.symbol(turn_arrow(True), 12, 12, 16)
     return s.symbol(prohibit(), 12, 12, 21)
 
 
-@sign("regulation", "r3_2_no_left_turn", "No Left Turn", "Prohibido girar a la izquierda")
+@sign("regulation", "r3_2_no_left_turn", "No Left Turn", "Prohibido dar vuelta a la izquierda")
 def _():
     s = rect_sign(24, 24)
     s.symbol(turn_arrow(False), 12, 12, 16)
@@ -261,7 +265,7 @@ def _():
     return s.lines(["WRONG", "WAY"], WHITE, cap=6, gap=3, series="D")
 
 
-@sign("regulation", "r5_2_no_trucks", "No Trucks", "Prohibido camiones")
+@sign("regulation", "r5_2_no_trucks", "No Trucks", "Prohibido el paso de camiones")
 def _():
     s = rect_sign(24, 24)
     s.symbol(truck(BLACK, WHITE), 12, 12.5, 15)
@@ -410,12 +414,12 @@ def _():
     return warn(signal(), 0.5)
 
 
-@sign("warning", "w3_4_be_prepared_to_stop", "Be Prepared to Stop", "Esté preparado para detenerse")
+@sign("warning", "w3_4_be_prepared_to_stop", "Be Prepared to Stop", "Prepárese para detenerse")
 def _():
     return warn_text(["BE", "PREPARED", "TO STOP"], 4.6)
 
 
-@sign("warning", "w4_1_merge", "Merge", "Incorporación de tránsito")
+@sign("warning", "w4_1_merge", "Merge", "Incorporación de tráfico")
 def _():
     return warn(line([(38, 4), (38, 96)], 13) + line("M78 96 C78 64 42 64 40 30", 10))
 
@@ -426,13 +430,13 @@ def _():
                 + line([(51, 66), (51, 78)], 5) + line([(51, 86), (51, 96)], 5))
 
 
-@sign("warning", "w4_5_entering_roadway_merge", "Entering Roadway Merge", "Incorporación a la vía")
+@sign("warning", "w4_5_entering_roadway_merge", "Entering Roadway Merge", "Tráfico que se incorpora al camino")
 def _():
     return warn(straight_arrow(36, 96, 36, 4, 12, BLACK, 22, 30)
                 + curve_arrow("M82 96 C82 72 64 62 58 52", (64, 62), (58, 52), 10, BLACK, 20, 26))
 
 
-@sign("warning", "w5_1_road_narrows", "Road Narrows", "Camino angosto")
+@sign("warning", "w5_1_road_narrows", "Road Narrows", "El camino se angosta")
 def _():
     return warn(line([(28, 96), (28, 62), (40, 38), (40, 4)], 11)
                 + line([(72, 96), (72, 62), (60, 38), (60, 4)], 11))
@@ -470,7 +474,7 @@ def _():
     return warn(slope + t, 0.62, dy=1)
 
 
-@sign("warning", "w8_1_bump", "Bump", "Tope")
+@sign("warning", "w8_1_bump", "Bump", "Protuberancia en el camino")
 def _():
     return warn_text(["BUMP"], 6)
 
@@ -522,9 +526,9 @@ def _():
     return warn_text(["UNEVEN", "LANES"], 5)
 
 
-@sign("warning", "w8_12_no_center_stripe", "No Center Stripe", "Sin raya central")
+@sign("warning", "w8_12_no_center_line", "No Center Line", "Sin línea central")
 def _():
-    return warn_text(["NO", "CENTER", "STRIPE"], 4.6)
+    return warn_text(["NO", "CENTER", "LINE"], 4.6)
 
 
 @sign("warning", "w8_13_bridge_ices_before_road", "Bridge Ices Before Road",
@@ -607,11 +611,7 @@ def _():
 @sign("school", "s3_1_school_bus_stop_ahead", "School Bus Stop Ahead", "Parada de autobús escolar adelante")
 def _():
     s = diamond_sign(30, FYG)
-    bus = (fill(rounded(rect_pts(4, 30, 92, 38), 6)) + fill(rect_pts_d(82, 42, 14, 26))
-           + "".join(fill(rect_pts_d(10 + 15 * i, 36, 11, 10), FYG) for i in range(5))
-           + dot(22, 70, 9) + ring(22, 70, 10, 2.5, FYG) + dot(76, 70, 9) + ring(76, 70, 10, 2.5, FYG)
-           + fill(P([(62, 12), (80, 22), (62, 32)]), BLACK) + line([(62, 8), (62, 32)], 3))
-    s.symbol(bus, s.w / 2, s.h / 2 - 3, s.w * 0.56)
+    s.symbol(school_bus(), s.w / 2, s.h / 2 - 3, s.w * 0.56)
     return s.text("STOP AHEAD", s.w / 2, s.h / 2 + 10, 2.6, BLACK, "D", maxw=18)
 
 
@@ -640,7 +640,7 @@ def _():
     sl.lines(["SPEED", "LIMIT"], cap=1.8, cy=4.2, gap=0.7, series="E")
     sl.text("20", 6, 12.6, 4.8, BLACK, "E")
     s.text("SCHOOL", s.w / 2, s.h / 2 - 9.6, 3.2, BLACK, "D")
-    s.add(f'<g transform="translate({num(s.w / 2 - 6)} {num(s.h / 2 - 7)})">' + "\n".join(sl.items) + "</g>")
+    s.place(sl, s.w / 2 - 6, s.h / 2 - 7)
     return s.text("AHEAD", s.w / 2, s.h / 2 + 12.4, 3.2, BLACK, "D")
 
 
@@ -652,9 +652,10 @@ def _():
     return s.lines(["WHEN", "FLASHING"], cap=2.4, cy=40, gap=1, series="D")
 
 
-@sign("school", "s5_2_end_school_zone", "End School Zone", "Fin de zona escolar")
+@sign("school", "s5_2_end_school_speed_limit", "End School Speed Limit",
+      "Fin del límite de velocidad escolar")
 def _():
-    return reg(24, 30, ["END", "SCHOOL", "ZONE"], 4.2)
+    return reg(24, 30, ["END", "SCHOOL", "SPEED", "LIMIT"], 3.8, gap=1.9)
 
 
 # ---- guide and services -------------------------------------------------------------------------
@@ -670,10 +671,10 @@ def _():
 @sign("guide", "d1_2_destination", "Destination (two places)", "Destino (dos lugares)")
 def _():
     s = rect_sign(60, 27, GREEN, WHITE)
-    s.text("Riverton", 6, 10, 5, WHITE, "EM", anchor="start")
-    s.symbol(straight_arrow(10, 50, 90, 50, 16, WHITE, 34, 52), 50, 8, 10)
-    s.text("Oak Hill", 17, 21.5, 5, WHITE, "EM", anchor="start")
-    return s.symbol(straight_arrow(90, 50, 10, 50, 16, WHITE, 34, 52), 10, 19.5, 10)
+    s.text("Oak Hill", 17, 10, 5, WHITE, "EM", anchor="start")
+    s.symbol(straight_arrow(90, 50, 10, 50, 16, WHITE, 34, 52), 10, 8, 10)
+    s.text("Riverton", 6, 21.5, 5, WHITE, "EM", anchor="start")
+    return s.symbol(straight_arrow(10, 50, 90, 50, 16, WHITE, 34, 52), 50, 19.5, 10)
 
 
 @sign("guide", "d1_3_destination", "Destination (three places)", "Destino (tres lugares)")
@@ -681,10 +682,10 @@ def _():
     s = rect_sign(60, 39, GREEN, WHITE)
     s.text("Lakeview", 17, 10.5, 5, WHITE, "EM", anchor="start")
     s.symbol(straight_arrow(50, 90, 50, 10, 16, WHITE, 34, 52), 10, 8, 10)
-    s.text("Riverton", 6, 22.5, 5, WHITE, "EM", anchor="start")
-    s.symbol(straight_arrow(10, 50, 90, 50, 16, WHITE, 34, 52), 50, 20.5, 10)
-    s.text("Oak Hill", 17, 34.5, 5, WHITE, "EM", anchor="start")
-    return s.symbol(straight_arrow(90, 50, 10, 50, 16, WHITE, 34, 52), 10, 32, 10)
+    s.text("Oak Hill", 17, 22.5, 5, WHITE, "EM", anchor="start")
+    s.symbol(straight_arrow(90, 50, 10, 50, 16, WHITE, 34, 52), 10, 20.5, 10)
+    s.text("Riverton", 6, 34.5, 5, WHITE, "EM", anchor="start")
+    return s.symbol(straight_arrow(10, 50, 90, 50, 16, WHITE, 34, 52), 50, 32, 10)
 
 
 @sign("guide", "d3_1_street_name", "Street Name", "Nombre de calle")
@@ -1028,7 +1029,7 @@ def _():
 
 
 @sign("old_signs", "old_no_left_turn", "No Left Turn (old word design)",
-      "Prohibido girar a la izquierda (diseño antiguo)")
+      "Prohibido dar vuelta a la izquierda (diseño antiguo)")
 def _():
     return reg(24, 30, ["NO", "LEFT", "TURN"], 5)
 
@@ -1039,7 +1040,7 @@ def _():
 
 
 @sign("old_signs", "old_stop_look_listen", "Stop – Look – Listen (old railroad crossing sign)",
-      "Pare, mire, escuche (antiguo letrero de cruce de ferrocarril)")
+      "Alto, mire y escuche (antiguo letrero de cruce de ferrocarril)")
 def _():
     return reg(36, 24, ["STOP", "LOOK", "LISTEN"], 4.6, gap=2)
 
@@ -1143,6 +1144,125 @@ def _():
       "Trapecio (café): recreación e interés cultural")
 def _():
     return blank([(4, 0), (44, 0), (48, 24), (0, 24)], 48, 24, BROWN, WHITE, margin=0.5, bw=0.75, radius=1.2)
+
+
+# ---- signs added later ---------------------------------------------------------------------------
+# A sign's id is its place in this file, and learners' favourite marks are stored by id: new signs go
+# at the end, never in between. Each category screen lists its signs by id.
+
+
+@sign("school", "s5_3_end_school_zone", "End School Zone", "Fin de zona escolar")
+def _():
+    s = rect_sign(24, 30, FYG, BLACK)
+    return s.lines(["END", "SCHOOL", "ZONE"], cap=4.2, series="D", maxw=24 * 0.84)
+
+
+@sign("school", "s1_1_school_crossing", "School Crossing (with downward arrow plaque)",
+      "Cruce escolar (con placa de flecha hacia abajo)")
+def _():
+    s = blank(pentagon(36, 36), 36, 49, FYG, BLACK, margin=0.6, bw=0.9, radius=1.6)
+    s.symbol(children(), 18, 22, 24)
+    plaque = rect_sign(24, 12, FYG, BLACK)
+    plaque.symbol(slash_arrow_down(), 12, 6, 18)
+    return s.place(plaque, 6, 37)
+
+
+@sign("shapes", "shape_slow_moving_vehicle", "Triangle (orange with red border): slow-moving vehicle",
+      "Triángulo (naranja con borde rojo): vehículo de movimiento lento")
+def _():
+    side = 16
+    h = side * math.sqrt(3) / 2
+    pts = [(side / 2, 0), (side, h), (0, h)]
+    s = Sign(side, h)
+    s.path(rounded(pts, 0.6), RED)
+    s.path(rounded(inset(pts, 1.75), 0.3), SMV_ORANGE)
+    return s.stroke(rounded(pts, 0.6), EDGE, 0.08)
+
+
+@sign("warning", "w20_7_flagger_ahead", "Flagger Ahead", "Abanderado adelante")
+def _():
+    return warn(flagger(), 0.62, ORANGE, side=36)
+
+
+@sign("warning", "w21_1_workers", "Workers", "Trabajadores en el camino")
+def _():
+    return warn(worker(), 0.62, ORANGE, side=36)
+
+
+@sign("warning", "w20_4_one_lane_road_ahead", "One Lane Road Ahead", "Camino de un solo carril adelante")
+def _():
+    return warn_text(["ONE LANE", "ROAD", "AHEAD"], 4.6, ORANGE, side=36)
+
+
+@sign("warning", "w20_5_right_lane_closed_ahead", "Right Lane Closed Ahead", "Carril derecho cerrado adelante")
+def _():
+    return warn_text(["RIGHT LANE", "CLOSED", "AHEAD"], 4.4, ORANGE, side=36)
+
+
+@sign("warning", "w20_5_left_lane_closed_ahead", "Left Lane Closed Ahead", "Carril izquierdo cerrado adelante")
+def _():
+    return warn_text(["LEFT LANE", "CLOSED", "AHEAD"], 4.4, ORANGE, side=36)
+
+
+@sign("warning", "w9_2_lane_ends_merge_left", "Lane Ends Merge Left", "Fin de carril: incorpórese a la izquierda")
+def _():
+    return warn_text(["LANE ENDS", "MERGE", "LEFT"], 4.4, ORANGE, side=36)
+
+
+@sign("warning", "w20_3_road_closed_ahead", "Road Closed Ahead", "Camino cerrado adelante")
+def _():
+    return warn_text(["ROAD", "CLOSED", "AHEAD"], 5, ORANGE, side=36)
+
+
+@sign("warning", "w20_2_detour_ahead", "Detour Ahead", "Desvío adelante")
+def _():
+    return warn_text(["DETOUR", "AHEAD"], 5.4, ORANGE, side=36)
+
+
+@sign("warning", "w21_5_shoulder_work", "Shoulder Work", "Obras en el acotamiento")
+def _():
+    return warn_text(["SHOULDER", "WORK"], 5, ORANGE, side=36)
+
+
+@sign("warning", "m4_9_detour", "Detour (arrow)", "Desvío (con flecha)")
+def _():
+    s = rect_sign(30, 24, ORANGE, BLACK)
+    s.text("DETOUR", 15, 10, 5.4, BLACK, "D")
+    return s.symbol(straight_arrow(8, 50, 92, 50, 18, BLACK, 34, 50), 15, 17, 14)
+
+
+@sign("warning", "g20_1_road_work_next_miles", "Road Work Next 3 Miles",
+      "Obras en el camino en las próximas 3 millas")
+def _():
+    s = rect_sign(48, 24, ORANGE, BLACK)
+    return s.lines(["ROAD WORK", "NEXT 3 MILES"], cap=5, gap=3, series="D")
+
+
+@sign("warning", "g20_2_end_road_work", "End Road Work", "Fin de obras en el camino")
+def _():
+    s = rect_sign(48, 24, ORANGE, BLACK)
+    return s.lines(["END", "ROAD WORK"], cap=5.4, gap=3, series="D")
+
+
+@sign("regulation", "r11_4_road_closed_to_thru_traffic", "Road Closed to Thru Traffic",
+      "Camino cerrado al tráfico de paso")
+def _():
+    return reg(60, 30, ["ROAD CLOSED", "TO", "THRU TRAFFIC"], 5, gap=2.6)
+
+
+@sign("regulation", "r2_6ap_fines_double", "Fines Double (plaque)", "Multas dobles (placa)")
+def _():
+    return reg(24, 18, ["FINES", "DOUBLE"], 4.2, gap=2.4)
+
+
+@sign("regulation", "g20_5ap_work_zone_speed_limit", "Work Zone Speed Limit, Fines Double",
+      "Límite de velocidad en zona de obras, multas dobles")
+def _():
+    s = Sign(24, 12 + 30 + 12 + 1.2)
+    work_zone = rect_sign(24, 12, ORANGE, BLACK)
+    work_zone.lines(["WORK ZONE"], cap=4, series="D")
+    fines = reg(24, 12, ["FINES DOUBLE"], 3.6)
+    return s.place(work_zone, 0, 0).place(speed_limit("45"), 0, 12.6).place(fines, 0, 43.2)
 
 
 # ---- output --------------------------------------------------------------------------------------

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# Installs the built app into a temporary prefix (and once more through DESTDIR), starts the
+# installed copy offscreen with fresh settings and data folders, and validates its desktop entry
+# and metainfo.
+# usage: test-install.sh CMAKE BUILD_DIR APP_ID DESKTOP_ID
+set -euo pipefail
+cmake=$1 build=$2 app=$3 id=$4
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+for tool in desktop-file-validate appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh installs it"
+done
+
+prefix=$work/prefix
+"$cmake" --install "$build" --prefix "$prefix" >/dev/null
+prefix=$(realpath "$prefix")
+data=$prefix/share/$app
+
+expected=(bin/"$app" share/"$app"/rok_exam.db share/"$app"/colors.json share/"$app"/style/app.qss
+    share/"$app"/sounds/success.mp3 share/"$app"/images/app_icon.svg
+    share/"$app"/i18n/shell_en.qm share/"$app"/i18n/shell_es.qm
+    share/applications/"$id".desktop share/metainfo/"$id".metainfo.xml
+    share/icons/hicolor/scalable/apps/"$id".svg)
+for size in 16 22 24 32 48 64 128 256 512; do
+    expected+=(share/icons/hicolor/${size}x${size}/apps/"$id".png)
+done
+for file in "${expected[@]}"; do
+    [ -s "$prefix/$file" ] || fail "the install lacks $file"
+done
+# A PNG's width and height are the big-endian words at bytes 16 to 23.
+png_size=$(od -An -tx1 -j16 -N8 "$prefix/share/icons/hicolor/48x48/apps/$id.png" | tr -d ' \n')
+[ "$png_size" = 0000003000000030 ] || fail "the 48-pixel icon measures $png_size"
+
+desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry invalid"
+grep -qx "Exec=$app" "$prefix/share/applications/$id.desktop" || fail "desktop entry runs no $app"
+grep -qx "Icon=$id" "$prefix/share/applications/$id.desktop" || fail "desktop entry shows no $id"
+appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo invalid"
+
+# A first launch: its own home, settings and data folders, no display.
+run_app() {
+    local home=$work/home
+    rm -rf "$home"
+    mkdir -p "$home/run"
+    chmod 700 "$home/run"
+    env HOME="$home" XDG_CONFIG_HOME="$home/config" XDG_DATA_HOME="$home/data" \
+        XDG_CACHE_HOME="$home/cache" XDG_RUNTIME_DIR="$home/run" QT_QPA_PLATFORM=offscreen \
+        QT_LOGGING_RULES="qt.multimedia*=false" PERMIT_QUIT_AFTER_FIRST_FRAME=1 \
+        timeout 60 "$prefix/bin/$app"
+}
+
+output=$(run_app 2>&1) || fail "the installed app failed: $output"
+line="first frame: Onboarding1ViewController, bundle $data"
+grep -qxF "$line" <<<"$output" || fail "expected \"$line\" from the installed app, got: $output"
+
+# Without its content database the installed app names what is missing and where, and stops.
+rm "$data/rok_exam.db"
+if output=$(run_app 2>&1); then
+    fail "the installed app ran without its content database"
+fi
+grep -qF "The content database rok_exam.db is missing from $data." <<<"$output" ||
+    fail "no message about the missing content database, got: $output"
+
+# A packager's staged install: DESTDIR in front of the prefix.
+DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null
+for file in "${expected[@]}"; do
+    [ -s "$work/stage/usr/$file" ] || fail "the DESTDIR install lacks usr/$file"
+done
+echo "installed, started and validated"
