@@ -61,6 +61,10 @@ function(permit_tests dir)
             ${CMAKE_BINARY_DIR}/tests/bin)
         target_link_libraries(${target} PRIVATE ${support} ${ARGN} permit_testsupport Qt6::Test)
         target_precompile_headers(${target} REUSE_FROM permit_testsupport)
+        # A test's moc output is included by its own source, which leaves the generated
+        # mocs_compilation.cpp empty: loading the large test headers into it only costs time.
+        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
+            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
         add_dependencies(${target} fixture_content)
         add_test(NAME ${dir}/${test_name} COMMAND ${target})
         set(home ${CMAKE_BINARY_DIR}/tests/home)
