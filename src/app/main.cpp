@@ -4,11 +4,14 @@
 #include "frame/ScreenRegistry.h"
 #include "platform/Bundle.h"
 #include "platform/NamedImage.h"
+#include "platform/NavigationController.h"
 #include "platform/OverlayScrollBarStyle.h"
+#include "platform/SingleInstance.h"
 #include "platform/StyleSheet.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
+#include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
 
 #include <QApplication>
@@ -65,6 +68,20 @@ int main(int argc, char* argv[]) {
     QGuiApplication::setApplicationDisplayName(QStringLiteral("Permit Study"));
     // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.example.PermitStudy"));
+    // Two copies would overwrite each other's progress: a later start hands over and ends
+    // before it reads or writes anything.
+    SingleInstance instance(QCoreApplication::applicationName());
+    const SingleInstance::Claim claim = instance.claim();
+    if (claim == SingleInstance::Claim::AlreadyHeld) {
+        if (!instance.activateRunning()) {
+            printLine(ConsoleText::runningCopyDidNotAnswer);
+            return 1;
+        }
+        printLine(ConsoleText::handedToRunningCopy);
+        return 0;
+    }
+    if (claim == SingleInstance::Claim::Unguarded)
+        printLine(QString::fromLatin1(ConsoleText::runningUnguarded).arg(instance.lockPath()));
     if (!contentDatabasePresent())
         return 1;
     loadFonts();
@@ -84,5 +101,8 @@ int main(int argc, char* argv[]) {
     SceneDelegate scene;
     scene.willConnect(registry);
     FirstFrameQuit::installIfRequested(scene.navigationController());
+    instance.bringToFrontOnRequest(scene.navigationController());
+    QObject::connect(&instance, &SingleInstance::activationRequested, &app,
+                     [] { printLine(ConsoleText::broughtToFront); });
     return app.exec();
 }

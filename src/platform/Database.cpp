@@ -48,18 +48,16 @@ void bindAll(SQLite::Statement& statement, const QVariantList& arguments) {
     }
 }
 
-const SQLite::Column checkedColumn(SQLite::Statement& statement, const char* column) {
+SQLite::Column checkedColumn(SQLite::Statement& statement, const char* column) {
     int index = -1;
     try {
         index = statement.getColumnIndex(column);
     } catch (const SQLite::Exception&) {
-        qFatal("Cannot decode a row of \"%s\": it has no column \"%s\"",
-               statement.getQuery().c_str(), column);
+        throw UndecodableRow("it has no column \"" + std::string(column) + '"');
     }
     SQLite::Column value = statement.getColumn(index);
     if (value.isNull())
-        qFatal("Cannot decode a row of \"%s\": column \"%s\" is NULL", statement.getQuery().c_str(),
-               column);
+        throw UndecodableRow("column \"" + std::string(column) + "\" is NULL");
     return value;
 }
 
@@ -71,6 +69,23 @@ int64_t Row::integer(const char* column) const {
 
 QString Row::text(const char* column) const {
     return QString::fromStdString(checkedColumn(statement, column).getString());
+}
+
+QString Row::identity() const {
+    if (statement.getColumnCount() == 0)
+        return {};
+    const SQLite::Column first = statement.getColumn(0);
+    return QString::fromUtf8(first.getName()) + QLatin1Char(' ') +
+           (first.isNull() ? QStringLiteral("NULL") : QString::fromStdString(first.getString()));
+}
+
+void Database::skipUndecodable(const QString& table, const Row& row, const UndecodableRow& error) {
+    qWarning().noquote() << QStringLiteral("Left out a row of \"%1\" that does not decode (%2): %3")
+                                .arg(table, row.identity(), QString::fromUtf8(error.what()));
+}
+
+void Database::stopAtUndecodable(const QString& sql, const UndecodableRow& error) {
+    qFatal("Cannot decode a row of \"%s\": %s", qPrintable(sql), error.what());
 }
 
 QVariant ColumnValues::value(const QString& column) const {

@@ -28,14 +28,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One row of a running statement, read by column name. A row without the column, or with NULL
-// in it, cannot become a record: that ends the process with a message naming the column.
+// A row without a column a record reads, or with NULL in it.
+class UndecodableRow : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One row of a running statement, read by column name. A missing column or a NULL throws
+// UndecodableRow, which fetchAll handles as the record type asks.
 class Row {
 public:
     explicit Row(SQLite::Statement& statement) : statement(statement) {}
     int64_t integer(const char* column) const;
     QString text(const char* column) const;
     bool boolean(const char* column) const { return integer(column) != 0; }
+    // The row's first column and its value ("questionId 301"), to name the row in messages.
+    QString identity() const;
 
 private:
     SQLite::Statement& statement;
@@ -53,10 +61,17 @@ private:
     QList<std::pair<QString, QVariant>> values;
 };
 
+// What fetchAll does with a row that does not decode: Stop ends the process with a message naming
+// the query and the column (for files the app ships, which must be whole); Skip leaves the row out
+// with one console line naming the table and the row, and leaves the row itself as it is (for the
+// learner's own file, which other programs may have written).
+enum class UndecodableRows { Stop, Skip };
+
 // Base of database records. A derived record also provides `static QString tableName()` (read at
-// each use) and a constructor from a Row.
+// each use) and a constructor from a Row; a record that reads Skip also names its table.
 class Record {
 public:
+    static constexpr UndecodableRows undecodableRows = UndecodableRows::Stop;
     virtual ~Record() = default;
     virtual void encode(ColumnValues& container) const = 0;
     // Called after an insert with the new row's rowid.
@@ -98,7 +113,16 @@ public:
     // Every row of `sql` (positional "?" arguments) decoded as R.
     template <class R> QList<R> fetchAll(const QString& sql, const QVariantList& arguments = {}) {
         QList<R> records;
-        forEachRow(sql, arguments, [&records](const Row& row) { records.append(R(row)); });
+        forEachRow(sql, arguments, [&records, &sql](const Row& row) {
+            try {
+                records.append(R(row));
+            } catch (const UndecodableRow& error) {
+                if constexpr (R::undecodableRows == UndecodableRows::Skip)
+                    skipUndecodable(R::tableName(), row, error);
+                else
+                    stopAtUndecodable(sql, error);
+            }
+        });
         return records;
     }
     // Every row of R's table.
@@ -142,6 +166,8 @@ private:
         record.encode(values);
         return values;
     }
+    static void skipUndecodable(const QString& table, const Row& row, const UndecodableRow& error);
+    [[noreturn]] static void stopAtUndecodable(const QString& sql, const UndecodableRow& error);
     void forEachRow(const QString& sql, const QVariantList& arguments,
                     const std::function<void(const Row&)>& handle);
     int64_t insertRow(const QString& table, const Record& record);

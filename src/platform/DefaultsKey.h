@@ -4,8 +4,9 @@
 // while nothing usable is stored there. T is QString, bool, int, qint64 or QDateTime; a key of
 // std::optional<T> has no default and reads std::nullopt while nothing is stored.
 //
-// A value stored with another type reads as the default. Settings files keep values as text, so
-// in a new process an int or a bool comes back as "25" or "true"; those texts are converted here.
+// A value stored with another type, or one the key does not accept, reads as the default. Settings
+// files keep values as text, so in a new process an int or a bool comes back as "25" or "true";
+// those texts are converted here.
 
 #include <QDateTime>
 #include <QSettings>
@@ -48,24 +49,36 @@ template <class T> struct Unwrapped<std::optional<T>> { using type = T; };
 
 template <class T> class DefaultsKey {
 public:
-    DefaultsKey(QString name, T defaultValue)
-        : name(std::move(name)), defaultValue(std::move(defaultValue)) {}
+    using Accepts = bool (*)(const T&);
+
+    // `accepts`, when given, names the values a read may yield; anything else reads as the default.
+    DefaultsKey(QString name, T defaultValue, Accepts accepts = nullptr)
+        : name(std::move(name)), defaultValue(std::move(defaultValue)), accepts(accepts) {}
 
     T value() const {
-        return defaults_detail::decode<T>(QSettings().value(name)).value_or(defaultValue);
+        const std::optional<T> stored = defaults_detail::decode<T>(QSettings().value(name));
+        return stored && (!accepts || accepts(*stored)) ? *stored : defaultValue;
     }
     void set(const T& value) const { QSettings().setValue(name, QVariant::fromValue(value)); }
 
     const QString name;
     const T defaultValue;
+    const Accepts accepts;
 };
 
 // A preference key without a default.
 template <class T> class DefaultsKey<std::optional<T>> {
 public:
-    explicit DefaultsKey(QString name) : name(std::move(name)) {}
+    using Accepts = bool (*)(const T&);
 
-    std::optional<T> value() const { return defaults_detail::decode<T>(QSettings().value(name)); }
+    // `accepts`, when given, names the values a read may yield; anything else reads as none.
+    explicit DefaultsKey(QString name, Accepts accepts = nullptr)
+        : name(std::move(name)), accepts(accepts) {}
+
+    std::optional<T> value() const {
+        const std::optional<T> stored = defaults_detail::decode<T>(QSettings().value(name));
+        return stored && (!accepts || accepts(*stored)) ? stored : std::nullopt;
+    }
     // Storing no value removes the key.
     void set(const std::optional<T>& value) const {
         QSettings settings;
@@ -76,4 +89,5 @@ public:
     }
 
     const QString name;
+    const Accepts accepts;
 };

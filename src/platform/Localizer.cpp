@@ -13,7 +13,13 @@
 
 namespace {
 
-const DefaultsKey<std::optional<QString>> languageKey(QStringLiteral("localizer_language"));
+bool isTranslated(const QString& code) {
+    return code == QLatin1String("en") || code == QLatin1String("es");
+}
+
+// A stored language without translations reads as no choice, so the default applies.
+const DefaultsKey<std::optional<QString>> languageKey(QStringLiteral("localizer_language"),
+                                                      isTranslated);
 
 struct Texts {
     bool loaded = false;
@@ -64,7 +70,7 @@ QString Localizer::currentLanguage() {
     if (const std::optional<QString> stored = languageKey.value())
         return *stored;
     const QString system = QLocale::system().name().left(2);
-    return system == QLatin1String("es") ? system : QStringLiteral("en");
+    return isTranslated(system) ? system : QStringLiteral("en");
 }
 
 void Localizer::setCurrentLanguage(const QString& code) {

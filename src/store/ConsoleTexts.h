@@ -28,6 +28,14 @@ inline constexpr char reachabilityStartError[] =
 inline constexpr char networkViaWifi[] = "Network available via WiFi.";
 inline constexpr char networkViaCellular[] = "Network available via Cellular Data.";
 inline constexpr char networkUnavailable[] = "Network is not available.";
+// One running copy: a later start hands over to it and ends.
+inline constexpr char handedToRunningCopy[] =
+    "Permit Study is already running; its window was brought to the front.";
+inline constexpr char runningCopyDidNotAnswer[] =
+    "Permit Study is already running but did not answer; this start ends.";
+// The lock of the one running copy cannot be made; %1 is its path.
+inline constexpr char runningUnguarded[] = "Cannot lock %1: running without the one-copy guard.";
+inline constexpr char broughtToFront[] = "A later start brought the window to the front.";
 } // namespace ConsoleText
 
 // A console line as it is, the plain print.

@@ -9,8 +9,10 @@
 #include <QList>
 #include <QString>
 
+// A progress row that does not decode (written by anything else) reads as absent.
 struct PracticeQuestionState final : Record {
     enum class Columns { questionId, favorited, practiced, quiz, locale };
+    static constexpr UndecodableRows undecodableRows = UndecodableRows::Skip;
 
     explicit PracticeQuestionState(const Row& row);
     PracticeQuestionState(int64_t questionId, bool favorited, bool practiced, bool quiz,
@@ -30,6 +32,7 @@ struct PracticeQuestionState final : Record {
 
 struct TrafficSignState final : Record {
     enum class Columns { id, signId, favorited, locale }; // id names no column
+    static constexpr UndecodableRows undecodableRows = UndecodableRows::Skip;
 
     explicit TrafficSignState(const Row& row);
     TrafficSignState(int64_t signId, bool favorited, QString locale)

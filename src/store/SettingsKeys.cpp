@@ -2,8 +2,16 @@
 
 #include <limits>
 
+namespace {
+// The study content exists in these two languages only; a stored value of any other kind (another
+// program's, a damaged file's) must not become a table name part or the locale of every row.
+bool isStudyLanguage(const QString& code) {
+    return code == QLatin1String("en") || code == QLatin1String("es");
+}
+} // namespace
+
 DefaultsKey<QString> languageSelectedKey() {
-    return {QStringLiteral("language_selected"), QStringLiteral("en")};
+    return {QStringLiteral("language_selected"), QStringLiteral("en"), isStudyLanguage};
 }
 
 DefaultsKey<bool> languageSelectedFlagKey() {

@@ -88,6 +88,15 @@ private slots:
         QCOMPARE(part(button->animation("shadowBack"), 1)->endValue().toReal(), 0.0);
     }
 
+    // Every animation goes with the button: none is left without an owner.
+    void animationsBelongToTheButton() {
+        QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 30));
+        for (const char* key : {"background", "ripple", "shadow", "shadowBack"}) {
+            QAbstractAnimation* animation = button->animation(key);
+            QVERIFY2(animation && animation->parent() == button, key);
+        }
+    }
+
     void clicksPassThrough() {
         QSignalSpy clicked(button, &QPushButton::clicked);
         QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(20, 30));

@@ -37,6 +37,15 @@ private slots:
         QCOMPARE(L("favorites_title"), QStringLiteral("Preguntas favoritas"));
     }
 
+    // A remembered language without translations (a damaged or foreign settings file) reads as
+    // no choice: the texts still come in English or Spanish.
+    void untranslatedRememberedLanguageReadsAsNoChoice() {
+        QSettings().setValue(QStringLiteral("localizer_language"), QString(1 << 20, u'x'));
+        Localizer::reload();
+        QVERIFY(QStringList({"en", "es"}).contains(Localizer::currentLanguage()));
+        QVERIFY(L("all_questions_title") != QStringLiteral("all_questions_title"));
+    }
+
     void noTranslationsYieldKeys() {
         TestEnvironment bare; // a bundle without translation files
         Localizer::setCurrentLanguage(QStringLiteral("en"));

@@ -118,6 +118,13 @@ int contentPath(const QString& bundle) {
     return 0;
 }
 
+// Child: reads the questions of a content database in `bundle` that lacks a column.
+int damagedContent(const QString& bundle) {
+    Bundle::main().setResourcePath(bundle);
+    fetchQuestions();
+    return 0;
+}
+
 int runChild(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
@@ -128,6 +135,8 @@ int runChild(int argc, char* argv[]) {
         return operationsAsUser(arguments.value(1), arguments.value(2));
     if (arguments.value(0) == QLatin1String("content-path"))
         return contentPath(arguments.value(1));
+    if (arguments.value(0) == QLatin1String("damaged-content"))
+        return damagedContent(arguments.value(1));
     return 2;
 }
 
@@ -309,6 +318,125 @@ private slots:
         const QString printed = QString::fromUtf8(child->readAllStandardError());
         QCOMPARE(printed.count("The content database rok_exam.db is missing from " + empty.path()),
                  1);
+    }
+
+    // The content ships with the app and must be whole: a row that does not decode ends the
+    // process with one message naming the query and the column.
+    void undecodableContentRowStops() {
+        const QString content = environment->bundlePath() + "/rok_exam.db";
+        DatabaseQueue(content).write(
+            [](Database& db) { db.execute("ALTER TABLE question_en DROP COLUMN exp"); });
+        const auto child(startChild({"damaged-content", environment->bundlePath()}));
+        QVERIFY(child->waitForFinished(10000));
+        QVERIFY(child->exitStatus() == QProcess::CrashExit || child->exitCode() != 0);
+        const QString printed = QString::fromUtf8(child->readAllStandardError());
+        QCOMPARE(printed.count("Cannot decode a row of"), 1);
+        QVERIFY2(printed.contains(R"(it has no column "exp")"), qPrintable(printed));
+    }
+
+    // A row of the learner's file that does not decode (another program wrote it) is left out of
+    // every load with one line naming it: the screens open, and the file keeps its bytes.
+    void undecodableProgressRowReadsAsAbsent_data() {
+        QTest::addColumn<QString>("damage");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QList<qint64>>("decoded");
+        QTest::newRow("NULL flag") << "UPDATE question_en SET practiced = NULL WHERE questionId = 7"
+                                   << R"(column "practiced" is NULL)" << QList<qint64>{8};
+        QTest::newRow("missing column") << "ALTER TABLE question_en DROP COLUMN quiz"
+                                        << R"(it has no column "quiz")" << QList<qint64>{};
+    }
+    void undecodableProgressRowReadsAsAbsent() {
+        QFETCH(QString, damage);
+        QFETCH(QString, reason);
+        QFETCH(QList<qint64>, decoded);
+        committedProgress();
+        ExamHolder::addQuestionToPracticeList(question(8));
+        openProgressQueue()->write([&damage](Database& db) { db.execute(damage); });
+        const QByteArray before = contents(environment->progressDatabasePath());
+
+        const QString line = QRegularExpression::escape(
+            R"(Left out a row of "question_en" that does not decode (questionId )");
+        const int damagedRows = 2 - int(decoded.size());
+        for (int i = 0; i < damagedRows; ++i)
+            QTest::ignoreMessage(
+                QtWarningMsg,
+                QRegularExpression(line + R"(\d+\): )" + QRegularExpression::escape(reason)));
+        QList<qint64> loaded;
+        for (const PracticeQuestionState& state : loadQuestionStates())
+            loaded.append(state.questionId);
+        QCOMPARE(loaded, decoded);
+
+        // The dashboard opens on the rows that decode.
+        for (int i = 0; i < damagedRows; ++i)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
+        ExamHolder holder;
+        holder.setupExamDashboardData();
+        QVERIFY(!holder.sections.isEmpty());
+        QCOMPARE(contents(environment->progressDatabasePath()), before);
+    }
+
+    // A writer that reaches the damaged row finds it absent and writes it whole again.
+    void writerReplacesARowWithANullFlag() {
+        committedProgress();
+        openProgressQueue()->write([](Database& db) {
+            db.execute("UPDATE question_en SET favorited = NULL WHERE questionId = 7");
+        });
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression("does not decode \\(questionId 7\\)"));
+        ExamHolder::addQuestionToPracticeList(question(7));
+        const QList<Flags> rows = storedFlags(environment->progressDatabasePath());
+        QCOMPARE(rows.size(), 1);
+        QVERIFY(rows.first().practiced);
+        QVERIFY(!rows.first().favorited);
+    }
+
+    // A table without a column the writers need: each fails with its own text, nothing stops,
+    // and the file keeps its bytes.
+    void missingColumnFailsTheWriters_data() {
+        QTest::addColumn<Operation>("operation");
+        for (const Operation& operation : progressOperations()) {
+            if (operation.text.contains(QLatin1String("AddToFavorites")) ||
+                operation.text.contains(QLatin1String("addQuestionToPracticeList")))
+                QTest::newRow(operation.name) << operation;
+        }
+    }
+    void missingColumnFailsTheWriters() {
+        QFETCH(Operation, operation);
+        openProgressQueue()->write([](Database& db) {
+            db.execute("CREATE TABLE question_en (questionId, favorited BOOLEAN, locale TEXT, "
+                       "PRIMARY KEY (questionId))");
+        });
+        const QByteArray before = contents(environment->progressDatabasePath());
+        QTest::ignoreMessage(QtInfoMsg, qPrintable(operation.text));
+        operation.run();
+        QCOMPARE(contents(environment->progressDatabasePath()), before);
+    }
+
+    // A language setting that is neither "en" nor "es" reads as "en" everywhere: the tables
+    // chosen and the locale written into every row.
+    void foreignLanguageSettingReadsAsEnglish_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("4 MiB") << QString(4 << 20, QLatin1Char('e'));
+        QTest::newRow("another language") << "fr";
+        QTest::newRow("upper case") << "ES";
+        QTest::newRow("empty") << "";
+    }
+    void foreignLanguageSettingReadsAsEnglish() {
+        QFETCH(QString, stored);
+        QSettings().setValue(QStringLiteral("language_selected"), stored);
+        QCOMPARE(languageSelectedKey().value(), QStringLiteral("en"));
+        QCOMPARE(questionTableName(), QStringLiteral("question_en"));
+        QCOMPARE(trafficSignTableName(), QStringLiteral("traffic_sign"));
+        committedProgress();
+        ExamHolder::recordQuizAnswer(question(8), false);
+        loadSignStates(trafficSignTableName());
+        FavoritesHolder::insertOrUpdateQuestion(TrafficSign(3, "", "", ""));
+        for (const PracticeQuestionState& state : loadQuestionStates())
+            QCOMPARE(state.locale, QStringLiteral("en"));
+        const QList<TrafficSignState> signs = loadSignStates(trafficSignTableName());
+        QCOMPARE(signs.size(), 1);
+        QCOMPARE(signs.first().locale, QStringLiteral("en"));
+        QVERIFY(QFileInfo(environment->progressDatabasePath()).size() < 64 * 1024);
     }
 };
 

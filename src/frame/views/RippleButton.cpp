@@ -15,7 +15,8 @@ constexpr int growMs = 700;
 
 QPropertyAnimation* tween(QObject* target, const char* property, qreal to, int ms,
                           QEasingCurve::Type curve = QEasingCurve::Linear) {
-    auto* animation = new QPropertyAnimation(target, property);
+    // Owned by the target, so that it goes with the button (a group that takes it over owns it).
+    auto* animation = new QPropertyAnimation(target, property, target);
     animation->setEndValue(to);
     animation->setDuration(ms);
     animation->setEasingCurve(curve);
