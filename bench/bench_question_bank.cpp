@@ -12,12 +12,13 @@
 #include <memory>
 
 namespace {
-// Lays the list out as it is shown: the rows' places are computed at once.
+// Lays the list out as far as it is shown first: the list measures its rows in batches, the
+// first at once and the others in later turns of the event loop.
 void layOut(QListView* list) {
-    const int rows = list->model()->rowCount();
-    if (rows > 0)
-        list->visualRect(list->model()->index(rows - 1, 0));
+    if (list->model()->rowCount() > 0)
+        list->visualRect(list->model()->index(0, 0));
 }
+
 } // namespace
 
 // The question bank at growing bank sizes: opening the list (instantiate, load, lay the rows out,

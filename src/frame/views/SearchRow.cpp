@@ -39,6 +39,10 @@ SearchRow makeSearchRow(QWidget* parent, const QString& placeholder, const QStri
 QListView* makeListView(QWidget* parent, bool uniformRows) {
     auto* list = new QListView(parent);
     list->setUniformItemSizes(uniformRows);
+    // Rows of different heights are measured one by one: the first screenful at once, the rest
+    // in small steps between events, so that a long list opens and filters quickly.
+    if (!uniformRows)
+        list->setLayoutMode(QListView::Batched);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);

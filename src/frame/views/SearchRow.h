@@ -22,5 +22,5 @@ struct SearchRow {
 SearchRow makeSearchRow(QWidget* parent, const QString& placeholder, const QString& cancelText);
 
 // A list of painted rows: no selection, no editing, scrolled by the pixel, no horizontal bar.
-// Rows share a height unless `uniformRows` is false.
+// Rows share a height unless `uniformRows` is false; then they are measured in batches.
 QListView* makeListView(QWidget* parent, bool uniformRows = true);
