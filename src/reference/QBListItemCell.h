@@ -16,7 +16,7 @@ struct QuestionCellStyle {
     int heartSize = 28;
     int heartTouch = 44; // the heart's tappable square, centred on it
     int checkSize = 18;
-    int pictureHeight = 96;
+    int pictureHeight = 120;
     qreal cornerRadius = 14;
     QFont questionFont;
     QFont answerFont;
