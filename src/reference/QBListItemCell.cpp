@@ -27,6 +27,8 @@ namespace {
 // `text` broken into at most `maxLines` lines of `width`, the last one elided when text is left.
 QStringList wrappedLines(const QString& text, const QFont& font, int width, int maxLines) {
     QStringList lines;
+    if (text.isEmpty())
+        return lines;
     QTextLayout layout(text, font);
     layout.beginLayout();
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -80,37 +82,29 @@ void QBListItemCell::clickOnFav(QAbstractItemModel* model, const QModelIndex& in
     emit favoriteClicked(wrapper.value<QuestionWrapperPtr>());
 }
 
-const QPixmap& QBListItemCell::heart(bool favorited, qreal devicePixelRatio) const {
-    if (pixmapRatio != devicePixelRatio) {
-        pixmapRatio = devicePixelRatio;
-        heartOff = NamedImage::get(QStringLiteral("practice_fav"),
-                                   {style.heartSize, style.heartSize}, devicePixelRatio);
-        heartOn = tinted(heartOff, style.heartOn);
-        checkMark = tinted(NamedImage::get(QStringLiteral("ic_check"),
-                                           {style.checkSize, style.checkSize}, devicePixelRatio),
-                           style.answerText);
-        pictures.clear();
-    }
-    return favorited ? heartOn : heartOff;
+void QBListItemCell::preparePixmaps(qreal devicePixelRatio) const {
+    if (pixmapRatio == devicePixelRatio)
+        return;
+    pixmapRatio = devicePixelRatio;
+    const QSize heartSize(style.heartSize, style.heartSize);
+    heartOff = NamedImage::get(QStringLiteral("practice_fav"), heartSize, devicePixelRatio);
+    heartOn = tinted(heartOff, style.heartOn);
+    checkMark = tinted(NamedImage::get(QStringLiteral("ic_check"),
+                                       {style.checkSize, style.checkSize}, devicePixelRatio),
+                       style.answerText);
+    pictures.clear();
 }
 
-const QPixmap& QBListItemCell::check(qreal devicePixelRatio) const {
-    heart(false, devicePixelRatio);
-    return checkMark;
-}
-
-const QPixmap& QBListItemCell::picture(const QString& name, QSize size,
-                                       qreal devicePixelRatio) const {
-    heart(false, devicePixelRatio);
+const QPixmap& QBListItemCell::picture(const QString& name, QSize size) const {
     auto found = pictures.find(name);
-    if (found == pictures.end() || found->size() / found->devicePixelRatio() != size)
-        found = pictures.insert(name, NamedImage::get(name, size, devicePixelRatio));
+    if (found == pictures.end() || found->deviceIndependentSize().toSize() != size)
+        found = pictures.insert(name, NamedImage::get(name, size, pixmapRatio));
     return *found;
 }
 
 void QBListItemCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
                            const QModelIndex& index) const {
-    const qreal ratio = painter->device()->devicePixelRatioF();
+    preparePixmaps(painter->device()->devicePixelRatioF());
     const QRect card = cardRect(option.rect);
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);
@@ -126,7 +120,7 @@ void QBListItemCell::paint(QPainter* painter, const QStyleOptionViewItem& option
     const bool favorited = index.data(QuestionListModel::FavoritedRole).toBool();
     const QRect heartRect(content.right() - style.heartSize + 1, content.top(), style.heartSize,
                           style.heartSize);
-    painter->drawPixmap(heartRect, heart(favorited, ratio));
+    painter->drawPixmap(heartRect, favorited ? heartOn : heartOff);
 
     const QString image = index.data(QuestionListModel::ImageRole).toString();
     const bool withPicture = !image.isEmpty();
@@ -150,7 +144,7 @@ void QBListItemCell::paint(QPainter* painter, const QStyleOptionViewItem& option
         const int lineCentre = answerTop + QFontMetrics(style.answerFont).lineSpacing() / 2;
         painter->drawPixmap(QRect(content.left(), lineCentre - style.checkSize / 2, style.checkSize,
                                   style.checkSize),
-                            check(ratio));
+                            checkMark);
         painter->setPen(style.answerText);
         drawLines(
             painter,
@@ -163,8 +157,7 @@ void QBListItemCell::paint(QPainter* painter, const QStyleOptionViewItem& option
         const int height = std::min(style.pictureHeight, answerTop - 8 - top);
         if (height > 0) {
             const QSize box(content.width(), height);
-            painter->drawPixmap(QRect(QPoint(content.left(), top), box),
-                                picture(image, box, ratio));
+            painter->drawPixmap(QRect(QPoint(content.left(), top), box), picture(image, box));
         }
     }
     painter->restore();

@@ -68,9 +68,10 @@ protected:
                      const QModelIndex& index) override;
 
 private:
-    const QPixmap& heart(bool favorited, qreal devicePixelRatio) const;
-    const QPixmap& check(qreal devicePixelRatio) const;
-    const QPixmap& picture(const QString& name, QSize size, qreal devicePixelRatio) const;
+    // Draws the heart and the check mark again when the device pixel ratio changed.
+    void preparePixmaps(qreal devicePixelRatio) const;
+    // The named picture fitted in `size`, drawn once per name and size.
+    const QPixmap& picture(const QString& name, QSize size) const;
 
     SmallAnswer smallAnswer;
     QuestionCellStyle style;
