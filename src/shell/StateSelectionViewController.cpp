@@ -4,17 +4,14 @@
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/SearchFilterModel.h"
-#include "frame/views/Style.h"
+#include "frame/views/SearchRow.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
-#include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
 #include "shell/StateSelectionCell.h"
 #include "store/SettingsKeys.h"
 
 #include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -31,40 +28,14 @@ void StateSelectionViewController::loadView() {
     back->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(16, 4, 16, 8);
-    searchRow->setSpacing(4);
-    searchBar = new QLineEdit(this);
-    searchBar->setObjectName(QStringLiteral("searchBar"));
-    setRole(searchBar, Role::Search);
-    searchBar->setPlaceholderText(L("state_search_placeholder"));
-    // The clear button takes its icon from the stylesheet only when the field is polished first.
-    searchBar->ensurePolished();
-    searchBar->setClearButtonEnabled(true);
-    // Editing begins with a tap, not as soon as the screen appears.
-    searchBar->setFocusPolicy(Qt::ClickFocus);
-    searchBar->addAction(
-        QIcon(NamedImage::get(QStringLiteral("ic_search"), {20, 20}, devicePixelRatioF())),
-        QLineEdit::LeadingPosition);
-    cancel = new QPushButton(L("state_search_cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    setRole(cancel, Role::Text);
-    cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setFocusPolicy(Qt::NoFocus);
-    cancel->hide();
-    searchRow->addWidget(searchBar, 1);
-    searchRow->addWidget(cancel);
-    root->addLayout(searchRow);
+    const SearchRow search =
+        makeSearchRow(this, L("state_search_placeholder"), L("state_search_cancel"));
+    searchBar = search.field;
+    cancel = search.cancel;
+    root->addLayout(search.row);
 
-    tableView2 = new QListView(this);
+    tableView2 = makeListView(this);
     tableView2->setObjectName(QStringLiteral("tableView2"));
-    tableView2->setUniformItemSizes(true);
-    tableView2->setSelectionMode(QAbstractItemView::NoSelection);
-    tableView2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tableView2->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
-    tableView2->setFocusPolicy(Qt::NoFocus);
-    tableView2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tableView2->setMouseTracking(true);
     root->addWidget(tableView2, 1);
 }
 

@@ -17,6 +17,9 @@ inline constexpr char favoriteSignsIssueWithDb[] =
     "FavoritesHolder:fetchFavoriteSigns: Issue with db";
 inline constexpr char signFavoriteIssueWithDb[] =
     "FavoritesHolder:insertOrUpdateQuestion: Issue with db";
+inline constexpr char questionBankIssueWithDb[] = "QBViewModel:setupData:Issue with db";
+inline constexpr char questionBankFavoriteIssueWithDb[] =
+    "QBViewModel:toggleFavorites:Issue with db";
 inline constexpr char stateListIssueWithDb[] = "StateSelectionViewModel:setupData: Issue with db";
 // A menu or dashboard entry nothing handles; written in the debug form.
 inline constexpr char unknownMenu[] = "unknown menu";

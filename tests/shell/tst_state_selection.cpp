@@ -1,5 +1,6 @@
 #include "ScreenTest.h"
 #include "ShellTesting.h"
+#include "TestFiles.h"
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/ButtonIconRight.h"
@@ -13,7 +14,6 @@
 #include "shell/StateSelectionViewController.h"
 #include "store/SettingsKeys.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QListView>
 #include <QPushButton>
@@ -141,21 +141,13 @@ private slots:
     }
 
     void unreadableDatabaseLeavesTheListEmpty() {
-        const QString path = env->bundlePath() + QStringLiteral("/rok_exam.db");
-        QFile::remove(path);
-        QFile garbage(path);
-        QVERIFY(garbage.open(QIODevice::WriteOnly));
-        garbage.write(QByteArray(4096, 'x'));
-        garbage.close();
+        const UnreadableContent broken(env->bundlePath());
 
         ConsoleCapture console;
         auto* screen = openList();
         QVERIFY(console.lines().contains(
             QStringLiteral("StateSelectionViewModel:setupData: Issue with db")));
         QCOMPARE(listOf(screen)->model()->rowCount(), 0);
-
-        QFile::remove(path);
-        QVERIFY(QFile::copy(QStringLiteral(FIXTURE_DB), path));
     }
 
     void languageChoiceStoresBoth_data() {

@@ -7,7 +7,9 @@ void SearchFilterModel::setSearchText(const QString& searchText) {
     if (searchText == text)
         return;
     text = searchText;
-    invalidateFilter();
+    // Rebuilt in one pass: filtering again row by row removes and inserts each run of rows on
+    // its own, which grows with the square of the list's length.
+    invalidate();
 }
 
 bool SearchFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {

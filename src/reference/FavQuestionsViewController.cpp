@@ -1,0 +1,79 @@
+#include "reference/FavQuestionsViewController.h"
+
+#include "frame/BackRoute.h"
+#include "frame/views/ScreenLayout.h"
+#include "frame/views/SearchRow.h"
+#include "frame/views/Style.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "reference/QBListItemCell.h"
+#include "reference/QuestionListModel.h"
+#include "store/ExamHolder.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QListView>
+#include <QVBoxLayout>
+
+FavQuestionsViewController::FavQuestionsViewController(QWidget* parent) : ViewController(parent) {}
+
+void FavQuestionsViewController::loadView() {
+    QVBoxLayout* root = screenColumn(this);
+    const ScreenHeader header = makeScreenHeader(this, L("Favourite Questions"));
+    backBtn = header.back;
+    backBtn->setObjectName(QStringLiteral("backBtn"));
+    root->addWidget(header.bar);
+
+    auto* body = new QGridLayout;
+    tableView = makeListView(this, false);
+    tableView->setObjectName(QStringLiteral("tableView"));
+    body->addWidget(tableView, 0, 0);
+
+    // The empty state lies over the list, hidden until a fetch finds no favourite.
+    auto* emptyState = new QWidget(this);
+    emptyState->setAttribute(Qt::WA_TransparentForMouseEvents);
+    auto* emptyColumn = new QVBoxLayout(emptyState);
+    emptyColumn->setContentsMargins(32, 0, 32, 48);
+    emptyColumn->setSpacing(16);
+    emptyImage = new ImageView(emptyState);
+    emptyImage->setObjectName(QStringLiteral("emptyImage"));
+    emptyImage->setFixedSize(200, 150);
+    setNamedImage(emptyImage, QStringLiteral("empty_favorites"));
+    emptyLabel = new QLabel(L("fav_questions_empty"), emptyState);
+    emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    setRole(emptyLabel, Role::Empty);
+    emptyLabel->setWordWrap(true);
+    emptyColumn->addStretch(1);
+    emptyColumn->addWidget(emptyImage, 0, Qt::AlignHCenter);
+    emptyColumn->addWidget(emptyLabel);
+    emptyColumn->addStretch(1);
+    emptyImage->hide();
+    emptyLabel->hide();
+    body->addWidget(emptyState, 0, 0);
+    root->addLayout(body, 1);
+}
+
+void FavQuestionsViewController::viewDidLoad() {
+    list = new QuestionListModel(this);
+    cell = new QBListItemCell(QBListItemCell::SmallAnswer::Bottom, this);
+    tableView->setModel(list);
+    tableView->setItemDelegate(cell);
+    connect(cell, &QBListItemCell::favoriteClicked, this,
+            &FavQuestionsViewController::favoriteClicked);
+
+    if (viewModel.fetchFavoriteQuestions()) {
+        list->setQuestions(viewModel.list);
+        // Shown once; unmarking the last favourite keeps its row, so it is not shown again here.
+        if (viewModel.list.isEmpty()) {
+            emptyLabel->show();
+            emptyImage->show();
+        }
+    }
+
+    // Both the back control and the edge swipe return one level, to the favourites menu.
+    routeBackOneLevel(this, backBtn)->takeOverEdgeSwipe();
+}
+
+void FavQuestionsViewController::favoriteClicked(const QuestionWrapperPtr& question) {
+    ExamHolder::AddToFavorites(*question);
+}

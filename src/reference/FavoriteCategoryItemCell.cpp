@@ -1,0 +1,68 @@
+#include "reference/FavoriteCategoryItemCell.h"
+
+#include "frame/views/ScreenLayout.h"
+#include "frame/views/Style.h"
+#include "platform/ImageView.h"
+#include "platform/TapGestureRecognizer.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int iconSize = 56;
+constexpr int chevronSize = 20;
+} // namespace
+
+FavoriteCategoryItemCell::FavoriteCategoryItemCell(QWidget* parent) : QWidget(parent) {
+    setFixedHeight(rowHeight);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(12, 8, 12, 8);
+    container = new QFrame(this);
+    container->setObjectName(QStringLiteral("container"));
+    setRole(container, Role::Card);
+    container->setCursor(Qt::PointingHandCursor);
+    outer->addWidget(container);
+
+    auto* line = new QHBoxLayout(container);
+    line->setContentsMargins(16, 12, 16, 12);
+    line->setSpacing(16);
+    imageLabel = new ImageView(container);
+    imageLabel->setObjectName(QStringLiteral("imageLabel"));
+    imageLabel->setFixedSize(iconSize, iconSize);
+    textView = new QLabel(container);
+    textView->setObjectName(QStringLiteral("textView"));
+    setRole(textView, Role::Headline);
+    subTextLabel = new QLabel(container);
+    subTextLabel->setObjectName(QStringLiteral("subTextLabel"));
+    setRole(subTextLabel, Role::Caption);
+    subTextLabel->setWordWrap(true);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(4);
+    texts->addStretch(1);
+    texts->addWidget(textView);
+    texts->addWidget(subTextLabel);
+    texts->addStretch(1);
+    auto* chevron = new ImageView(container);
+    chevron->setFixedSize(chevronSize, chevronSize);
+    setNamedImage(chevron, QStringLiteral("ic_chevron_right"));
+    line->addWidget(imageLabel, 0, Qt::AlignVCenter);
+    line->addLayout(texts, 1);
+    line->addWidget(chevron, 0, Qt::AlignVCenter);
+
+    auto* tap = new TapGestureRecognizer(container);
+    tap->addTarget(this, [this](GestureRecognizer* g) { clickOnContainer(g); });
+}
+
+void FavoriteCategoryItemCell::configure(const FavType& row) {
+    shown = row;
+    textView->setText(row.text);
+    subTextLabel->setText(row.subText);
+    setNamedImage(imageLabel, row.image);
+}
+
+void FavoriteCategoryItemCell::clickOnContainer(GestureRecognizer* /*recognizer*/) {
+    if (shown)
+        emit favoriteCategoryClicked(*shown);
+}

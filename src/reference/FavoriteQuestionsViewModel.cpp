@@ -1,0 +1,19 @@
+#include "reference/FavoriteQuestionsViewModel.h"
+
+#include "store/ConsoleTexts.h"
+
+bool FavoriteQuestionsViewModel::fetchFavoriteQuestions() {
+    QList<QuestionWrapperPtr> all;
+    try {
+        all = pairQuestions(fetchQuestions(), loadQuestionStates());
+    } catch (const DatabaseError&) {
+        printLine(ConsoleText::issueWithDb);
+        return false;
+    }
+    list.clear();
+    for (const QuestionWrapperPtr& wrapper : all) {
+        if (wrapper->state.favorited)
+            list.append(wrapper);
+    }
+    return true;
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "store/Wrappers.h"
+
+#include <QList>
+
+// The favourite questions: those of the current language whose progress marks them favourite.
+class FavoriteQuestionsViewModel final {
+public:
+    // Loads the favourite questions in content order into `list`; false, after one console line,
+    // when either database cannot be read (`list` is then left as it was).
+    bool fetchFavoriteQuestions();
+
+    QList<QuestionWrapperPtr> list;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "store/Wrappers.h"
+
+#include <QList>
+
+// The question bank's data: every question of the current language with the learner's progress,
+// and the favourite mark of one question written to the progress file.
+class QBViewModel final {
+public:
+    // Loads every question in content order into `list`; false, after one console line, when
+    // either database cannot be read (`list` is then empty).
+    bool setupData();
+    // Flips the stored favourite mark of the question (a new row marks it), touching nothing
+    // else of its row; a failure is printed.
+    static void toggleFavorites(const QuestionWrapper& wrapper);
+
+    QList<QuestionWrapperPtr> list;
+};

@@ -1,0 +1,63 @@
+#include "reference/QuestionListModel.h"
+
+#include "store/StateLimits.h"
+
+void QuestionListModel::setQuestions(const QList<QuestionWrapperPtr>& list) {
+    beginResetModel();
+    rows = list;
+    endResetModel();
+}
+
+int QuestionListModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(rows.size());
+}
+
+QString QuestionListModel::answerText(const PracticeQuestion& question) {
+    const QString* option = nullptr;
+    if (question.answer == QLatin1String("1"))
+        option = &question.a;
+    else if (question.answer == QLatin1String("2"))
+        option = &question.b;
+    else if (question.answer == QLatin1String("3"))
+        option = &question.c;
+    else if (question.answer == QLatin1String("4"))
+        option = &question.d;
+    // Both row kinds show the figure the practice page shows for the same question.
+    return option ? displayedOptionText(question, *option, LimitPlace::CorrectAnswerRow)
+                  : QString();
+}
+
+QVariant QuestionListModel::data(const QModelIndex& index, int role) const {
+    if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return {};
+    const QuestionWrapperPtr& wrapper = rows.at(index.row());
+    switch (role) {
+    case Qt::DisplayRole:
+        return QStringLiteral("Q: ") + wrapper->q.question;
+    case QuestionRole:
+        return wrapper->q.question;
+    case AnswerRole:
+        return answerText(wrapper->q);
+    case ImageRole:
+        return wrapper->q.image;
+    case FavoritedRole:
+        return wrapper->state.favorited;
+    case WrapperRole:
+        return QVariant::fromValue(wrapper);
+    default:
+        return {};
+    }
+}
+
+bool QuestionListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (role != FavoritedRole ||
+        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return false;
+    rows.at(index.row())->state.favorited = value.toBool();
+    emit dataChanged(index, index, {FavoritedRole});
+    return true;
+}
+
+Qt::ItemFlags QuestionListModel::flags(const QModelIndex& index) const {
+    return QAbstractListModel::flags(index) | Qt::ItemIsEditable;
+}
