@@ -1,3 +1,4 @@
+#include "Scenario.h"
 #include "ShellTesting.h"
 
 #include "frame/views/GradientBackgroundView.h"
@@ -158,6 +159,32 @@ private slots:
         QFile::remove(colours);
         QFile::link(QStringLiteral(BUNDLE_RESOURCES_DIR) + QStringLiteral("/colors.json"), colours);
         NamedColor::reload();
+    }
+
+    void edgeSwipeNeverLeadsToTheStart_data() {
+        QTest::addColumn<bool>("returning");
+        QTest::addColumn<int>("pushed"); // 1: the second onboarding page; 2: list and menu
+        QTest::addColumn<int>("popped"); // screens the swipe takes away
+        QTest::newRow("later launch: the main menu") << true << 0 << 0;
+        QTest::newRow("first launch: the first onboarding page") << false << 0 << 0;
+        QTest::newRow("first launch: the menu after the state list") << false << 2 << 0;
+        QTest::newRow("second onboarding page goes back one") << false << 1 << 1;
+    }
+    void edgeSwipeNeverLeadsToTheStart() {
+        QFETCH(bool, returning);
+        QFETCH(int, pushed);
+        QFETCH(int, popped);
+        languageSelectedFlagKey().set(returning);
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        if (pushed == 1)
+            QTest::mouseClick(top<Onboarding1ViewController>(*navigation)->btNext, Qt::LeftButton);
+        if (pushed == 2) {
+            navigation->push(StateSelectionViewController::instantiate(), false);
+            navigation->push(new MainMenuViewController, false);
+        }
+        const auto before = navigation->viewControllers();
+        drag(navigation.get(), QPoint(4, 400), QPoint(300, 0));
+        QTRY_COMPARE(navigation->viewControllers(), before.mid(0, before.size() - popped));
     }
 
 private:
