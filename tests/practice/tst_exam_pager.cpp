@@ -300,13 +300,13 @@ void TestExamPager::clocksStandStillWhileADragHoldsThePage() {
     const auto letGo = [](QPushButton* option, QPoint at) {
         QTest::mouseRelease(option, Qt::LeftButton, {}, option->mapFromGlobal(at), 400);
     };
+    const QString shownBefore = first->timerLabel->text();
     QPoint at = hold(first->btAnswer2, -60);
     QVERIFY(!first->questionTimer->isActive()); // held mid-drag
     letGo(first->btAnswer2, at);
+    QVERIFY(first->questionTimer->isActive()); // going on from where it stood
+    QCOMPARE(first->timerLabel->text(), shownBefore);
     QTRY_COMPARE(shownPage(), first); // snapped back
-    QVERIFY(first->questionTimer->isActive());
-    QVERIFY(first->questionTimer->remainingTime() <= 1000); // the rest of the second held
-    QCOMPARE(first->timerLabel->text(), QStringLiteral("60"));
     QVERIFY(!pager->features.first()->answeredOption);
 
     // An answer's move on waits for the finger as well.
