@@ -17,7 +17,7 @@
     </message>
     <message id="test_placeholder">
         <source> Knowledge Test</source>
-        <translation>: examen teórico</translation>
+        <translation>: examen de conocimientos</translation>
     </message>
     <message id="questions_placeholder">
         <source>From a pool of </source>
@@ -37,7 +37,7 @@
     </message>
     <message id="exam_intro_passing">
         <source>Correct to pass</source>
-        <translation>Aciertos para aprobar</translation>
+        <translation>Respuestas correctas para aprobar</translation>
     </message>
     <message id="exam_intro_time">
         <source>Time allowed</source>
@@ -53,7 +53,7 @@
     </message>
     <message id="exam_result_header_success">
         <source>Congratulations, you passed!</source>
-        <translation>¡Enhorabuena, has aprobado!</translation>
+        <translation>¡Felicidades, aprobaste!</translation>
     </message>
     <message id="exam_result_header_fail">
         <source>Not this time</source>
@@ -61,7 +61,7 @@
     </message>
     <message id="exam_result_sub_headerr_success">
         <source>You answered enough questions correctly to pass this exam. Keep it up and you will be ready for the real test.</source>
-        <translation>Has acertado suficientes preguntas para aprobar este examen. Sigue así y estarás listo para el examen real.</translation>
+        <translation>Acertaste suficientes preguntas para aprobar este examen. Sigue así y estarás listo para el examen real.</translation>
     </message>
     <message id="exam_result_score">
         <source>%1 of %2 correct</source>
@@ -69,7 +69,7 @@
     </message>
     <message id="exam_result_sub_headerr_fail">
         <source>You did not reach the pass mark. Look through your scorecard, practice the questions you missed and try again.</source>
-        <translation>No has llegado a la nota para aprobar. Revisa tu hoja de resultados, practica las preguntas que fallaste y vuelve a intentarlo.</translation>
+        <translation>No alcanzaste la calificación mínima para aprobar. Revisa tu hoja de resultados, practica las preguntas que fallaste y vuelve a intentarlo.</translation>
     </message>
     <message id="exam_result_scorecard">
         <source>View scorecard</source>
@@ -97,7 +97,7 @@
     </message>
     <message id="scorecard_try_again">
         <source>Try again</source>
-        <translation>Repetir</translation>
+        <translation>Intentar de nuevo</translation>
     </message>
     <message id="scorecard_new_test">
         <source>New test</source>

@@ -11,6 +11,10 @@
         <source>E-mail</source>
         <translation>E-mail</translation>
     </message>
+    <message id="share_copied">
+        <source>Copied</source>
+        <translation>Copied</translation>
+    </message>
     <message id="share_cancel">
         <source>Cancel</source>
         <translation>Cancel</translation>

@@ -11,6 +11,10 @@
         <source>E-mail</source>
         <translation>Correo electrónico</translation>
     </message>
+    <message id="share_copied">
+        <source>Copied</source>
+        <translation>Copiado</translation>
+    </message>
     <message id="share_cancel">
         <source>Cancel</source>
         <translation>Cancelar</translation>

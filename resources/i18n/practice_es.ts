@@ -25,7 +25,7 @@
     </message>
     <message id="share_text">
         <source>I'm getting ready for my driver's permit test with Permit Study. Practice with me:</source>
-        <translation>Me estoy preparando para el examen del permiso de conducir con Permit Study. Practica conmigo:</translation>
+        <translation>Me estoy preparando para el examen del permiso de manejar con Permit Study. Practica conmigo:</translation>
     </message>
     <message id="PracticeContinueTitle">
         <source>Continue practice?</source>

@@ -9,7 +9,7 @@
     </message>
     <message id="onboarding1_text">
         <source>Practice all 400 questions, learn every road sign and take timed mock exams.</source>
-        <translation>Practica las 400 preguntas, aprende todas las señales de tráfico y haz exámenes de prueba cronometrados.</translation>
+        <translation>Practica las 400 preguntas, aprende todas las señales de tránsito y haz exámenes de prueba cronometrados.</translation>
     </message>
     <message id="onboarding_next">
         <source>Next</source>
@@ -77,7 +77,7 @@
     </message>
     <message id="traffic_signs_title">
         <source>Traffic Signs</source>
-        <translation>Señales de tráfico</translation>
+        <translation>Señales de tránsito</translation>
     </message>
     <message id="traffic_signs_hint">
         <source>Learn road signs by category.</source>
@@ -105,7 +105,7 @@
     </message>
     <message id="exam_planner_hint">
         <source>Set your exam date and track your progress.</source>
-        <translation>Fija la fecha del examen y sigue tu progreso.</translation>
+        <translation>Elige la fecha del examen y sigue tu progreso.</translation>
     </message>
     <message id="wrong_answered_quiz_title">
         <source>Wrong Answers Quiz</source>
@@ -125,7 +125,7 @@
     </message>
     <message id="setting_title">
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message id="setting_hint">
         <source>State, language, sound and vibration.</source>

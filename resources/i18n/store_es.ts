@@ -13,7 +13,7 @@
     </message>
     <message id="practice_subtitle2">
         <source> questions you have practiced</source>
-        <translation> preguntas que has practicado</translation>
+        <translation> preguntas que practicaste</translation>
     </message>
     <message id="wrong_quiz_title">
         <source>Wrong Answers</source>

@@ -38,6 +38,21 @@ void BackRoute::takeOverEdgeSwipe() {
 }
 
 namespace {
+// Refuses the edge swipe while its screen is on top; above it the swipe pops one level.
+class EdgeSwipeHold final : public QObject, public GestureRecognizerDelegate {
+public:
+    explicit EdgeSwipeHold(ViewController* screen) : QObject(screen), screen(screen) {
+        setObjectName(QStringLiteral("edgeSwipeHold"));
+    }
+    bool gestureRecognizerShouldBegin(GestureRecognizer*) override {
+        const NavigationController* navigation = screen->navigationController();
+        return navigation && navigation->topViewController() != screen;
+    }
+
+private:
+    ViewController* screen;
+};
+
 BackRoute* installRoute(ViewController* screen, ImageView* back, std::optional<ScreenKey> target) {
     auto* route = new BackRoute(screen, target);
     auto* tap = new TapGestureRecognizer(back);
@@ -64,4 +79,17 @@ bool tappedOnImage(const GestureRecognizer* recognizer) {
 bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer) {
     const NavigationController* navigation = screen->navigationController();
     return navigation && recognizer == navigation->interactivePopGestureRecognizer();
+}
+
+void holdEdgeSwipe(ViewController* screen) {
+    NavigationController* navigation = screen->navigationController();
+    if (!navigation)
+        return;
+    // Found by name: the class has no meta-object of its own for findChild to tell it by.
+    auto* hold = dynamic_cast<EdgeSwipeHold*>(
+        screen->findChild<QObject*>(QStringLiteral("edgeSwipeHold"), Qt::FindDirectChildrenOnly));
+    if (!hold)
+        hold = new EdgeSwipeHold(screen);
+    navigation->interactivePopGestureRecognizer()->setDelegate(hold);
+    navigation->interactivePopGestureRecognizer()->setEnabled(true);
 }

@@ -44,3 +44,8 @@ BackRoute* routeBackOneLevel(ViewController* screen, ImageView* back);
 bool tappedOnImage(const GestureRecognizer* recognizer);
 // Whether `recognizer` is the edge swipe of the screen's navigation controller.
 bool isEdgeSwipe(const ViewController* screen, const GestureRecognizer* recognizer);
+
+// Makes `screen` the bottom of the learner's way back (the main menu, the first onboarding page):
+// while it is on top the edge swipe does nothing, so no gesture leads to the start screen below
+// it. Call it each time the screen appears: the screens above take the swipe over while on top.
+void holdEdgeSwipe(ViewController* screen);

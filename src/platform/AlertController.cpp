@@ -54,6 +54,10 @@ QPushButton* AlertController::makeButton(int index) {
     return button;
 }
 
+namespace {
+constexpr int cardWidth = 300; // an alert's card at most; narrower in a narrow window
+} // namespace
+
 void AlertController::loadView() {
     buttons = QList<QPushButton*>(actionList.size(), nullptr);
     const bool popover = modalPresentationStyle() == ModalPresentationStyle::Popover;
@@ -67,13 +71,23 @@ void AlertController::loadView() {
     content->addWidget(textLabel(messageText, "alertMessage", card));
 
     if (style == Style::Alert) {
-        // Two buttons stand side by side, more stand in a column, in the order added.
-        QBoxLayout* row =
-            actionList.size() == 2 ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
-        for (int i = 0; i < actionList.size(); ++i)
-            row->addWidget(makeButton(i));
-        content->addLayout(row);
-        card->setMaximumWidth(300);
+        // Two buttons stand side by side when both texts fit there, else all stand in a column,
+        // in the order added: a button is never narrower than its text.
+        card->setMaximumWidth(cardWidth);
+        int sideBySide = content->spacing() + content->contentsMargins().left() +
+                         content->contentsMargins().right();
+        for (int i = 0; i < actionList.size(); ++i) {
+            QPushButton* button = makeButton(i);
+            button->setParent(card);
+            button->ensurePolished();
+            button->setMinimumWidth(button->sizeHint().width());
+            sideBySide += button->sizeHint().width();
+        }
+        const bool row = actionList.size() == 2 && sideBySide <= cardWidth;
+        QBoxLayout* buttonLine = row ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+        for (QPushButton* button : std::as_const(buttons))
+            buttonLine->addWidget(button);
+        content->addLayout(buttonLine);
         if (!popover)
             outer->addStretch();
         // Centred by stretches, not by alignment: a box layout measures the height of aligned

@@ -1,13 +1,121 @@
 #include "platform/GestureRecognizer.h"
 
+#include "platform/ScrollViewPan.h"
+#include "platform/TapGestureRecognizer.h"
+
+#include <QApplication>
 #include <QMouseEvent>
 #include <QWidget>
 
-namespace {
-// The recognisers that track the current press, innermost view first.
-QList<QPointer<GestureRecognizer>> arena;
-quint64 arenaPress = 0;
-} // namespace
+// Watches every mouse event of the application: a press starts the recognisers of the widget
+// pressed and of all the widgets around it, and the moves and the release go to those that track
+// it, whichever widget Qt delivers them to (the widget that took the press keeps getting them).
+class GestureRouter final : public QObject {
+public:
+    static GestureRouter& instance() {
+        static auto* router = [] {
+            auto* made = new GestureRouter(qApp);
+            qApp->installEventFilter(made);
+            return made;
+        }();
+        return *router;
+    }
+
+    // The recognisers that track the current press, innermost view first.
+    QList<QPointer<GestureRecognizer>> arena;
+
+    // The widget pressed loses the touch to a drag: a release far outside it ends its press
+    // without a click.
+    void cancelTouch() {
+        if (!pressed || touchCancelled)
+            return;
+        touchCancelled = true;
+        const QPointF far(-100000, -100000);
+        QMouseEvent release(QEvent::MouseButtonRelease, far, far, Qt::LeftButton, Qt::NoButton,
+                            Qt::NoModifier);
+        release.setTimestamp(pressTime);
+        cancelling = true;
+        QCoreApplication::sendEvent(pressed, &release);
+        cancelling = false;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (cancelling || !watched->isWidgetType())
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+            press(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+            return false;
+        case QEvent::MouseMove:
+            return follow(static_cast<QMouseEvent*>(event), false);
+        case QEvent::MouseButtonRelease:
+            return follow(static_cast<QMouseEvent*>(event), true);
+        default:
+            return false;
+        }
+    }
+
+private:
+    using QObject::QObject;
+
+    void press(QWidget* target, QMouseEvent* event) {
+        if (event->button() != Qt::LeftButton)
+            return;
+        // The copies Qt hands to the parents of a widget that ignored the press are not new.
+        if (pressing && pressTime == event->timestamp() && pressGlobal == event->globalPosition())
+            return;
+        stopAll();
+        pressTime = event->timestamp();
+        pressGlobal = event->globalPosition();
+        pressed = target;
+        pressing = true;
+        touchCancelled = false;
+        for (QWidget* view = target; view; view = view->parentWidget()) {
+            ScrollViewPan::attachTo(view);
+            const auto here = view->findChildren<GestureRecognizer*>(Qt::FindDirectChildrenOnly);
+            for (GestureRecognizer* recognizer : here)
+                recognizer->startTracking(event, target);
+        }
+        insideDraggable = std::any_of(arena.cbegin(), arena.cend(), [](const auto& recognizer) {
+            return recognizer && recognizer->takesContentDrags();
+        });
+    }
+
+    bool follow(QMouseEvent* event, bool release) {
+        if (!pressing)
+            return false;
+        if (!release && insideDraggable &&
+            (event->globalPosition() - pressGlobal).manhattanLength() > TapGestureRecognizer::slop)
+            cancelTouch();
+        bool consumed = false;
+        const auto tracking = arena;
+        for (const auto& recognizer : tracking)
+            if (recognizer && recognizer->follow(event, release))
+                consumed = true;
+        if (release) {
+            stopAll();
+            pressing = false;
+        }
+        return consumed;
+    }
+
+    void stopAll() {
+        const auto stale = arena;
+        for (const auto& recognizer : stale)
+            if (recognizer)
+                recognizer->stopTracking();
+        arena.clear();
+    }
+
+    QPointer<QWidget> pressed;
+    bool pressing = false; // between a press and its release
+    quint64 pressTime = 0;
+    QPointF pressGlobal;
+    bool touchCancelled = false;
+    bool insideDraggable = false;
+    bool cancelling = false;
+};
 
 bool GestureRecognizerDelegate::gestureRecognizerShouldBegin(GestureRecognizer*) {
     return true;
@@ -20,11 +128,11 @@ bool GestureRecognizerDelegate::gestureRecognizerShouldBeRequiredToFailBy(Gestur
 
 GestureRecognizer::GestureRecognizer(QWidget* view) : QObject(view), viewWidget(view) {
     Q_ASSERT(view);
-    view->installEventFilter(this);
+    GestureRouter::instance();
 }
 
 GestureRecognizer::~GestureRecognizer() {
-    arena.removeAll(this);
+    GestureRouter::instance().arena.removeAll(this);
 }
 
 void GestureRecognizer::setEnabled(bool on) {
@@ -58,79 +166,46 @@ QPointF GestureRecognizer::location() const {
     return track.isEmpty() ? QPointF() : viewWidget->mapFromGlobal(track.last().global);
 }
 
-bool GestureRecognizer::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != viewWidget)
-        return false;
-    switch (event->type()) {
-    case QEvent::MouseButtonPress: {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && enabled &&
-            !viewWidget->testAttribute(Qt::WA_TransparentForMouseEvents))
-            startTracking(mouse);
-        return false;
-    }
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonRelease: {
-        if (!tracking)
-            return false;
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        const bool release = event->type() == QEvent::MouseButtonRelease;
-        // A propagated copy of a move already seen (or one fed by a competitor) is not new. A
-        // release always is: tracking stops with it, and a quick click may carry the press's time.
-        if (release || mouse->timestamp() > track.last().time) {
-            track.append({mouse->globalPosition(), mouse->timestamp()});
-            const QPointer<GestureRecognizer> self(this);
-            if (release)
-                released();
-            else
-                moved();
-            if (!self)
-                return true;
-        }
-        const bool consumed = isActive() || currentState == State::Ended;
-        if (release) {
-            stopTracking();
-        }
-        return consumed;
-    }
-    default:
-        return false;
-    }
-}
-
-void GestureRecognizer::startTracking(QMouseEvent* event) {
-    if (event->timestamp() != arenaPress) {
-        // A new press: whatever still tracks the old one missed its release.
-        const auto stale = arena;
-        for (const auto& recognizer : stale)
-            if (recognizer)
-                recognizer->stopTracking();
-        arena.clear();
-        arenaPress = event->timestamp();
-    }
-    if (tracking || !acceptsPress(event->position()))
+void GestureRecognizer::startTracking(QMouseEvent* event, QWidget* target) {
+    if (tracking || !enabled || viewWidget->testAttribute(Qt::WA_TransparentForMouseEvents) ||
+        !viewWidget->isEnabled() || !tracksPressOn(target) ||
+        !acceptsPress(viewWidget->mapFromGlobal(event->globalPosition())))
         return;
     reset();
     tracking = true;
     track.append({event->globalPosition(), event->timestamp()});
-    arena.append(this);
+    GestureRouter::instance().arena.append(this);
+}
+
+bool GestureRecognizer::follow(QMouseEvent* event, bool release) {
+    if (!tracking)
+        return false;
+    // A release always counts: tracking stops with it, and a quick click may carry the press's
+    // time. A move no newer than the last one seen is a copy.
+    if (release || event->timestamp() > track.last().time) {
+        track.append({event->globalPosition(), event->timestamp()});
+        const QPointer<GestureRecognizer> self(this);
+        if (release)
+            released();
+        else
+            moved();
+        if (!self)
+            return true;
+    }
+    return isActive() || currentState == State::Ended;
 }
 
 void GestureRecognizer::stopTracking() {
     if (isActive())
         setState(State::Cancelled);
     tracking = false;
-    arena.removeAll(this);
+    GestureRouter::instance().arena.removeAll(this);
     reset();
 }
 
 void GestureRecognizer::reset() {
     currentState = State::Possible;
     track.clear();
-}
-
-bool GestureRecognizer::trackingThisPress() const {
-    return tracking;
 }
 
 bool GestureRecognizer::waitsFor(GestureRecognizer* other) const {
@@ -154,6 +229,7 @@ void GestureRecognizer::decideWith(const Sample& sample) {
 
 bool GestureRecognizer::tryToBegin(State winning) {
     const QPointer<GestureRecognizer> self(this);
+    auto& arena = GestureRouter::instance().arena;
     const auto competitors = arena;
     for (const auto& other : competitors) {
         if (!other || other == this || other->currentState != State::Possible || !waitsFor(other))
@@ -174,9 +250,14 @@ bool GestureRecognizer::tryToBegin(State winning) {
     }
     if (!self || !tracking)
         return false;
-    for (const auto& other : arena)
+    const auto losers = arena;
+    for (const auto& other : losers)
         if (other && other != this && other->currentState == State::Possible)
             other->fail();
+    if (winning == State::Began)
+        GestureRouter::instance().cancelTouch();
+    if (!self)
+        return false;
     setState(winning);
     return true;
 }
@@ -196,5 +277,5 @@ void GestureRecognizer::setState(State state) {
 void GestureRecognizer::fail() {
     currentState = State::Failed;
     tracking = false;
-    arena.removeAll(this);
+    GestureRouter::instance().arena.removeAll(this);
 }

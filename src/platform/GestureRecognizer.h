@@ -9,6 +9,7 @@
 #include <functional>
 
 class GestureRecognizer;
+class GestureRouter;
 class QMouseEvent;
 
 // Answers for a gesture recogniser: whether it may begin, and which other recogniser must wait
@@ -22,10 +23,15 @@ public:
                                                            GestureRecognizer* other);
 };
 
-// A touch gesture recognised from the mouse events that reach one widget (an event filter on
-// it). All recognisers that track the same press compete: the first to begin wins and the others
-// fail; a recogniser waits for those it is required to fail by, and content pans wait for
-// screen-edge pans. When the gesture changes state its targets run.
+// A touch gesture recognised from the mouse presses on one widget or anything inside it, and the
+// moves and release that follow them, wherever Qt delivers those. All recognisers that track the
+// same press compete: the first to begin wins and the others fail; a recogniser waits for those it
+// is required to fail by, and content pans wait for screen-edge pans. When the gesture changes
+// state its targets run. A drag that begins takes the touch from the widget pressed: it gets a
+// release far outside itself, so a button under the finger is never clicked by a drag, and the
+// moves and the release of the drag reach nothing else. Inside a pager or a scroll area the
+// widget pressed loses its touch the same way once the finger wanders past the tap slop, even
+// where no drag begins.
 class GestureRecognizer : public QObject {
     Q_OBJECT
 public:
@@ -66,7 +72,12 @@ protected:
     const QList<Sample>& samples() const { return track; }
 
     virtual bool acceptsPress(QPointF /*local*/) const { return true; }
+    // Whether a press on `target` (the view or a widget inside it) is this recogniser's to track.
+    virtual bool tracksPressOn(QWidget* /*target*/) const { return true; }
     virtual bool isEdgeRecognizer() const { return false; }
+    // Whether a drag on the view's content is this recogniser's (a pager's or a list's pan):
+    // inside such a view a press that wanders past the tap slop is no tap of the widget pressed.
+    virtual bool takesContentDrags() const { return false; }
     // Called for every move and for the release while the gesture is possible or running.
     virtual void moved() = 0;
     virtual void released() = 0;
@@ -78,15 +89,15 @@ protected:
     void fail();
     bool isActive() const { return currentState == State::Began || currentState == State::Changed; }
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    void startTracking(QMouseEvent* event);
+    friend class GestureRouter;
+    void startTracking(QMouseEvent* event, QWidget* target);
+    // Feeds a move or the release of the tracked press; true when the gesture keeps it to itself.
+    bool follow(QMouseEvent* event, bool release);
     void stopTracking();
     void reset();
     bool waitsFor(GestureRecognizer* other) const;
     void decideWith(const Sample& sample);
-    bool trackingThisPress() const;
 
     QWidget* viewWidget;
     State currentState = State::Possible;

@@ -141,8 +141,10 @@ void PageViewController::paging(GestureRecognizer* recognizer) {
     const auto state = recognizer->state();
     if (state == GestureRecognizer::State::Began) {
         finishRunning();
-        if (current)
+        if (current) {
             drag = Drag{};
+            emit draggingChanged(true);
+        }
         return;
     }
     if (!drag || !current)
@@ -172,6 +174,7 @@ void PageViewController::paging(GestureRecognizer* recognizer) {
                          (qAbs(dx) > w * turnFraction || (forward ? -speed : speed) > flingSpeed);
     const Drag ended = *drag;
     drag.reset();
+    emit draggingChanged(false);
     if (turning) {
         if (next->parentWidget() != pageArea || !next->isVisible())
             place(next, forward ? w : -w);

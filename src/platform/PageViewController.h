@@ -46,6 +46,11 @@ public:
     QWidget* scrollView() const { return pageArea; }
     PanGestureRecognizer* panGestureRecognizer() const { return pagingPan; }
 
+signals:
+    // The learner's finger holds the pages (true) or has let go (false), whether the page then
+    // turns or snaps back.
+    void draggingChanged(bool dragging);
+
 protected:
     QList<ViewController*> visibleChildViewControllers() const override;
     void resizeEvent(QResizeEvent* event) override;

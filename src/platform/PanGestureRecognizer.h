@@ -25,6 +25,7 @@ public:
 protected:
     bool acceptsPress(QPointF local) const override;
     bool isEdgeRecognizer() const override { return edgeSet != Qt::Edges(); }
+    bool takesContentDrags() const override { return !isEdgeRecognizer(); }
     void moved() override;
     void released() override;
 

@@ -3,7 +3,8 @@
 #include "platform/GestureRecognizer.h"
 
 // A single tap on a widget: press and release without moving further than a few pixels. Its
-// targets run once, with the state Ended, when the tap is recognised.
+// targets run once, with the state Ended, when the tap is recognised. A press on an enabled
+// control inside the view (a button, a list, a text field) is the control's own tap.
 class TapGestureRecognizer final : public GestureRecognizer {
     Q_OBJECT
 public:
@@ -13,6 +14,7 @@ public:
     static constexpr qreal slop = 10;
 
 protected:
+    bool tracksPressOn(QWidget* target) const override;
     void moved() override;
     void released() override;
 

@@ -78,11 +78,12 @@ ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeigh
     setRole(btn, Role::Primary);
     btn->setFocusPolicy(Qt::NoFocus);
     textColumn->insertWidget(textColumn->count() - 1, btn);
+    // The call to action opens the exam as the rest of the card does.
+    connect(btn, &QPushButton::clicked, this, [this] { didTapMenuItem(); });
 }
 
 void ExamItemCell::configure(const ExamType& type) {
     ExamSmallItemCell::configure(type);
     setLook(container, Look::CardAccent);
-    btn->setEnabled(false);
     btn->setText(L("Start now").toUpper());
 }

@@ -105,6 +105,16 @@ void ExamQuestionViewController::stopCountdown() {
     }
 }
 
+void ExamQuestionViewController::holdTimers(bool held) {
+    if (held) {
+        countdownHold.hold(questionTimer);
+        moveOnHold.hold(timer);
+    } else {
+        countdownHold.release(questionTimer);
+        moveOnHold.release(timer);
+    }
+}
+
 void ExamQuestionViewController::setupImage() {
     showPicture(imageLabel, question ? question->question->q.image : QString());
 }

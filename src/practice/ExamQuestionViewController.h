@@ -18,7 +18,7 @@ class QLabel;
 class QPushButton;
 class QTimer;
 
-class ExamQuestionViewController final : public ViewController {
+class ExamQuestionViewController final : public ViewController, public TimedPage {
     Q_OBJECT
 public:
     explicit ExamQuestionViewController(QWidget* parent = nullptr);
@@ -66,6 +66,8 @@ public:
     // The button of option `number` (1 to 4), else nullptr.
     QPushButton* answerButton(int number) const;
 
+    void holdTimers(bool held) override;
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
@@ -75,4 +77,7 @@ protected:
 private:
     OptionButtonList options() const;
     void stopCountdown();
+
+    TimerHold countdownHold;
+    TimerHold moveOnHold;
 };

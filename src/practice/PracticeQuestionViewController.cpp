@@ -118,6 +118,15 @@ void PracticeQuestionViewController::viewDidLoad() {
 
     btNext->setText(L("Next"));
     btPrevious->setText(L("Prev"));
+    // Both ends of the bar as wide as the wider, the counter as wide as its last value: the bar
+    // stands still from page to page.
+    const int ends = qMax(reserveWidthFor(btNext, {L("Next"), L("Finish")}),
+                          reserveWidthFor(btPrevious, {L("Prev")}));
+    btNext->setMinimumWidth(ends);
+    btPrevious->setMinimumWidth(ends);
+    if (type != PracticeMode::Quiz && numberOfQuestions > 0)
+        reserveWidthFor(questionCounter,
+                        {PracticeQuestionViewModel::counterText(numberOfQuestions - 1)});
     if (questionIndex == numberOfQuestions - 1)
         QTimer::singleShot(0, this, [this] { btNext->setText(L("Finish")); });
 }
@@ -181,10 +190,15 @@ void PracticeQuestionViewController::playSuccessSound() {
                                              QStringLiteral("sounds"));
     if (path.isEmpty())
         return;
-    if (player)
-        player->deleteLater();
-    player = new SoundPlayer(path, this);
+    player = SoundPlayer::shared(path);
     player->play();
+}
+
+void PracticeQuestionViewController::holdTimers(bool held) {
+    if (held)
+        moveOnHold.hold(timer);
+    else
+        moveOnHold.release(timer);
 }
 
 void PracticeQuestionViewController::vibrate() {

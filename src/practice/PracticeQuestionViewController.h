@@ -24,6 +24,7 @@ class QTimer;
 class SoundPlayer;
 
 class PracticeQuestionViewController : public ViewController,
+                                       public TimedPage,
                                        public StoryboardLoadable<PracticeQuestionViewController> {
     Q_OBJECT
 public:
@@ -87,6 +88,8 @@ public:
     // The colour an option's button was marked with; invalid while unmarked.
     static QColor markOf(const QPushButton* button);
 
+    void holdTimers(bool held) override;
+
 protected:
     void loadView() override;
     void viewDidLoad() override;
@@ -96,4 +99,6 @@ protected:
 private:
     OptionButtonList options() const;
     void mark(QPushButton* button, AppColor colour, Look look);
+
+    TimerHold moveOnHold;
 };

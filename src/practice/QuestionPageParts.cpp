@@ -8,6 +8,7 @@
 #include "store/StateLimits.h"
 
 #include <QScrollArea>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -85,4 +86,25 @@ void showPicture(ImageView* view, const QString& image) {
     view->setVisible(!image.isEmpty());
     if (!image.isEmpty())
         setNamedImage(view, image);
+}
+
+void TimerHold::hold(QTimer* timer) {
+    if (!timer || !timer->isActive() || left >= 0)
+        return;
+    left = qMax(0, timer->remainingTime());
+    timer->stop();
+}
+
+void TimerHold::release(QTimer* timer) {
+    const int held = left;
+    left = -1;
+    if (!timer || held < 0 || timer->isActive())
+        return;
+    if (!timer->isSingleShot()) {
+        const int interval = timer->interval();
+        QObject::connect(
+            timer, &QTimer::timeout, timer, [timer, interval] { timer->setInterval(interval); },
+            Qt::SingleShotConnection);
+    }
+    timer->start(held);
 }

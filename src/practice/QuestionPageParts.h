@@ -14,6 +14,7 @@ class ImageView;
 class PaddingLabel;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class QWidget;
 
 // The option buttons a to d of a page.
@@ -36,3 +37,21 @@ void showOptions(const OptionButtonList& options, const PracticeQuestion& questi
 void disableOptions(const OptionButtonList& options);
 // Shows the named picture; hidden when there is none, an empty frame when the resources lack it.
 void showPicture(ImageView* view, const QString& image);
+
+// A page's timer held still while the learner drags the page: it stops keeping the time it had
+// left and goes on from there when let go; a repeating timer then returns to its own interval.
+class TimerHold {
+public:
+    void hold(QTimer* timer);
+    void release(QTimer* timer);
+
+private:
+    int left = -1; // -1: nothing held
+};
+
+// A page whose clocks stand still while the learner holds it mid-drag (its pager calls it).
+class TimedPage {
+public:
+    virtual ~TimedPage() = default;
+    virtual void holdTimers(bool held) = 0;
+};

@@ -74,8 +74,11 @@ void StartQuizViewController::loadView() {
         figures->addWidget(figure, 0, column);
         figures->addWidget(caption, 1, column, Qt::AlignTop);
         *figureLabels[column] = figure;
-        // Three equal tiles, however long the figure.
+        // Three equal tiles, however long the figure; at 320 points a tile holds "30 min" only
+        // without the label's usual side insets.
         figure->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        figure->setLeftInset(2);
+        figure->setRightInset(2);
         figures->setColumnStretch(column, 1);
     }
     body->addLayout(figures);

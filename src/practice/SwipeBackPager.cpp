@@ -2,9 +2,15 @@
 
 #include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
+#include "practice/QuestionPageParts.h"
 
 SwipeBackPager::SwipeBackPager(QWidget* parent) : PageViewController(parent) {
     setDataSource(this);
+    connect(this, &PageViewController::draggingChanged, this, [this](bool dragging) {
+        for (ViewController* page : viewControllers())
+            if (auto* timed = dynamic_cast<TimedPage*>(page))
+                timed->holdTimers(dragging);
+    });
 }
 
 void SwipeBackPager::viewWillAppear(bool animated) {

@@ -3,7 +3,7 @@
 // A pager over a fixed list of pages, built once. It serves its own pages as their data source,
 // turns to the page after or before the one shown on request, and on its first page lets a
 // rightward drag run the navigation's interactive pop (one level back); every other drag turns
-// pages.
+// pages. While a drag holds the pages, the clocks of the page shown stand still.
 
 #include "platform/GestureRecognizer.h"
 #include "platform/PageViewController.h"

@@ -1,5 +1,6 @@
 #include "shell/MainMenuViewController.h"
 
+#include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
@@ -48,6 +49,7 @@ void MainMenuViewController::viewDidLoad() {
 }
 
 void MainMenuViewController::viewWillAppear(bool /*animated*/) {
+    holdEdgeSwipe(this); // the bottom of the way back: nothing lies behind the menu
     reloadData();
 }
 

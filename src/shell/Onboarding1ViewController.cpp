@@ -1,5 +1,6 @@
 #include "shell/Onboarding1ViewController.h"
 
+#include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
@@ -30,6 +31,10 @@ void Onboarding1ViewController::viewDidLoad() {
     topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
     // The stylesheet rounds the onboarding buttons: 24 points, as on every page.
     scheduleGradient();
+}
+
+void Onboarding1ViewController::viewWillAppear(bool /*animated*/) {
+    holdEdgeSwipe(this); // behind the first page is only the start screen
 }
 
 void Onboarding1ViewController::onNextClicked() {

@@ -15,6 +15,9 @@ ExamHolder& ExamHolder::shared() {
 }
 
 void ExamHolder::tryAgain() {
+    // New records, so that nothing of the last attempt (answers, positions) counts in the retake.
+    for (ExamQuestionPtr& question : list)
+        question = std::make_shared<ExamQuestion>(question->question);
     if (listener)
         listener->examPrepared(list, int(totalQuestions.size()));
 }

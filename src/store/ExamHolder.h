@@ -31,7 +31,7 @@ public:
     static ExamHolder& shared();
     ExamHolder() = default;
 
-    // Offers the current exam again with the answers it holds.
+    // Offers the current exam again: the same questions in the same order, every answer cleared.
     void tryAgain();
     // The questions of the running exam answered with the option their answer names.
     qsizetype correctCount() const;

@@ -8,10 +8,13 @@ void tap(QWidget* widget) {
 }
 
 void drag(QWidget* area, QPoint from, QPoint by) {
+    // The finger follows its own path on the screen, while the widget pressed may move under it
+    // (a page following the drag, a list scrolling).
+    const QPoint start = area->mapToGlobal(from);
     QTest::mousePress(area, Qt::LeftButton, {}, from);
     for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(area, from + by * step / 10, 16);
-    QTest::mouseRelease(area, Qt::LeftButton, {}, from + by, 16);
+        QTest::mouseMove(area, area->mapFromGlobal(start + by * step / 10), 16);
+    QTest::mouseRelease(area, Qt::LeftButton, {}, area->mapFromGlobal(start + by), 16);
 }
 
 void swipe(QWidget* area, int dx) {

@@ -6,8 +6,11 @@
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestAlertController : public QObject {
@@ -23,11 +26,33 @@ private slots:
     void shareCopiesToClipboard();
     void shareOpensMailWithEncodedBody();
     void shareAnchoredAtCentre();
+    void mailIsOfferedOnlyWithAHandler_data();
+    void mailIsOfferedOnlyWithAHandler();
+    void buttonsAreNeverNarrowerThanTheirText_data();
+    void buttonsAreNeverNarrowerThanTheirText();
 
 private:
     ViewController* screen = nullptr;
     QUrl mailed;
 };
+
+namespace {
+// Names a program for mailto: addresses in the user's MIME handler list; an empty line names none.
+void setMailHandler(const QByteArray& line) {
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    QDir().mkpath(dir);
+    QFile list(dir + QStringLiteral("/mimeapps.list"));
+    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    list.write("[Default Applications]\ntext/html=browser.desktop\n" + line + "\n");
+}
+
+QStringList titles(const AlertController& alert) {
+    QStringList list;
+    for (const AlertAction& action : alert.actions())
+        list << action.title;
+    return list;
+}
+} // namespace
 
 void TestAlertController::init() {
     Animations::setEnabled(false);
@@ -37,6 +62,7 @@ void TestAlertController::init() {
 }
 
 void TestAlertController::cleanup() {
+    setMailHandler({});
     delete screen;
     Animations::setEnabled(true);
 }
@@ -91,15 +117,18 @@ void TestAlertController::shareCopiesToClipboard() {
     auto* share = new ActivityViewController("Study with me https://example.org/app");
     screen->present(share, true);
     QCOMPARE(share->buttonForAction(0)->text(), QStringLiteral("Copy"));
-    Localizer::setCurrentLanguage(QStringLiteral("es"));
-    QCOMPARE(ActivityViewController("text").actions().at(1).title, "Correo electrónico");
-    Localizer::setCurrentLanguage(QStringLiteral("en"));
     QTest::mouseClick(share->buttonForAction(0), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), "Study with me https://example.org/app");
     QVERIFY(!screen->presentedViewController());
+    // A short note says so, over the window, and lets touches through.
+    auto* note = screen->findChild<QLabel*>("toast");
+    QVERIFY(note && note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("Copied"));
+    QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
 }
 
 void TestAlertController::shareOpensMailWithEncodedBody() {
+    setMailHandler("x-scheme-handler/mailto=mail.desktop");
     QDesktopServices::setUrlHandler("mailto", this, "openMail");
     auto* share = new ActivityViewController("A&B = 100% https://example.org/?a=1");
     screen->present(share, false);
@@ -118,6 +147,66 @@ void TestAlertController::shareAnchoredAtCentre() {
     screen->present(share, false);
     QCOMPARE(share->geometry().center(), screen->rect().center());
     QVERIFY(share->width() < screen->width());
+}
+
+void TestAlertController::mailIsOfferedOnlyWithAHandler_data() {
+    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("actions");
+    QTest::newRow("no handler") << QByteArray() << "en" << QStringList{"Copy", "Cancel"};
+    QTest::newRow("handler named empty")
+        << QByteArray("x-scheme-handler/mailto=") << "en" << QStringList{"Copy", "Cancel"};
+    QTest::newRow("handler") << QByteArray("x-scheme-handler/mailto=mail.desktop;") << "en"
+                             << QStringList{"Copy", "E-mail", "Cancel"};
+    QTest::newRow("handler, Spanish") << QByteArray("x-scheme-handler/mailto=mail.desktop;") << "es"
+                                      << QStringList{"Copiar", "Correo electrónico", "Cancelar"};
+}
+
+void TestAlertController::mailIsOfferedOnlyWithAHandler() {
+    QFETCH(QByteArray, line);
+    QFETCH(QString, language);
+    QFETCH(QStringList, actions);
+    TestEnvironment env;
+    env.linkBundleResources();
+    setMailHandler(line);
+    Localizer::setCurrentLanguage(language);
+    const QStringList shown = titles(ActivityViewController("text"));
+    Localizer::setCurrentLanguage(QStringLiteral("en"));
+    QCOMPARE(shown, actions);
+}
+
+void TestAlertController::buttonsAreNeverNarrowerThanTheirText_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QStringList>("actions");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("short pair, 390") << 390 << QStringList{"No", "Yes"} << true;
+    QTest::newRow("long pair, 320")
+        << 320 << QStringList{"Empezar de nuevo desde la primera", "Continuar donde lo dejé"}
+        << false;
+    QTest::newRow("long pair, 430")
+        << 430 << QStringList{"Empezar de nuevo desde la primera", "Continuar donde lo dejé"}
+        << false;
+}
+
+void TestAlertController::buttonsAreNeverNarrowerThanTheirText() {
+    QFETCH(int, width);
+    QFETCH(QStringList, actions);
+    QFETCH(bool, sideBySide);
+    screen->resize(width, 844);
+    auto* alert = new AlertController("Continue?", "Pick one", AlertController::Style::Alert);
+    for (const QString& title : actions)
+        alert->addAction({title, AlertAction::Style::Default, {}});
+    screen->present(alert, false);
+    QCoreApplication::processEvents();
+    QPushButton* first = alert->buttonForAction(0);
+    QPushButton* second = alert->buttonForAction(1);
+    for (QPushButton* button : {first, second}) {
+        QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
+                 qPrintable(button->text()));
+        const QRect inScreen(button->mapTo(screen, QPoint()), button->size());
+        QVERIFY(screen->rect().contains(inScreen));
+    }
+    QCOMPARE(first->y() == second->y(), sideBySide);
 }
 
 QTEST_MAIN(TestAlertController)

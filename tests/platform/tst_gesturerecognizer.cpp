@@ -1,7 +1,12 @@
+#include "Scenario.h"
 #include "platform/ImageView.h"
 #include "platform/PanGestureRecognizer.h"
 #include "platform/TapGestureRecognizer.h"
 
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -18,6 +23,10 @@ private slots:
     void tapWhosePressAndReleaseShareATime();
     void panReportsTranslationAndVelocity();
     void refusedPanNeverRuns();
+    void tapOnAButtonInsideATappableCard_data();
+    void tapOnAButtonInsideATappableCard();
+    void dragStartingOnAButtonInAList_data();
+    void dragStartingOnAButtonInAList();
 };
 
 void TestGestureRecognizer::tapOnImageViewNeedsUserInteraction() {
@@ -106,6 +115,71 @@ void TestGestureRecognizer::refusedPanNeverRuns() {
     QTest::mouseRelease(&view, Qt::LeftButton, {}, QPoint(200, 100), 10);
     QCOMPARE(calls, 0);
     QCOMPARE(pan->state(), GestureRecognizer::State::Failed);
+}
+
+void TestGestureRecognizer::tapOnAButtonInsideATappableCard_data() {
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("buttonClicks");
+    QTest::addColumn<int>("cardTaps");
+    QTest::newRow("enabled button keeps its tap") << true << 1 << 0;
+    QTest::newRow("disabled button: the card's tap") << false << 0 << 1;
+}
+
+void TestGestureRecognizer::tapOnAButtonInsideATappableCard() {
+    QFETCH(bool, enabled);
+    QFETCH(int, buttonClicks);
+    QFETCH(int, cardTaps);
+    QWidget card;
+    card.resize(300, 160);
+    auto* button = new QPushButton(QStringLiteral("START"), &card);
+    button->setGeometry(20, 100, 200, 40);
+    button->setEnabled(enabled);
+    card.show();
+    auto* tap = new TapGestureRecognizer(&card);
+    int taps = 0;
+    tap->addTarget(this, [&](GestureRecognizer*) { ++taps; });
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(clicked.count(), buttonClicks);
+    QCOMPARE(taps, cardTaps);
+}
+
+void TestGestureRecognizer::dragStartingOnAButtonInAList_data() {
+    QTest::addColumn<QPoint>("by");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<bool>("scrolled");
+    QTest::newRow("still press is a tap") << QPoint(0, 0) << 1 << false;
+    QTest::newRow("within the slop is a tap") << QPoint(0, -5) << 1 << false;
+    QTest::newRow("upward drag scrolls, no tap") << QPoint(0, -120) << 0 << true;
+    QTest::newRow("sideways drag: nothing to scroll, no tap") << QPoint(-120, 0) << 0 << false;
+}
+
+void TestGestureRecognizer::dragStartingOnAButtonInAList() {
+    // A plain scroll area full of buttons, as any list screen builds it: nothing set up for
+    // dragging.
+    QFETCH(QPoint, by);
+    QFETCH(int, clicks);
+    QFETCH(bool, scrolled);
+    QScrollArea area;
+    area.resize(300, 300);
+    auto* rows = new QWidget;
+    auto* column = new QVBoxLayout(rows);
+    QList<QPushButton*> buttons;
+    for (int i = 0; i < 20; ++i) {
+        buttons << new QPushButton(QStringLiteral("row %1").arg(i), rows);
+        buttons.last()->setFixedHeight(60);
+        column->addWidget(buttons.last());
+    }
+    area.setWidget(rows);
+    area.setWidgetResizable(true);
+    area.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&area));
+    QPushButton* pressed = buttons.at(2);
+    QSignalSpy clicked(pressed, &QPushButton::clicked);
+    drag(pressed, pressed->rect().center(), by);
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(area.verticalScrollBar()->value(), scrolled ? -by.y() : 0);
+    QVERIFY(!pressed->isDown());
 }
 
 QTEST_MAIN(TestGestureRecognizer)

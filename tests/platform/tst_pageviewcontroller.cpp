@@ -1,9 +1,11 @@
 #include "Recorder.h"
+#include "Scenario.h"
 #include "platform/Animations.h"
 #include "platform/NavigationController.h"
 #include "platform/PageViewController.h"
 #include "platform/PanGestureRecognizer.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -68,6 +70,8 @@ private slots:
     void noPageBeyondTheEnds();
     void setViewControllersTellsThePages();
     void firstPageRightSwipePops();
+    void dragStartingOnAButton_data();
+    void dragStartingOnAButton();
 
 private:
     void drag(int fromX, int toX, int stepDelay = 16);
@@ -172,6 +176,37 @@ void TestPageViewController::firstPageRightSwipePops() {
     drag(60, 300); // rightward on the first page pops the pager
     QCOMPARE(nav->topViewController()->objectName(), QStringLiteral("menu"));
     QTRY_VERIFY(!watched);
+}
+
+void TestPageViewController::dragStartingOnAButton_data() {
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<int>("clicks");
+    QTest::addColumn<int>("page");
+    QTest::newRow("still press is a tap") << 0 << true << 1 << 0;
+    QTest::newRow("within the slop is a tap") << -4 << true << 1 << 0;
+    QTest::newRow("past the slop, short: no tap, no turn") << -30 << true << 0 << 0;
+    QTest::newRow("a page width turns, no tap") << -300 << true << 0 << 1;
+    QTest::newRow("ending outside the button turns") << -340 << true << 0 << 1;
+    QTest::newRow("disabled button turns too") << -300 << false << 0 << 1;
+}
+
+void TestPageViewController::dragStartingOnAButton() {
+    // The button fills most of the page, as answer options do; every event goes to the widget
+    // pressed, as Qt delivers them while a button holds the touch.
+    QFETCH(int, dx);
+    QFETCH(bool, enabled);
+    QFETCH(int, clicks);
+    QFETCH(int, page);
+    auto* option = new QPushButton(QStringLiteral("option"), pager->pages[0]);
+    option->setGeometry(20, 200, 350, 300);
+    option->setEnabled(enabled);
+    option->show();
+    QSignalSpy clicked(option, &QPushButton::clicked);
+    ::drag(option, QPoint(330, 100), QPoint(dx, 0));
+    QCOMPARE(clicked.count(), clicks);
+    QCOMPARE(shown(), pager->pages[page]);
+    QVERIFY(!option->isDown());
 }
 
 QTEST_MAIN(TestPageViewController)

@@ -22,9 +22,6 @@ PracticeQuestion fixtureQuestion(int64_t id);
 // The text of the option that `answer` names.
 QString rightText(const PracticeQuestion& q);
 
-// A tap in the middle of the widget, as a finger would.
-void tap(QWidget* widget);
-
 template <class Screen> Screen* topScreen(const MenuStack& stack) {
     return qobject_cast<Screen*>(stack.nav->topViewController());
 }

@@ -45,11 +45,3 @@ void ScreenTestFixture::tearDownTest() {
 void resetExamHolder() {
     ExamHolder::shared() = ExamHolder();
 }
-
-void swipe(QWidget* area, int dx) {
-    const QPoint from(dx > 0 ? 60 : 330, 300);
-    QTest::mousePress(area, Qt::LeftButton, {}, from);
-    for (int step = 1; step <= 10; ++step)
-        QTest::mouseMove(area, from + QPoint(dx * step / 10, 0), 16);
-    QTest::mouseRelease(area, Qt::LeftButton, {}, from + QPoint(dx, 0), 16);
-}

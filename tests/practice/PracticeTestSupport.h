@@ -4,6 +4,7 @@
 // the app, the frame every screen test of this folder shares, and small readers of the progress
 // the screens write.
 
+#include "Scenario.h"
 #include "TestEnvironment.h"
 #include "platform/NavigationController.h"
 #include "store/ProgressRecords.h"
@@ -40,9 +41,6 @@ struct ScreenTestFixture {
 
 // Forgets everything the shared exam holder knows (listeners, states, the running exam).
 void resetExamHolder();
-
-// A horizontal drag of `dx` pixels across `area` in ten steps, from near the side it leaves.
-void swipe(QWidget* area, int dx);
 
 // The stored progress row of a question in the current language, if any.
 std::optional<PracticeQuestionState> storedState(int64_t questionId);

@@ -71,7 +71,7 @@ void TestExamDashboard::rowsFollowTheProgress() {
         QCOMPARE(cells.at(i)->height(), index == 0 ? 160 : 120);
         QCOMPARE(cells.at(i)->titleLabel->text(), dashboard->sections.at(i).text);
         if (big) {
-            QVERIFY(!big->btn->isEnabled());
+            QVERIFY(big->btn->isEnabled()); // the call to action, not a pale label
             QCOMPARE(big->btn->text(), L("Start now").toUpper());
             QCOMPARE(big->container->property("accent").toString(), QStringLiteral("yellow"));
         }
@@ -81,14 +81,18 @@ void TestExamDashboard::rowsFollowTheProgress() {
 void TestExamDashboard::cardTapOpensTheIntroduction_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<int>("pool");
-    QTest::newRow("all questions") << 2 << 12;
-    QTest::newRow("favourite questions") << 3 << 6;
+    QTest::addColumn<bool>("onButton");
+    QTest::newRow("all questions") << 2 << 12 << false;
+    QTest::newRow("favourite questions") << 3 << 6 << false;
+    QTest::newRow("practised questions, card") << 0 << 6 << false;
+    QTest::newRow("practised questions, start button") << 0 << 6 << true;
 }
 
 void TestExamDashboard::cardTapOpensTheIntroduction() {
     QFETCH(int, index);
     QFETCH(int, pool);
-    markQuestions({501, 502, 503, 504, 505, 506}, false, false, true);
+    QFETCH(bool, onButton);
+    markQuestions({501, 502, 503, 504, 505, 506}, true, false, true);
     ExamSelectionViewController* dashboard = openDashboard();
     ExamSmallItemCell* card = nullptr;
     for (ExamSmallItemCell* cell : dashboard->cells()) {
@@ -96,7 +100,8 @@ void TestExamDashboard::cardTapOpensTheIntroduction() {
             card = cell;
     }
     QVERIFY(card);
-    tap(card->container);
+    auto* big = qobject_cast<ExamItemCell*>(card);
+    tap(onButton && big ? static_cast<QWidget*>(big->btn) : card->container);
 
     QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, index);
     auto* intro = topScreen<StartQuizViewController>(*stack);

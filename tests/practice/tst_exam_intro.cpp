@@ -99,7 +99,7 @@ void TestExamIntro::textsReadWellInBothLanguages_data() {
                         << "From a pool of 120 questions, you will be asked 12 at random. You "
                            "have one minute for each.";
     QTest::newRow("es") << "es"
-                        << "Oregon: examen teórico"
+                        << "Oregon: examen de conocimientos"
                         << "De un banco de 120 preguntas, se te harán 12 al azar. Tienes un "
                            "minuto para cada una.";
 }

@@ -32,6 +32,9 @@ private slots:
     void limitQuestionShowsTheStateLimitAndStoresOptionA();
     void rightwardSwipeOnTheFirstPageReturns_data();
     void rightwardSwipeOnTheFirstPageReturns();
+    void dragStartingOnAnOption_data();
+    void dragStartingOnAnOption();
+    void clocksStandStillWhileADragHoldsThePage();
 
 private:
     ExamViewController* openExam(const QList<int64_t>& ids);
@@ -259,6 +262,60 @@ void TestExamPager::rightwardSwipeOnTheFirstPageReturns() {
         QCOMPARE(stack->nav->topViewController(), pager);
         QVERIFY(shownPage() != page(startPage)); // the drag turned a page instead
     }
+}
+
+void TestExamPager::dragStartingOnAnOption_data() {
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<bool>("recorded");
+    QTest::addColumn<int>("pageAfter");
+    QTest::newRow("a few pixels: a tap records") << -4 << true << 0;
+    QTest::newRow("a page width: turns, records nothing") << -300 << false << 1;
+    QTest::newRow("a short drag: snaps back, records nothing") << -40 << false << 0;
+}
+
+void TestExamPager::dragStartingOnAnOption() {
+    QFETCH(int, dx);
+    QFETCH(bool, recorded);
+    QFETCH(int, pageAfter);
+    openExam({501, 502, 503});
+    ExamQuestionViewController* first = shownPage();
+    QPushButton* option = first->btAnswer2;
+    drag(option, option->rect().center(), QPoint(dx, 0));
+    QCOMPARE(bool(pager->features.first()->answeredOption), recorded);
+    QCOMPARE(option->isEnabled(), !recorded);
+    QTRY_COMPARE(shownPage(), page(pageAfter));
+}
+
+void TestExamPager::clocksStandStillWhileADragHoldsThePage() {
+    openExam({501, 502, 503});
+    ExamQuestionViewController* first = shownPage();
+    // The finger's path is fixed on the screen while the page follows it.
+    const auto hold = [](QPushButton* option, int dx) {
+        const QPoint start = option->mapToGlobal(option->rect().center());
+        QTest::mousePress(option, Qt::LeftButton, {}, option->mapFromGlobal(start));
+        for (int step = 1; step <= 5; ++step)
+            QTest::mouseMove(option, option->mapFromGlobal(start + QPoint(dx * step / 5, 0)), 16);
+        return start + QPoint(dx, 0);
+    };
+    const auto letGo = [](QPushButton* option, QPoint at) {
+        QTest::mouseRelease(option, Qt::LeftButton, {}, option->mapFromGlobal(at), 400);
+    };
+    const QString shownBefore = first->timerLabel->text();
+    QPoint at = hold(first->btAnswer2, -60);
+    QVERIFY(!first->questionTimer->isActive()); // held mid-drag
+    letGo(first->btAnswer2, at);
+    QVERIFY(first->questionTimer->isActive()); // going on from where it stood
+    QCOMPARE(first->timerLabel->text(), shownBefore);
+    QTRY_COMPARE(shownPage(), first); // snapped back
+    QVERIFY(!pager->features.first()->answeredOption);
+
+    // An answer's move on waits for the finger as well.
+    tap(first->btAnswer1);
+    QVERIFY(first->timer->isActive());
+    at = hold(first->btAnswer3, -30);
+    QVERIFY(!first->timer->isActive());
+    letGo(first->btAnswer3, at);
+    QVERIFY(first->timer->isActive());
 }
 
 QTEST_MAIN(TestExamPager)

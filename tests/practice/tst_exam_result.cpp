@@ -24,7 +24,7 @@ private slots:
     void passOrFail();
     void scoreLine_data();
     void scoreLine();
-    void tryAgainKeepsTheAnswers();
+    void tryAgainClearsTheAnswers();
     void waysOn();
 
 private:
@@ -98,7 +98,7 @@ void TestExamResult::scoreLine() {
 }
 
 // The whole road: dashboard, introduction, exam, result, and the same exam again.
-void TestExamResult::tryAgainKeepsTheAnswers() {
+void TestExamResult::tryAgainClearsTheAnswers() {
     selectState(1); // ALASKA: 5 questions, 4 to pass
     auto* dashboard = new ExamSelectionViewController;
     stack->nav->push(dashboard, false);
@@ -126,16 +126,20 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     tap(result->btnTryAgain);
     auto* again = topScreen<StartQuizViewController>(*stack);
     QVERIFY(again && again != intro);
-    QCOMPARE(again->features, exam);
+    QCOMPARE(again->features.size(), exam.size());
+    for (qsizetype i = 0; i < exam.size(); ++i) // the same questions in the same order
+        QCOMPARE(again->features.at(i)->question, exam.at(i)->question);
     QCOMPARE(again->section->index, 2);
     tap(again->btnStart);
     auto* secondPager = topScreen<ExamViewController>(*stack);
-    // Passing over every question keeps the earlier answers, which still pass.
+    // Passing over every question answers nothing: the retake counts alone and fails.
     for (int position = 0; position < 4; ++position)
         tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())
                 ->btNext);
     tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())->btNext);
-    QVERIFY(topScreen<ExamResultViewController>(*stack)->success);
+    QVERIFY(!topScreen<ExamResultViewController>(*stack)->success);
+    QCOMPARE(topScreen<ExamResultViewController>(*stack)->scoreText->text(),
+             QStringLiteral("0 of 5 correct"));
 
     // Back from the newest screens removes every attempt at once.
     topScreen<ExamResultViewController>(*stack)->backTappedWithGesture(nullptr); // not an image

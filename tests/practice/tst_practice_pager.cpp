@@ -1,4 +1,5 @@
 #include "PracticeTestSupport.h"
+#include "Scenario.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Bundle.h"
@@ -49,6 +50,9 @@ private slots:
     void swipeOnTheFirstPage_data();
     void swipeOnTheFirstPage();
     void databaseFailureShowsNoPage();
+    void dragStartingOnAnOption_data();
+    void dragStartingOnAnOption();
+    void swipeBackAfterDragPaging();
 
 private:
     PracticePageViewController* open(PracticeMode mode,
@@ -261,6 +265,58 @@ void TestPracticePager::databaseFailureShowsNoPage() {
     QVERIFY(pager->orderedViewControllers.isEmpty());
     QVERIFY(pager->viewControllers().isEmpty());
     QVERIFY(!pager->presentedViewController());
+}
+
+void TestPracticePager::dragStartingOnAnOption_data() {
+    QTest::addColumn<int>("startPage");
+    QTest::addColumn<bool>("answeredBefore");
+    QTest::addColumn<int>("dx");
+    QTest::addColumn<bool>("judged");
+    QTest::addColumn<int>("pageAfter"); // -1: back on the menu
+    QTest::newRow("a few pixels: a tap") << 0 << false << 4 << true << 0;
+    QTest::newRow("a page width left: turns, unjudged") << 0 << false << -300 << false << 1;
+    QTest::newRow("a short drag: snaps back, unjudged") << 0 << false << -40 << false << 0;
+    QTest::newRow("answered option, page width left: turns") << 0 << true << -300 << true << 1;
+    QTest::newRow("second page, page width right: turns back") << 1 << false << 300 << false << 0;
+    QTest::newRow("first page, page width right: the menu") << 0 << false << 300 << false << -1;
+}
+
+void TestPracticePager::dragStartingOnAnOption() {
+    // Every event goes to the option pressed, as while a button holds the touch.
+    QFETCH(int, startPage);
+    QFETCH(bool, answeredBefore);
+    QFETCH(int, dx);
+    QFETCH(bool, judged);
+    QFETCH(int, pageAfter);
+    QPointer<PracticePageViewController> pager = open(PracticeMode::Practice);
+    for (int i = 0; i < startPage; ++i)
+        pager->goToNextPage();
+    auto* page = qobject_cast<PracticeQuestionViewController*>(pager->viewControllers().first());
+    const int wrong = page->question->q.answer == QLatin1String("1") ? 2 : 1;
+    QPushButton* option = page->answerButton(wrong);
+    if (answeredBefore)
+        tap(option);
+    QCOMPARE(!option->isEnabled(), answeredBefore);
+    drag(option, option->rect().center(), QPoint(dx, 0));
+    QCOMPARE(!option->isEnabled(), judged);
+    if (pageAfter < 0) {
+        QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+        return;
+    }
+    QCOMPARE(stack->nav->topViewController(), pager.data());
+    QTRY_COMPARE(shownPosition(pager), pageAfter);
+}
+
+void TestPracticePager::swipeBackAfterDragPaging() {
+    // Turned away by a drag and back again, the first rightward swipe on the first page returns
+    // to the menu.
+    QPointer<PracticePageViewController> pager = open(PracticeMode::Practice);
+    swipe(pager->scrollView(), -300);
+    QTRY_COMPARE(shownPosition(pager), 1);
+    swipe(pager->scrollView(), 300);
+    QTRY_COMPARE(shownPosition(pager), 0);
+    swipe(pager->scrollView(), 300);
+    QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
 
 QTEST_MAIN(TestPracticePager)

@@ -174,8 +174,13 @@ void TestPracticeQuestion::feedbackFollowsTheSettings() {
     PracticeQuestionViewController* right = makePage(question(501, "1", "x", "y"));
     QTest::mouseClick(right->btAnswer1, Qt::LeftButton);
     QCOMPARE(bool(right->player), on);
-    if (on)
+    if (on) {
+        // Every right answer plays the one chime player, however many pages were answered.
+        PracticeQuestionViewController* next = makePage(question(503, "1", "x", "y"), 2);
+        QTest::mouseClick(next->btAnswer1, Qt::LeftButton);
+        QCOMPARE(next->player.data(), right->player.data());
         right->player->stop();
+    }
     PracticeQuestionViewController* wrong = makePage(question(502, "1", "x", "y"), 1);
     QTest::mouseClick(wrong->btAnswer2, Qt::LeftButton);
     QCOMPARE(ImpactFeedback::occurred(),

@@ -183,8 +183,8 @@ void TestScorecard::tryAgainAndNewTest() {
     tap(scorecard->btnTryAgain);
     auto* again = topScreen<StartQuizViewController>(*stack);
     QVERIFY(again);
-    QCOMPARE(again->features, taken);
-    QCOMPARE(again->features.first()->answeredOption, QStringLiteral("kept"));
+    QCOMPARE(again->features.first()->question, taken.first()->question);
+    QVERIFY(!again->features.first()->answeredOption); // a retake starts without answers
     QCOMPARE(again->section->index, 2);
 
     stack->nav->pop(false);

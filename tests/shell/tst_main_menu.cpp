@@ -229,12 +229,14 @@ private slots:
         Localizer::setCurrentLanguage(QStringLiteral("es"));
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(), QStringLiteral("Ajustes"));
+        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(),
+                 QStringLiteral("Configuración"));
 
         Localizer::setCurrentLanguage(QStringLiteral("en"));
         menu->openSettings();
         navigation->pop(false);
-        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(), QStringLiteral("Ajustes"));
+        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(),
+                 QStringLiteral("Configuración"));
     }
 
 private:

@@ -1,3 +1,5 @@
+#include "Scenario.h"
+#include "ScreenFit.h"
 #include "ShellTesting.h"
 
 #include "frame/views/GradientBackgroundView.h"
@@ -158,6 +160,61 @@ private slots:
         QFile::remove(colours);
         QFile::link(QStringLiteral(BUNDLE_RESOURCES_DIR) + QStringLiteral("/colors.json"), colours);
         NamedColor::reload();
+    }
+
+    void edgeSwipeNeverLeadsToTheStart_data() {
+        QTest::addColumn<bool>("returning");
+        QTest::addColumn<int>("pushed"); // 1: the second onboarding page; 2: list and menu
+        QTest::addColumn<int>("popped"); // screens the swipe takes away
+        QTest::newRow("later launch: the main menu") << true << 0 << 0;
+        QTest::newRow("first launch: the first onboarding page") << false << 0 << 0;
+        QTest::newRow("first launch: the menu after the state list") << false << 2 << 0;
+        QTest::newRow("second onboarding page goes back one") << false << 1 << 1;
+    }
+    void edgeSwipeNeverLeadsToTheStart() {
+        QFETCH(bool, returning);
+        QFETCH(int, pushed);
+        QFETCH(int, popped);
+        languageSelectedFlagKey().set(returning);
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        if (pushed == 1)
+            QTest::mouseClick(top<Onboarding1ViewController>(*navigation)->btNext, Qt::LeftButton);
+        if (pushed == 2) {
+            navigation->push(StateSelectionViewController::instantiate(), false);
+            navigation->push(new MainMenuViewController, false);
+        }
+        const auto before = navigation->viewControllers();
+        drag(navigation.get(), QPoint(4, 400), QPoint(300, 0));
+        QTRY_COMPARE(navigation->viewControllers(), before.mid(0, before.size() - popped));
+    }
+
+    void screensFitNarrowAndWide_data() {
+        QTest::addColumn<int>("page"); // 1 to 3: onboarding pages; 4: the main menu
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("width");
+        for (int page = 1; page <= 4; ++page)
+            for (const char* language : {"en", "es"})
+                for (int width : {320, 430})
+                    QTest::addRow("screen %d, %s, %d", page, language, width)
+                        << page << QString::fromLatin1(language) << width;
+    }
+    void screensFitNarrowAndWide() {
+        QFETCH(int, page);
+        QFETCH(QString, language);
+        QFETCH(int, width);
+        Localizer::setCurrentLanguage(language);
+        languageSelectedFlagKey().set(page == 4);
+        auto navigation = showInWindow(new SplashSelectStateViewController);
+        navigation->resize(width, 844);
+        if (page == 2)
+            navigation->push(Onboarding2ViewController::instantiate(), false);
+        if (page == 3)
+            navigation->push(Onboarding3ViewController::instantiate(), false);
+        QTRY_COMPARE(navigation->topViewController()->width(), width);
+        QCoreApplication::processEvents();
+        const QStringList clipped = clippedTexts(navigation.get());
+        Localizer::setCurrentLanguage(QStringLiteral("en"));
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
     }
 
 private:

@@ -227,14 +227,24 @@ private slots:
         QCOMPARE(holder->correctCount(), qsizetype(right));
     }
 
-    void tryAgainOffersTheSameAnsweredQuestions() {
+    void tryAgainOffersTheSameQuestionsWithoutAnswers() {
         holder->setupExamDashboardData();
         holder->prepareExam(2);
-        holder->list.first()->answeredOption = QStringLiteral("kept");
+        for (const ExamQuestionPtr& question : holder->list) {
+            question->answeredOption = question->question->q.a;
+            question->answeredIndex = 0;
+        }
         holder->tryAgain();
         QCOMPARE(dashboard->exams.size(), 2);
-        QCOMPARE(dashboard->exams.at(1).first, dashboard->exams.at(0).first);
-        QCOMPARE(*dashboard->exams.at(1).first.first()->answeredOption, QStringLiteral("kept"));
+        const auto& first = dashboard->exams.at(0).first;
+        const auto& retake = dashboard->exams.at(1).first;
+        QCOMPARE(retake.size(), first.size());
+        for (qsizetype i = 0; i < retake.size(); ++i) {
+            QCOMPARE(retake.at(i)->question, first.at(i)->question); // same order
+            QVERIFY(!retake.at(i)->answeredOption);
+            QVERIFY(!retake.at(i)->answeredIndex);
+        }
+        QCOMPARE(holder->correctCount(), 0); // the retake counts alone
     }
 
     void loadStatesReportsOnce() {

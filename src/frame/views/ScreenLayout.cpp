@@ -7,6 +7,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing) {
@@ -69,4 +70,27 @@ void setNamedImage(ImageView* view, const QString& name) {
     }
     view->setSvg(path);
     view->setProperty("imageName", name);
+}
+
+namespace {
+template <class Widget> int reserveWidth(Widget* widget, const QStringList& texts) {
+    const QString shown = widget->text();
+    widget->ensurePolished();
+    int widest = 0;
+    for (const QString& text : texts) {
+        widget->setText(text);
+        widest = qMax(widest, widget->sizeHint().width());
+    }
+    widget->setText(shown);
+    widget->setMinimumWidth(widest);
+    return widest;
+}
+} // namespace
+
+int reserveWidthFor(QPushButton* button, const QStringList& texts) {
+    return reserveWidth(button, texts);
+}
+
+int reserveWidthFor(QLabel* label, const QStringList& texts) {
+    return reserveWidth(label, texts);
 }

@@ -5,10 +5,12 @@
 
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 
 class ImageView;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 class QWidget;
 
@@ -49,3 +51,9 @@ BottomBar makeBottomBar(QWidget* parent, const QMargins& margins = {16, 8, 16, 8
 // Shows the named image, or clears the view when the resources lack it. The name is kept in the
 // view's "imageName" property ("" when cleared).
 void setNamedImage(ImageView* view, const QString& name);
+
+// Keeps a button or label at least as wide as the widest of `texts` it will show, so that a bar
+// does not shift sideways when its text changes (a counter that grows, Next that becomes Finish).
+// Returns that width.
+int reserveWidthFor(QPushButton* button, const QStringList& texts);
+int reserveWidthFor(QLabel* label, const QStringList& texts);

@@ -1,12 +1,21 @@
 #include "platform/sound/SoundPlayer.h"
 
 #include <QAudioOutput>
+#include <QCoreApplication>
 #include <QDebug>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
 
 SoundPlayer::SoundPlayer(const QString& path, QObject* parent) : QObject(parent), file(path) {}
+
+SoundPlayer* SoundPlayer::shared(const QString& path) {
+    const auto players = qApp->findChildren<SoundPlayer*>(QString(), Qt::FindDirectChildrenOnly);
+    for (SoundPlayer* player : players)
+        if (player->path() == path)
+            return player;
+    return new SoundPlayer(path, qApp);
+}
 
 void SoundPlayer::ensurePlayer() {
     if (player)

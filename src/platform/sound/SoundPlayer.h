@@ -12,6 +12,9 @@ class SoundPlayer final : public QObject {
     Q_OBJECT
 public:
     explicit SoundPlayer(const QString& path, QObject* parent = nullptr);
+    // The one player of this file for the whole process: a sound played again and again (the
+    // chime of every right answer) costs one media player, not one per play.
+    static SoundPlayer* shared(const QString& path);
 
     // Starts the sound from its beginning; false when the file is missing.
     bool play();

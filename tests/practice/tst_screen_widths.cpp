@@ -1,0 +1,137 @@
+#include "ExamTestSupport.h"
+#include "ScreenFit.h"
+#include "frame/ScreenRegistry.h"
+#include "platform/AlertController.h"
+#include "platform/Localizer.h"
+#include "practice/ExamQuestionViewController.h"
+#include "practice/ExamResultViewController.h"
+#include "practice/ExamViewController.h"
+#include "practice/PracticePageViewController.h"
+#include "practice/PracticeQuestionViewController.h"
+#include "practice/Screens.h"
+#include "practice/StartQuizViewController.h"
+#include "store/SettingsKeys.h"
+
+#include <QPushButton>
+#include <QtTest>
+
+// The practice and exam screens at the narrowest and the widest phone, in both languages: no
+// text is cut off and nothing reaches past the window's sides.
+class TestScreenWidths : public QObject, ScreenTestFixture {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void fits_data();
+    void fits();
+    void practiceBarStandsStill_data();
+    void practiceBarStandsStill();
+
+private:
+    QWidget* open(const QString& screen);
+};
+
+void TestScreenWidths::initTestCase() {
+    setUpTestCase();
+    registerPracticeScreens(ScreenRegistry::shared());
+}
+
+void TestScreenWidths::init() {
+    setUpTest();
+}
+
+void TestScreenWidths::cleanup() {
+    tearDownTest();
+    Localizer::setCurrentLanguage(QStringLiteral("en"));
+}
+
+QWidget* TestScreenWidths::open(const QString& screen) {
+    if (screen == QLatin1String("practice page") || screen == QLatin1String("resume alert")) {
+        if (screen == QLatin1String("resume alert"))
+            currentPracticeIndexKey().set(5);
+        auto* pager = new PracticePageViewController;
+        stack->nav->push(pager, false);
+        if (ViewController* alert = pager->presentedViewController())
+            return alert;
+        pager->setViewControllers({pager->orderedViewControllers.last()},
+                                  PageViewController::NavigationDirection::Forward, false);
+        return pager->viewControllers().first();
+    }
+    if (screen == QLatin1String("exam introduction")) {
+        auto* intro = new StartQuizViewController;
+        intro->features = examOf({501, 502});
+        stack->nav->push(intro, false);
+        intro->stateLoaded(State(9, QStringLiteral("Texas"), 30, 21));
+        return intro;
+    }
+    if (screen == QLatin1String("exam page")) {
+        stack->nav->push(new ViewController, false);
+        auto* pager = new ExamViewController;
+        pager->features = examOf({501, 502});
+        stack->nav->push(pager, false);
+        pager->goToNextPage(); // the last page: Finish
+        return pager->viewControllers().first();
+    }
+    auto* result = new ExamResultViewController;
+    result->success = screen == QLatin1String("result, passed");
+    stack->nav->push(result, false);
+    return result;
+}
+
+void TestScreenWidths::fits_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    const QStringList screens{"practice page", "resume alert",   "exam introduction",
+                              "exam page",     "result, passed", "result, failed"};
+    for (const QString& screen : screens)
+        for (const char* language : {"en", "es"})
+            for (int width : {320, 430})
+                QTest::addRow("%s, %s, %d", qPrintable(screen), language, width)
+                    << screen << QString::fromLatin1(language) << width;
+}
+
+void TestScreenWidths::fits() {
+    QFETCH(QString, screen);
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    Localizer::setCurrentLanguage(language);
+    stack->nav->resize(width, 844);
+    QWidget* shown = open(screen);
+    QVERIFY(shown);
+    QVERIFY(QTest::qWaitForWindowExposed(stack->nav));
+    QTRY_COMPARE(shown->width(), width);
+    QCoreApplication::processEvents(); // the layouts settle
+    const QStringList clipped = clippedTexts(stack->nav);
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+}
+
+void TestScreenWidths::practiceBarStandsStill_data() {
+    QTest::addColumn<QString>("language");
+    QTest::newRow("en") << "en";
+    QTest::newRow("es") << "es";
+}
+
+void TestScreenWidths::practiceBarStandsStill() {
+    // The counter widens and Next becomes Finish; the buttons between stay where they are.
+    QFETCH(QString, language);
+    Localizer::setCurrentLanguage(language);
+    auto* pager = new PracticePageViewController;
+    stack->nav->push(pager, false);
+    const auto shareAt = [pager] {
+        auto* page =
+            qobject_cast<PracticeQuestionViewController*>(pager->viewControllers().first());
+        QCoreApplication::processEvents();
+        return page->shareBtn->mapTo(pager, QPoint());
+    };
+    const QPoint first = shareAt();
+    pager->goToNextPage();
+    QCOMPARE(shareAt(), first);
+    pager->setViewControllers({pager->orderedViewControllers.last()},
+                              PageViewController::NavigationDirection::Forward, false);
+    QTRY_COMPARE(shareAt(), first);
+}
+
+QTEST_MAIN(TestScreenWidths)
+#include "tst_screen_widths.moc"
