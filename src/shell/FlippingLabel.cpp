@@ -111,30 +111,35 @@ QPolygonF FlapView::projectedCorners() const {
 }
 
 void FlapView::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    // The veil and the shadow darken only the picture itself, not the clear margin around it.
+    QImage shaded = image;
+    {
+        QPainter shading(&shaded);
+        shading.setRenderHint(QPainter::Antialiasing);
+        shading.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+        const QColor shade = appColor(AppColor::PlannerFlipShade);
+        if (veil > 0) {
+            shading.setOpacity(veil);
+            shading.fillRect(QRectF(QPointF(), shaded.deviceIndependentSize()), shade);
+        }
+        if (!shadow.isEmpty()) {
+            shading.setOpacity(shadowOpacity);
+            shading.setPen(Qt::NoPen);
+            shading.setBrush(shade);
+            shading.drawPolygon(shadow);
+        }
+    }
     const QRectF flat(rect());
     const QPolygonF flatCorners{flat.topLeft(), flat.topRight(), flat.bottomRight(),
                                 flat.bottomLeft()};
-    const QColor shade = appColor(AppColor::PlannerFlipShade);
     QTransform fold;
     // Edge-on the card has no area and nothing is drawn.
-    if (QTransform::quadToQuad(flatCorners, projectedCorners(), fold)) {
-        painter.setTransform(fold);
-        painter.drawImage(flat, image);
-        if (veil > 0) {
-            QColor veilColour = shade;
-            veilColour.setAlphaF(float(veil));
-            painter.fillRect(flat, veilColour);
-        }
-        painter.resetTransform();
-    }
-    if (!shadow.isEmpty()) {
-        painter.setOpacity(shadowOpacity);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(shade);
-        painter.drawPolygon(shadow);
-    }
+    if (!QTransform::quadToQuad(flatCorners, projectedCorners(), fold))
+        return;
+    QPainter painter(this);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(fold);
+    painter.drawImage(flat, shaded);
 }
 
 FlippingLabel::FlippingLabel(QWidget* parent) : QLabel(parent) {
@@ -155,8 +160,9 @@ std::pair<QImage, QImage> FlippingLabel::makeHalfSnapshots() {
     QImage whole((QSizeF(size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
     whole.setDevicePixelRatio(scale);
     whole.fill(0);
-    // The label's own drawing only: the halves of a running flip are not part of it.
-    render(&whole, {}, {}, QWidget::DrawWindowBackground);
+    // The label's own drawing only: the halves of a running flip are not part of it, and without
+    // the window background the tile keeps its margin and rounded corners.
+    render(&whole, {}, {}, {});
     const int upperRows = int(std::lround(height() / 2 * scale));
     QImage upper = whole.copy(0, 0, whole.width(), upperRows);
     QImage lower = whole.copy(0, upperRows, whole.width(), whole.height() - upperRows);

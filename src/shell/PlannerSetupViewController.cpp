@@ -11,6 +11,7 @@
 #include "shell/PlannerFrame.h"
 #include "store/SettingsKeys.h"
 
+#include <QCalendarWidget>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -50,6 +51,12 @@ void PlannerSetupViewController::loadView() {
 
 void PlannerSetupViewController::viewDidLoad() {
     routeBack(this, backButton, ScreenKeys::mainMenu);
+    // Month and weekday names in the learner's language, weeks from Sunday as in the US.
+    const QLocale locale(Localizer::currentLanguage() == QLatin1String("es") ? QLocale::Spanish
+                                                                             : QLocale::English,
+                         QLocale::UnitedStates);
+    calendarView->calendar()->setLocale(locale);
+    calendarView->calendar()->setFirstDayOfWeek(locale.firstDayOfWeek());
     calendarView->setTitleDefaultColor(appColor(AppColor::TextPrimary));
     calendarView->setHeaderTitleColor(appColor(AppColor::PlannerCalendarHeaderTitleColor));
     calendarView->setHeaderMinimumDissolvedAlpha(headerDissolvedAlpha);
