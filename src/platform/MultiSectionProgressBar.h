@@ -34,8 +34,9 @@ public:
 };
 
 // A progress bar of several sections side by side from the left, each showing a fraction of
-// the whole; together they never pass 1. The track has rounded caps.
-class MultiSectionProgressBar final : public QWidget {
+// the whole; together they never pass 1. The track has rounded caps. A subclass may lay labels
+// over it.
+class MultiSectionProgressBar : public QWidget {
     Q_OBJECT
 public:
     explicit MultiSectionProgressBar(QWidget* parent = nullptr);

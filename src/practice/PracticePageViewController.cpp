@@ -23,16 +23,13 @@ void PracticePageViewController::viewDidLoad() {
 }
 
 void PracticePageViewController::setupData() {
-    QList<PracticeQuestion> questions;
-    QList<PracticeQuestionState> states;
+    QList<QuestionWrapperPtr> wrappers;
     try {
-        questions = fetchQuestions();
-        states = loadQuestionStates();
+        wrappers = loadQuestionWrappers();
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);
         return;
     }
-    const QList<QuestionWrapperPtr> wrappers = pairQuestions(questions, states);
     if (type == PracticeMode::Practice) {
         features.append(wrappers);
         buildPracticePages();

@@ -6,6 +6,8 @@
 #include "shell/Onboarding1ViewController.h"
 #include "shell/Onboarding2ViewController.h"
 #include "shell/Onboarding3ViewController.h"
+#include "shell/PlannerExamViewController.h"
+#include "shell/PlannerSetupViewController.h"
 #include "shell/SplashSelectStateViewController.h"
 #include "shell/StateSelectionViewController.h"
 
@@ -17,4 +19,6 @@ void registerShellScreens(ScreenRegistry& registry) {
     registry.registerScreen<Onboarding3ViewController>(ScreenKeys::onboarding3);
     registry.registerScreen<StateSelectionViewController>(ScreenKeys::stateList);
     registry.registerScreen<LanguageSelectionViewController>(ScreenKeys::languageChoice);
+    registry.registerScreen<PlannerSetupViewController>(ScreenKeys::plannerSetup);
+    registry.registerScreen<PlannerExamViewController>(ScreenKeys::plannerCountdown);
 }

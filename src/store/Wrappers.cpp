@@ -45,3 +45,8 @@ QList<TrafficSignWrapperPtr> pairSigns(const QList<TrafficSign>& signs,
         signs, states, [](const TrafficSignState& s) { return s.signId; },
         [](int64_t id, const QString& locale) { return TrafficSignState(id, false, locale); });
 }
+
+QList<QuestionWrapperPtr> loadQuestionWrappers() {
+    const QList<PracticeQuestion> questions = fetchQuestions();
+    return pairQuestions(questions, loadQuestionStates());
+}

@@ -46,6 +46,9 @@ struct ExamType {
 // false when there is none) and the current language as locale.
 QList<QuestionWrapperPtr> pairQuestions(const QList<PracticeQuestion>& questions,
                                         const QList<PracticeQuestionState>& states);
+// Every question of the current language paired with its stored state, from both databases (the
+// state table is made when missing). Throws DatabaseError.
+QList<QuestionWrapperPtr> loadQuestionWrappers();
 // The same for signs.
 QList<TrafficSignWrapperPtr> pairSigns(const QList<TrafficSign>& signs,
                                        const QList<TrafficSignState>& states);

@@ -71,6 +71,12 @@ const char* colorName(AppColor color) {
         return "PlannerPracticed";
     case AppColor::PlannerRemaining:
         return "PlannerRemaining";
+    case AppColor::PlannerFlipTile:
+        return "PlannerFlipTile";
+    case AppColor::PlannerFlipDigit:
+        return "PlannerFlipDigit";
+    case AppColor::PlannerFlipShade:
+        return "PlannerFlipShade";
     case AppColor::OnBoarding1Top:
         return "OnBoarding1Top";
     case AppColor::OnBoarding1Bottom:

@@ -59,6 +59,8 @@ const char* roleName(Role role) {
         return "onGradient";
     case Role::OnGradientBody:
         return "onGradientBody";
+    case Role::FlipDigit:
+        return "flipDigit";
     case Role::Primary:
         return "primary";
     case Role::Secondary:

@@ -35,6 +35,7 @@ enum class Role : std::uint8_t {
     Figure,         // the exam introduction's figures
     OnGradient,     // white headline on the onboarding gradients
     OnGradientBody, // white paragraph on the onboarding gradients
+    FlipDigit,      // a split-flap digit tile of the exam countdown
     // Controls.
     Primary,
     Secondary,

@@ -1,0 +1,79 @@
+#include "shell/PlannerSetupViewController.h"
+
+#include "frame/BackRoute.h"
+#include "frame/PushScreen.h"
+#include "frame/views/AppColors.h"
+#include "frame/views/Style.h"
+#include "platform/CalendarView.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "shell/PlannerCounting.h"
+#include "shell/PlannerFrame.h"
+#include "store/SettingsKeys.h"
+
+#include <QCalendarWidget>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+// The neighbouring months' names in the header stay nearly solid.
+constexpr qreal headerDissolvedAlpha = 0.9;
+} // namespace
+
+PlannerSetupViewController::PlannerSetupViewController(QWidget* parent) : ViewController(parent) {}
+
+void PlannerSetupViewController::loadView() {
+    const PlannerFrame frame = makePlannerFrame(this, 12);
+    backButton = frame.backButton;
+    auto* question = new QLabel(L("planner_setup_question"), this);
+    setRole(question, Role::Title);
+    question->setWordWrap(true);
+    auto* hint = new QLabel(L("planner_setup_hint"), this);
+    setRole(hint, Role::Subtitle);
+    hint->setWordWrap(true);
+    calendarView = new CalendarView(this);
+    calendarView->setObjectName(QStringLiteral("calendarView"));
+    frame.body->addWidget(question);
+    frame.body->addWidget(hint);
+    frame.body->addSpacing(8);
+    frame.body->addWidget(calendarView, 1);
+
+    confirmButton = addPlannerButton(this, frame, L("planner_setup_confirm"), "confirmButton");
+    // The calendar always marks a day, so the button waits for a tap to say which one counts.
+    confirmButton->setEnabled(false);
+
+    connect(calendarView, &CalendarView::calendarDidSelect, this,
+            &PlannerSetupViewController::dateSelected);
+    connect(confirmButton, &QPushButton::clicked, this,
+            &PlannerSetupViewController::onConfirmClicked);
+}
+
+void PlannerSetupViewController::viewDidLoad() {
+    routeBack(this, backButton, ScreenKeys::mainMenu);
+    // Month and weekday names in the learner's language, weeks from Sunday as in the US.
+    const QLocale locale(Localizer::currentLanguage() == QLatin1String("es") ? QLocale::Spanish
+                                                                             : QLocale::English,
+                         QLocale::UnitedStates);
+    calendarView->calendar()->setLocale(locale);
+    calendarView->calendar()->setFirstDayOfWeek(locale.firstDayOfWeek());
+    calendarView->setTitleDefaultColor(appColor(AppColor::TextPrimary));
+    calendarView->setHeaderTitleColor(appColor(AppColor::PlannerCalendarHeaderTitleColor));
+    calendarView->setHeaderMinimumDissolvedAlpha(headerDissolvedAlpha);
+}
+
+void PlannerSetupViewController::dateSelected(QDate day) {
+    chosen = examMoment(day);
+    confirmButton->setEnabled(true);
+}
+
+void PlannerSetupViewController::onConfirmClicked() {
+    saveExamDate();
+}
+
+void PlannerSetupViewController::saveExamDate() {
+    if (!chosen)
+        return;
+    examDateKey().set(chosen);
+    pushScreen(this, ScreenKeys::plannerCountdown);
+}

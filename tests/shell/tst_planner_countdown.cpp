@@ -1,0 +1,248 @@
+#include "ScreenTest.h"
+#include "ShellTesting.h"
+
+#include "Scenario.h"
+#include "frame/ScreenRegistry.h"
+#include "frame/views/AppColors.h"
+#include "platform/Animations.h"
+#include "shell/FlippingLabel.h"
+#include "shell/PlannerCounting.h"
+#include "shell/PlannerExamViewController.h"
+#include "shell/PlannerSetupViewController.h"
+#include "shell/QuestionsProgressView.h"
+#include "shell/Screens.h"
+#include "store/ProgressRecords.h"
+#include "store/SettingsKeys.h"
+
+#include <QAbstractAnimation>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(CountdownDigits)
+Q_DECLARE_METATYPE(std::optional<PracticeMode>)
+
+namespace {
+std::optional<PracticeMode> openedMode;
+
+void markPracticed(std::initializer_list<int> ids) {
+    loadQuestionStates(); // makes the table of the current language
+    for (int id : ids)
+        writeQuestionState(id, [](PracticeQuestionState& state) { state.practiced = true; });
+}
+
+void storeExamIn(int days) {
+    examDateKey().set(examMoment(QDate::currentDate().addDays(days)));
+}
+
+QString labelText(const QObject* screen, const char* name) {
+    return child<QLabel>(screen, name)->text();
+}
+} // namespace
+
+class TestPlannerCountdown : public ScreenTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ScreenTest::initTestCase();
+        ScreenRegistry& registry = ScreenRegistry::shared();
+        registerShellScreens(registry);
+        registry.registerStandIn(ScreenKeys::mainMenu);
+        registry.registerStandIn(ScreenKeys::practicePager,
+                                 ScreenRegistry::FactoryWith<PracticeMode>([](PracticeMode mode) {
+                                     openedMode = mode;
+                                     return new ViewController;
+                                 }));
+    }
+    void init() {
+        ScreenTest::init();
+        openedMode.reset();
+    }
+
+    void digits_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<CountdownDigits>("digits");
+        QTest::newRow("past") << -3 << CountdownDigits{"0", "0", "0"};
+        QTest::newRow("0") << 0 << CountdownDigits{"0", "0", "0"};
+        QTest::newRow("7") << 7 << CountdownDigits{{}, "0", "7"};
+        QTest::newRow("42") << 42 << CountdownDigits{{}, "4", "2"};
+        QTest::newRow("100") << 100 << CountdownDigits{"1", "0", "0"};
+        QTest::newRow("365") << 365 << CountdownDigits{"3", "6", "5"};
+        QTest::newRow("1234") << 1234 << CountdownDigits{"12", "3", "4"};
+    }
+    void digits() {
+        QFETCH(int, days);
+        QFETCH(CountdownDigits, digits);
+        QCOMPARE(countdownDigits(days), digits);
+    }
+
+    void daysLeft_data() {
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<int>("examInDays");
+        QTest::addColumn<int>("left");
+        const QDateTime morning(QDate(2026, 3, 10), QTime(9, 30));
+        const QDateTime lateNight(QDate(2026, 3, 10), QTime(23, 59, 59));
+        QTest::newRow("today") << morning << 0 << 0;
+        QTest::newRow("tomorrow") << morning << 1 << 1;
+        QTest::newRow("tomorrow, late at night") << lateNight << 1 << 1;
+        QTest::newRow("in a week") << morning << 7 << 7;
+        QTest::newRow("yesterday") << morning << -1 << 0;
+        QTest::newRow("three days ago") << morning << -3 << -2;
+    }
+    void daysLeft() {
+        QFETCH(QDateTime, now);
+        QFETCH(int, examInDays);
+        QFETCH(int, left);
+        QCOMPARE(::daysLeft(now, examMoment(now.date().addDays(examInDays))), left);
+    }
+
+    void perDayAndShare_data() {
+        QTest::addColumn<int>("practised");
+        QTest::addColumn<int>("days");
+        QTest::addColumn<int>("perDay");
+        QTest::addColumn<double>("share");
+        QTest::addColumn<int>("percent");
+        QTest::newRow("0 of 400, 30 days") << 0 << 30 << 13 << 0.0 << 0;
+        QTest::newRow("10, 7 days") << 10 << 7 << 55 << 0.025 << 2;
+        QTest::newRow("100, 30 days") << 100 << 30 << 10 << 0.25 << 25;
+        QTest::newRow("399, 2 days") << 399 << 2 << 0 << 0.9975 << 99;
+        QTest::newRow("the whole bank, 5 days") << 400 << 5 << 0 << 1.0 << 100;
+        QTest::newRow("more than the bank") << 450 << 5 << 0 << 1.0 << 100;
+    }
+    void perDayAndShare() {
+        QFETCH(int, practised);
+        QFETCH(int, days);
+        QFETCH(int, perDay);
+        QFETCH(double, share);
+        QFETCH(int, percent);
+        QCOMPARE(questionsPerDay(practised, days), perDay);
+        QCOMPARE(practisedShare(practised), share);
+        QCOMPARE(practisedPercent(practised), percent);
+    }
+
+    void showsTheStoredExam_data() {
+        QTest::addColumn<int>("days");
+        QTest::addColumn<QStringList>("digits"); // "" for a hidden label
+        QTest::addColumn<QString>("practised");
+        QTest::addColumn<QString>("perDay");
+        QTest::newRow("in 42 days") << 42 << QStringList{"", "4", "2"} << "3"
+                                    << "9";
+        QTest::newRow("in 365 days") << 365 << QStringList{"3", "6", "5"} << "3"
+                                     << "1";
+        QTest::newRow("tomorrow") << 1 << QStringList{"", "0", "1"} << "3"
+                                  << "397";
+        // From exam day on the digits read 0 and the figures keep their first content.
+        QTest::newRow("today") << 0 << QStringList{"0", "0", "0"} << "0"
+                               << "0";
+        QTest::newRow("a past day") << -4 << QStringList{"0", "0", "0"} << "0"
+                                    << "0";
+    }
+    void showsTheStoredExam() {
+        QFETCH(int, days);
+        QFETCH(QStringList, digits);
+        QFETCH(QString, practised);
+        QFETCH(QString, perDay);
+        markPracticed({501, 502, 563});
+        storeExamIn(days);
+        auto* screen = openCountdown();
+        const QDate day = QDate::currentDate().addDays(days);
+        QCOMPARE(labelText(screen, "selectedDateLabel"), day.toString("MM/dd/yyyy"));
+        const char* names[] = {"dayslabel", "daysLabel2", "daysLabel3"};
+        for (int i = 0; i < 3; ++i) {
+            auto* digit = child<FlippingLabel>(screen, names[i]);
+            QCOMPARE(digit->isVisible() ? digit->text() : QString(), digits.at(i));
+        }
+        QCOMPARE(labelText(screen, "practicedLabel"), practised);
+        QCOMPARE(labelText(screen, "questionPerDayLabel"), perDay);
+        QCOMPARE(labelText(screen, "totalLabel"), QStringLiteral("/400"));
+    }
+
+    void barShowsThePractisedShare() {
+        markPracticed({501, 502, 503, 504});
+        storeExamIn(10);
+        auto* screen = openCountdown();
+        auto* bar = child<QuestionsProgressView>(screen, "progressBar");
+        QCOMPARE(bar->sectionCount(), 2);
+        QCOMPARE(bar->section(0)->colour(), appColor(AppColor::PlannerPracticed));
+        QCOMPARE(bar->section(1)->colour(), appColor(AppColor::PlannerRemaining));
+        QCOMPARE(bar->progress(0), 0.01);
+        QCOMPARE(bar->progress(1), 0.99);
+        QCOMPARE(bar->percentageLabel()->text(), QStringLiteral("1%"));
+        QVERIFY(bar->titleLabel()->isHidden());
+    }
+
+    void countsOnlyTheCurrentLanguage() {
+        markPracticed({501, 502});
+        languageSelectedKey().set(QStringLiteral("es"));
+        markPracticed({503});
+        storeExamIn(30);
+        auto* screen = openCountdown();
+        QCOMPARE(screen->practicedQuestions().size(), 1);
+        QCOMPARE(labelText(screen, "practicedLabel"), QStringLiteral("1"));
+    }
+
+    void unreadableProgressStillCountsDown() {
+        // A folder where the progress file belongs cannot be opened as a database.
+        QVERIFY(QDir().mkpath(env->progressDatabasePath()));
+        storeExamIn(20);
+        ConsoleCapture console;
+        auto* screen = openCountdown();
+        QVERIFY(console.lines().contains(QStringLiteral("Issue with db")));
+        QCOMPARE(labelText(screen, "daysLabel2"), QStringLiteral("2"));
+        QCOMPARE(labelText(screen, "practicedLabel"), QStringLiteral("0"));
+        QCOMPARE(labelText(screen, "questionPerDayLabel"), QStringLiteral("20"));
+    }
+
+    void secondShowingFlipsOnlyWhatChanged() {
+        storeExamIn(42);
+        auto* screen = openCountdown();
+        auto* tens = child<FlippingLabel>(screen, "daysLabel2");
+        auto* units = child<FlippingLabel>(screen, "daysLabel3");
+        Animations::setEnabled(true);
+        screen->showExamDate();
+        QVERIFY(!tens->flipAnimation() && !units->flipAnimation());
+        storeExamIn(43);
+        screen->showExamDate();
+        QVERIFY(!tens->flipAnimation());
+        QVERIFY(units->flipAnimation());
+        QCOMPARE(units->text(), QStringLiteral("3"));
+    }
+
+    void waysOut_data() {
+        QTest::addColumn<Scenario>("scenario");
+        QTest::addColumn<std::optional<PracticeMode>>("mode");
+        const QStringList base{"ViewController", "PlannerExamViewController"};
+        QTest::newRow("practice button")
+            << Scenario{{tapStep("goPracticeBtn"), base + QStringList{"ViewController"}}}
+            << std::optional(PracticeMode::Practice);
+        QTest::newRow("edit control, then back from the date choice")
+            << Scenario{{tapStep("dateEditBtn"), base + QStringList{"PlannerSetupViewController"}},
+                        {tapStep("backButton"), {"ViewController"}}}
+            << std::optional<PracticeMode>();
+        QTest::newRow("back control") << Scenario{{tapStep("backButton"), {"ViewController"}}}
+                                      << std::optional<PracticeMode>();
+        QTest::newRow("edge swipe")
+            << Scenario{{dragStep("", {5, 400}, {250, 0}), {"ViewController"}}}
+            << std::optional<PracticeMode>();
+    }
+    void waysOut() {
+        QFETCH(Scenario, scenario);
+        QFETCH(std::optional<PracticeMode>, mode);
+        storeExamIn(5);
+        openCountdown();
+        playScenario(navigation(), scenario, [this] { return stackClasses(); });
+        QCOMPARE(openedMode, mode);
+    }
+
+private:
+    // The countdown above a stand-in of the main menu.
+    PlannerExamViewController* openCountdown() {
+        show(ScreenRegistry::shared().instantiate(ScreenKeys::mainMenu));
+        return push(ScreenRegistry::shared().instantiate<PlannerExamViewController>(
+            ScreenKeys::plannerCountdown));
+    }
+};
+
+QTEST_MAIN(TestPlannerCountdown)
+#include "tst_planner_countdown.moc"
