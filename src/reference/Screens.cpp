@@ -1,5 +1,21 @@
 #include "reference/Screens.h"
 
 #include "frame/ScreenRegistry.h"
+#include "reference/FavSignsViewController.h"
+#include "reference/SignDetailsViewController.h"
+#include "reference/SignTypeViewController.h"
+#include "reference/SignsGridViewController.h"
 
-void registerReferenceScreens(ScreenRegistry& /*registry*/) {}
+void registerReferenceScreens(ScreenRegistry& registry) {
+    // Traffic signs: the categories, a category's grid, a sign's details, the favourite signs.
+    registry.registerScreen<SignTypeViewController>(ScreenKeys::signCategories);
+    registry.registerScreen(ScreenKeys::signGrid,
+                            ScreenRegistry::FactoryWith<QString>([](const QString& category) {
+                                return new SignsGridViewController(category);
+                            }));
+    registry.registerScreen(
+        ScreenKeys::signDetails,
+        ScreenRegistry::FactoryWith<SignDetailsSetup>(
+            [](const SignDetailsSetup& setup) { return new SignDetailsViewController(setup); }));
+    registry.registerScreen<FavSignsViewController>(ScreenKeys::favoriteSigns);
+}

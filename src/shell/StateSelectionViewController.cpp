@@ -3,21 +3,15 @@
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/SearchBar.h"
 #include "frame/views/SearchFilterModel.h"
-#include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
-#include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
 #include "shell/StateSelectionCell.h"
 #include "store/SettingsKeys.h"
 
-#include <QEvent>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 StateSelectionViewController::StateSelectionViewController(QWidget* parent)
@@ -31,30 +25,8 @@ void StateSelectionViewController::loadView() {
     back->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
-    auto* searchRow = new QHBoxLayout;
-    searchRow->setContentsMargins(16, 4, 16, 8);
-    searchRow->setSpacing(4);
-    searchBar = new QLineEdit(this);
-    searchBar->setObjectName(QStringLiteral("searchBar"));
-    setRole(searchBar, Role::Search);
-    searchBar->setPlaceholderText(L("state_search_placeholder"));
-    // The clear button takes its icon from the stylesheet only when the field is polished first.
-    searchBar->ensurePolished();
-    searchBar->setClearButtonEnabled(true);
-    // Editing begins with a tap, not as soon as the screen appears.
-    searchBar->setFocusPolicy(Qt::ClickFocus);
-    searchBar->addAction(
-        QIcon(NamedImage::get(QStringLiteral("ic_search"), {20, 20}, devicePixelRatioF())),
-        QLineEdit::LeadingPosition);
-    cancel = new QPushButton(L("state_search_cancel"), this);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
-    setRole(cancel, Role::Text);
-    cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setFocusPolicy(Qt::NoFocus);
-    cancel->hide();
-    searchRow->addWidget(searchBar, 1);
-    searchRow->addWidget(cancel);
-    root->addLayout(searchRow);
+    searchBar = new SearchBar(L("state_search_placeholder"), L("state_search_cancel"), this);
+    root->addWidget(searchBar);
 
     tableView2 = new QListView(this);
     tableView2->setObjectName(QStringLiteral("tableView2"));
@@ -81,10 +53,8 @@ void StateSelectionViewController::viewDidLoad() {
     if (viewModel.setupData())
         model->setStates(viewModel.states);
 
-    connect(searchBar, &QLineEdit::textChanged, this, &StateSelectionViewController::filterStates);
-    searchBar->installEventFilter(this);
-    connect(cancel, &QPushButton::clicked, this,
-            &StateSelectionViewController::searchBarCancelButtonClicked);
+    connect(searchBar, &SearchBar::textDidChange, this,
+            &StateSelectionViewController::filterStates);
     routeBackOneLevel(this, back);
 }
 
@@ -99,16 +69,9 @@ void StateSelectionViewController::stateClicked(const State& state) {
 }
 
 void StateSelectionViewController::searchBarTextDidBeginEditing() {
-    cancel->show();
+    searchBar->searchBarTextDidBeginEditing();
 }
 
 void StateSelectionViewController::searchBarCancelButtonClicked() {
-    cancel->hide();
-    searchBar->clearFocus();
-}
-
-bool StateSelectionViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchBar && event->type() == QEvent::FocusIn)
-        searchBarTextDidBeginEditing();
-    return ViewController::eventFilter(watched, event);
+    searchBar->searchBarCancelButtonClicked();
 }

@@ -17,6 +17,7 @@ inline constexpr char favoriteSignsIssueWithDb[] =
     "FavoritesHolder:fetchFavoriteSigns: Issue with db";
 inline constexpr char signFavoriteIssueWithDb[] =
     "FavoritesHolder:insertOrUpdateQuestion: Issue with db";
+inline constexpr char signDetailsIssueWithDb[] = "SignDetailsViewController:Issue with db";
 inline constexpr char stateListIssueWithDb[] = "StateSelectionViewModel:setupData: Issue with db";
 // A menu or dashboard entry nothing handles; written in the debug form.
 inline constexpr char unknownMenu[] = "unknown menu";
