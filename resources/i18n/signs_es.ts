@@ -49,7 +49,7 @@
     </message>
     <message id="fav_signs_empty">
         <source>No favorite signs yet. Tap the heart on a sign to keep it here.</source>
-        <translation>Aún no tiene señales favoritas. Toque el corazón de una señal para guardarla aquí.</translation>
+        <translation>Aún no tienes señales favoritas. Toca el corazón de una señal para guardarla aquí.</translation>
     </message>
 </context>
 </TS>

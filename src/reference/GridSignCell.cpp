@@ -11,6 +11,7 @@
 GridSignStyle GridSignStyle::standard() {
     GridSignStyle style;
     style.font = robotoFont(13, FontWeight::medium);
+    style.smallFont = robotoFont(11, FontWeight::medium);
     style.colors = CardColors::standard();
     style.favorite = appColor(AppColor::AppDanger);
     return style;
@@ -27,10 +28,10 @@ void GridSignCell::setScreenWidth(int width) {
     tile = tileSize(width);
 }
 
-QRect GridSignCell::tileRect(const QRect& slot) const {
-    const int width = std::min(tile.width(), slot.width());
-    return {slot.left() + (slot.width() - width) / 2, slot.top() + style.lineSpacing / 2, width,
-            tile.height()};
+QRect GridSignCell::tileRect(const QRect& slotRect) const {
+    const int width = std::min(tile.width(), slotRect.width());
+    return {slotRect.left() + (slotRect.width() - width) / 2,
+            slotRect.top() + style.lineSpacing / 2, width, tile.height()};
 }
 
 QRect GridSignCell::heartRect(const QRect& slot) const {
@@ -96,16 +97,20 @@ void GridSignCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
     painter->drawPixmap(heartRect(option.rect),
                         picture(QStringLiteral("practice_fav"), style.heartSize, ratio, favorite));
 
-    painter->setFont(style.font);
+    const QRect label = labelRect(option.rect);
+    const QString name = index.data(Qt::DisplayRole).toString();
+    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const bool fits =
+        QFontMetrics(style.font).boundingRect(label, flags, name).height() <= label.height();
+    painter->setFont(fits ? style.font : style.smallFont);
     painter->setPen(style.colors.text);
-    painter->setClipRect(labelRect(option.rect));
-    painter->drawText(labelRect(option.rect), Qt::AlignCenter | Qt::TextWordWrap,
-                      index.data(Qt::DisplayRole).toString());
+    painter->setClipRect(label);
+    painter->drawText(label, flags, name);
     painter->restore();
 }
 
 QSize GridSignCell::sizeHint(const QStyleOptionViewItem& /*option*/, const QModelIndex&) const {
-    return {tile.width(), slotHeight()};
+    return slot.isValid() ? slot : QSize(tile.width(), slotHeight());
 }
 
 GridSignCell::Part GridSignCell::partAt(const QRect& slot, QPoint point) const {

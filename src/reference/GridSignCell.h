@@ -19,6 +19,7 @@ struct GridSignStyle {
     int maxImageSide = 86;
     qreal cornerRadius = 14;
     QFont font;
+    QFont smallFont; // for a name too long for the tile in the regular size
     CardColors colors;
     QColor favorite;
 
@@ -38,6 +39,8 @@ public:
     // A tile on a screen of that width: a third of the whole points less 15 wide, 190 high.
     static QSize tileSize(int screenWidth);
     void setScreenWidth(int width);
+    // The room each tile has in the grid; the tile stands centred at its top.
+    void setSlotSize(QSize size) { slot = size; }
     QSize tileSize() const { return tile; }
     // The height of a slot: a tile and the space between rows.
     int slotHeight() const { return style.tileHeight + style.lineSpacing; }
@@ -73,6 +76,7 @@ private:
 
     GridSignStyle style;
     QSize tile;
+    QSize slot;
     mutable QHash<QString, QPixmap> pictures;
     QPersistentModelIndex pressed;
     Part pressedPart = Part::none;

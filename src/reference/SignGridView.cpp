@@ -2,6 +2,7 @@
 
 #include "reference/GridSignCell.h"
 
+#include <QScrollBar>
 #include <QStyle>
 
 SignGridView::SignGridView(QWidget* parent) : QListView(parent), tiles(new GridSignCell(this)) {
@@ -32,8 +33,11 @@ void SignGridView::fitSlots() {
     // would reach its right edge exactly.
     tiles->setScreenWidth(window()->width());
     const QStyle* look = style();
-    const int reserved = look->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, this)
+    const QScrollBar* bar = verticalScrollBar();
+    const int reserved = look->pixelMetric(QStyle::PM_ScrollView_ScrollBarOverlap, nullptr, bar)
                              ? 0
-                             : look->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
-    setGridSize({(viewport()->width() - reserved - 1) / 3, tiles->slotHeight()});
+                             : look->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+    const QSize slot((viewport()->width() - reserved - 1) / 3, tiles->slotHeight());
+    tiles->setSlotSize(slot);
+    setGridSize(slot);
 }

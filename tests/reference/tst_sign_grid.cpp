@@ -58,9 +58,11 @@ private slots:
         QCOMPARE(tiles.at(0).size(), QSize(tileWidth, 190));
         QCOMPARE(tiles.at(1).top(), tiles.at(0).top());
         QCOMPARE(tiles.at(2).top(), tiles.at(0).top());
-        QVERIFY(tiles.at(0).right() < tiles.at(1).left());
-        QVERIFY(tiles.at(1).right() < tiles.at(2).left());
-        QVERIFY(tiles.at(0).left() >= 0);
+        // Evenly spaced, with room on both sides.
+        const int gap = tiles.at(1).left() - tiles.at(0).right();
+        QVERIFY(gap > 1);
+        QCOMPARE(tiles.at(2).left() - tiles.at(1).right(), gap);
+        QVERIFY(tiles.at(0).left() > 0);
         QVERIFY(tiles.at(2).right() < view->viewport()->width());
     }
 
