@@ -7,6 +7,7 @@
 #include "platform/ImageView.h"
 #include "platform/NamedImage.h"
 #include "platform/TapGestureRecognizer.h"
+#include "reference/SignsGridViewModel.h"
 #include "store/ConsoleTexts.h"
 
 #include <QCoreApplication>
@@ -121,9 +122,7 @@ void SignDetailsViewController::clickOnFav() {
 
 void SignDetailsViewController::toggleFavorite(const TrafficSign& sign) {
     try {
-        // The row is found by the sign's id alone; only its flag changes.
-        writeSignState(sign.id,
-                       [](TrafficSignState& state) { state.favorited = !state.favorited; });
+        flipSignFavorite(sign);
     } catch (const DatabaseError&) {
         printLine(QString::fromLatin1(ConsoleText::signDetailsIssueWithDb));
         notifyDelegate();

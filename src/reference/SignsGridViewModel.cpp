@@ -2,6 +2,15 @@
 
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
+#include "store/SettingsKeys.h"
+
+void flipSignFavorite(const TrafficSign& sign) {
+    const QString language = languageSelectedKey().value();
+    writeSignState(sign.id, [&language](TrafficSignState& state) {
+        state.favorited = !state.favorited;
+        state.locale = language;
+    });
+}
 
 bool SignsGridViewModel::loadSigns(const QString& category) {
     try {
@@ -16,9 +25,7 @@ bool SignsGridViewModel::loadSigns(const QString& category) {
 
 bool SignsGridViewModel::toggleFavorite(const TrafficSign& sign) {
     try {
-        // The row is found by the sign's id alone; only its flag changes.
-        writeSignState(sign.id,
-                       [](TrafficSignState& state) { state.favorited = !state.favorited; });
+        flipSignFavorite(sign);
         return true;
     } catch (const DatabaseError&) {
         printLine(QString::fromLatin1(ConsoleText::issueWithDb));

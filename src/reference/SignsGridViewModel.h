@@ -5,6 +5,11 @@
 #include <QList>
 #include <QString>
 
+// Flips the stored favourite mark of the sign in the current language's table (whatever a screen
+// shows): the row is found by the sign's id alone and takes the current language; only the flag
+// changes. Throws DatabaseError.
+void flipSignFavorite(const TrafficSign& sign);
+
 // The signs of one category with the learner's favourite marks, and the favourite write.
 class SignsGridViewModel {
 public:

@@ -147,8 +147,9 @@ private slots:
         QCOMPARE(marks, (QList<bool>{false, false, true}));
     }
 
-    // A row stored under another language value is found by its id and keeps that value.
-    void heartKeepsTheRowsOwnLocale() {
+    // A row stored under another language value is found by its id: the flag flips and the row
+    // takes the current language; no second row is made.
+    void heartFindsARowOfAnotherLocaleById() {
         loadSignStates(QStringLiteral("traffic_sign"));
         writeSignState(1, [](TrafficSignState& state) {
             state.favorited = true;
@@ -157,7 +158,7 @@ private slots:
         SignsGridViewController* grid = openGrid(QStringLiteral("regulation"));
         QVERIFY(grid->filteredData().at(0)->state.favorited);
         tapHeart(gridOf(grid), 0);
-        QCOMPARE(storedSigns(QStringLiteral("traffic_sign")), QStringList{"1:false:es"});
+        QCOMPARE(storedSigns(QStringLiteral("traffic_sign")), QStringList{"1:false:en"});
     }
 
     void failedWriteKeepsTheFlippedHeart() {
