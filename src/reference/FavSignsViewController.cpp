@@ -69,9 +69,7 @@ void FavSignsViewController::favoriteSignsLoaded(const QList<TrafficSignWrapperP
 }
 
 void FavSignsViewController::signClicked(const TrafficSignWrapperPtr& wrapper) {
-    present(ScreenRegistry::shared().instantiate(ScreenKeys::signDetails,
-                                                 SignDetailsSetup{wrapper, this}),
-            true);
+    presentSignDetails(this, this, wrapper, collectionView->viewport());
 }
 
 void FavSignsViewController::favoriteClicked(const TrafficSign& sign) {

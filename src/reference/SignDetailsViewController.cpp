@@ -1,5 +1,6 @@
 #include "reference/SignDetailsViewController.h"
 
+#include "frame/ScreenRegistry.h"
 #include "frame/views/AppColors.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
@@ -142,4 +143,13 @@ void SignDetailsViewController::notifyDelegate() const {
 
 void SignDetailsViewController::clickOnClose() {
     dismiss(true);
+}
+
+void presentSignDetails(ViewController* below, SignDetailsProtocol* delegate,
+                        const TrafficSignWrapperPtr& sign, QWidget* grid) {
+    ViewController* details = ScreenRegistry::shared().instantiate(
+        ScreenKeys::signDetails, SignDetailsSetup{sign, delegate});
+    if (details && grid)
+        QObject::connect(details, &QObject::destroyed, grid, qOverload<>(&QWidget::update));
+    below->present(details, true);
 }

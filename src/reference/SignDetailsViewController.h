@@ -66,3 +66,8 @@ private:
     ImageView* favoriteImage = nullptr;
     QPushButton* closeButton = nullptr;
 };
+
+// Presents the details of `sign` over `below`, which is told of changes. The shared wrapper may
+// have changed meanwhile: `grid` is repainted when the popup has gone.
+void presentSignDetails(ViewController* below, SignDetailsProtocol* delegate,
+                        const TrafficSignWrapperPtr& sign, QWidget* grid);

@@ -1,7 +1,6 @@
 #include "reference/SignsGridViewController.h"
 
 #include "frame/BackRoute.h"
-#include "frame/ScreenRegistry.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/SearchBar.h"
 #include "frame/views/SearchFilterModel.h"
@@ -68,9 +67,7 @@ void SignsGridViewController::filterSigns(const QString& text) {
 }
 
 void SignsGridViewController::signClicked(const TrafficSignWrapperPtr& wrapper) {
-    ViewController* details = ScreenRegistry::shared().instantiate(ScreenKeys::signDetails,
-                                                                   SignDetailsSetup{wrapper, this});
-    present(details, true);
+    presentSignDetails(this, this, wrapper, collectionView->viewport());
 }
 
 void SignsGridViewController::favoriteClicked(const TrafficSign& sign) {
