@@ -28,6 +28,9 @@ template <class Argument> struct ScreenKeyWith { ScreenKey key; };
 // of questions last answered wrongly (headed "Quiz"); the practice pager is opened in one of them.
 enum class PracticeMode : std::uint8_t { Practice, Quiz };
 
+// What the sign details popup is opened with (defined by the screen library that opens it).
+struct SignDetailsSetup;
+
 namespace ScreenKeys {
 
 // A screen of "Main" stands under its class name.
@@ -67,9 +70,11 @@ inline constexpr ScreenKey favoritesMenu = inMain("FavoritesSelectionViewControl
 inline constexpr ScreenKey favoriteQuestions = inMain("FavQuestionsViewController");
 inline constexpr ScreenKey favoriteSigns = inMain("FavSignsViewController");
 inline constexpr ScreenKey signCategories = inMain("SignTypeViewController");
-inline constexpr ScreenKey signGrid = inMain("SignsGridViewController");
-inline constexpr ScreenKey signDetails = {"TrafficSigns", "SignDetailsViewController",
-                                          "SignDetailsViewController"};
+// The sign grid is opened with a category key ("" shows the first category).
+inline constexpr ScreenKeyWith<QString> signGrid{inMain("SignsGridViewController")};
+// The sign details popup is opened with the sign and the screen to tell of a favourite change.
+inline constexpr ScreenKeyWith<SignDetailsSetup> signDetails{
+    {"TrafficSigns", "SignDetailsViewController", "SignDetailsViewController"}};
 
 // Settings, feedback, rating and the planner.
 inline constexpr ScreenKey settings = inMain("SettingsViewController");

@@ -1,6 +1,5 @@
 #include "shell/StateSelectionCell.h"
 
-#include "frame/views/AppColors.h"
 #include "frame/views/RobotoFont.h"
 #include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
@@ -8,15 +7,11 @@
 #include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 
 StateCellStyle StateCellStyle::standard() {
     StateCellStyle style;
     style.font = robotoFont(16, FontWeight::medium);
-    style.text = appColor(AppColor::TextPrimary);
-    style.card = appColor(AppColor::CardBackground);
-    style.pressedCard = appColor(AppColor::MainMenuCellBg);
-    style.border = appColor(AppColor::CardBorder);
+    style.colors = CardColors::standard();
     return style;
 }
 
@@ -44,14 +39,8 @@ void StateSelectionCell::paint(QPainter* painter, const QStyleOptionViewItem& op
                                const QModelIndex& index) const {
     const QRect card = containerRect(option.rect);
     const bool down = pressed.isValid() && pressed == index;
+    paintCard(painter, card, style.cornerRadius, style.colors, down);
     painter->save();
-    painter->setRenderHint(QPainter::Antialiasing);
-    QPainterPath outline;
-    outline.addRoundedRect(QRectF(card).adjusted(0.5, 0.5, -0.5, -0.5), style.cornerRadius,
-                           style.cornerRadius);
-    painter->fillPath(outline, down ? style.pressedCard : style.card);
-    painter->setPen(QPen(style.border, 1));
-    painter->drawPath(outline);
 
     const QRect chevronRect(card.right() - style.padding - style.chevronSize,
                             card.center().y() - style.chevronSize / 2 + 1, style.chevronSize,
@@ -59,7 +48,7 @@ void StateSelectionCell::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->drawPixmap(chevronRect, chevron(painter->device()->devicePixelRatioF()));
 
     painter->setFont(style.font);
-    painter->setPen(style.text);
+    painter->setPen(style.colors.text);
     const QRect text = card.adjusted(style.padding, 0, -(2 * style.padding + style.chevronSize), 0);
     const QString label = index.data(Qt::DisplayRole).toString();
     painter->drawText(text, Qt::AlignVCenter | Qt::AlignLeft,

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "frame/views/PaintedCard.h"
 #include "store/ContentRecords.h"
 
-#include <QColor>
 #include <QFont>
 #include <QPixmap>
 #include <QStyledItemDelegate>
@@ -15,10 +15,7 @@ struct StateCellStyle {
     int chevronSize = 20;
     qreal cornerRadius = 14;
     QFont font;
-    QColor text;
-    QColor card;
-    QColor pressedCard;
-    QColor border;
+    CardColors colors;
     QPixmap chevron; // at the device pixel ratio of the last paint
 
     static StateCellStyle standard();

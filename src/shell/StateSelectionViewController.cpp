@@ -3,6 +3,7 @@
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/SearchBar.h"
 #include "frame/views/SearchFilterModel.h"
 #include "frame/views/SearchRow.h"
 #include "platform/ImageView.h"
@@ -11,10 +12,7 @@
 #include "shell/StateSelectionCell.h"
 #include "store/SettingsKeys.h"
 
-#include <QEvent>
-#include <QLineEdit>
 #include <QListView>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 StateSelectionViewController::StateSelectionViewController(QWidget* parent)
@@ -28,11 +26,8 @@ void StateSelectionViewController::loadView() {
     back->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
-    const SearchRow search =
-        makeSearchRow(this, L("state_search_placeholder"), L("state_search_cancel"));
-    searchBar = search.field;
-    cancel = search.cancel;
-    root->addLayout(search.row);
+    searchBar = new SearchBar(L("state_search_placeholder"), L("state_search_cancel"), this);
+    root->addWidget(searchBar);
 
     tableView2 = makeListView(this);
     tableView2->setObjectName(QStringLiteral("tableView2"));
@@ -52,10 +47,8 @@ void StateSelectionViewController::viewDidLoad() {
     if (viewModel.setupData())
         model->setStates(viewModel.states);
 
-    connect(searchBar, &QLineEdit::textChanged, this, &StateSelectionViewController::filterStates);
-    searchBar->installEventFilter(this);
-    connect(cancel, &QPushButton::clicked, this,
-            &StateSelectionViewController::searchBarCancelButtonClicked);
+    connect(searchBar, &SearchBar::textDidChange, this,
+            &StateSelectionViewController::filterStates);
     routeBackOneLevel(this, back);
 }
 
@@ -70,16 +63,9 @@ void StateSelectionViewController::stateClicked(const State& state) {
 }
 
 void StateSelectionViewController::searchBarTextDidBeginEditing() {
-    cancel->show();
+    searchBar->searchBarTextDidBeginEditing();
 }
 
 void StateSelectionViewController::searchBarCancelButtonClicked() {
-    cancel->hide();
-    searchBar->clearFocus();
-}
-
-bool StateSelectionViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchBar && event->type() == QEvent::FocusIn)
-        searchBarTextDidBeginEditing();
-    return ViewController::eventFilter(watched, event);
+    searchBar->searchBarCancelButtonClicked();
 }

@@ -6,9 +6,8 @@
 
 class BackRoute;
 class ImageView;
-class QLineEdit;
 class QListView;
-class QPushButton;
+class SearchBar;
 class SearchFilterModel;
 class StateListModel;
 class StateSelectionCell;
@@ -36,15 +35,13 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     StateSelectionViewModel viewModel;
     StateListModel* model = nullptr;
     SearchFilterModel* search = nullptr;
     StateSelectionCell* cell = nullptr;
-    QLineEdit* searchBar = nullptr;
+    SearchBar* searchBar = nullptr;
     QListView* tableView2 = nullptr;
-    QPushButton* cancel = nullptr;
     ImageView* back = nullptr;
 };

@@ -20,6 +20,7 @@ inline constexpr char signFavoriteIssueWithDb[] =
 inline constexpr char questionBankIssueWithDb[] = "QBViewModel:setupData:Issue with db";
 inline constexpr char questionBankFavoriteIssueWithDb[] =
     "QBViewModel:toggleFavorites:Issue with db";
+inline constexpr char signDetailsIssueWithDb[] = "SignDetailsViewController:Issue with db";
 inline constexpr char stateListIssueWithDb[] = "StateSelectionViewModel:setupData: Issue with db";
 // A menu or dashboard entry nothing handles; written in the debug form.
 inline constexpr char unknownMenu[] = "unknown menu";

@@ -1,0 +1,53 @@
+#include "frame/views/SearchBar.h"
+
+#include "frame/views/Style.h"
+#include "platform/NamedImage.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+SearchBar::SearchBar(const QString& placeholder, const QString& cancelText, QWidget* parent)
+    : QWidget(parent), searchField(new QLineEdit(this)), cancel(new QPushButton(cancelText, this)) {
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(16, 4, 16, 8);
+    row->setSpacing(4);
+    searchField->setObjectName(QStringLiteral("searchBar"));
+    setRole(searchField, Role::Search);
+    searchField->setPlaceholderText(placeholder);
+    // The clear button takes its icon from the stylesheet only when the field is polished first.
+    searchField->ensurePolished();
+    searchField->setClearButtonEnabled(true);
+    // Editing begins with a tap, not as soon as the screen appears.
+    searchField->setFocusPolicy(Qt::ClickFocus);
+    searchField->addAction(
+        QIcon(NamedImage::get(QStringLiteral("ic_search"), {20, 20}, devicePixelRatioF())),
+        QLineEdit::LeadingPosition);
+    cancel->setObjectName(QStringLiteral("cancelButton"));
+    setRole(cancel, Role::Text);
+    cancel->setCursor(Qt::PointingHandCursor);
+    cancel->setFocusPolicy(Qt::NoFocus);
+    cancel->hide();
+    row->addWidget(searchField, 1);
+    row->addWidget(cancel);
+
+    connect(searchField, &QLineEdit::textChanged, this, &SearchBar::textDidChange);
+    searchField->installEventFilter(this);
+    connect(cancel, &QPushButton::clicked, this, &SearchBar::searchBarCancelButtonClicked);
+}
+
+void SearchBar::searchBarTextDidBeginEditing() {
+    cancel->show();
+}
+
+void SearchBar::searchBarCancelButtonClicked() {
+    cancel->hide();
+    searchField->clearFocus();
+}
+
+bool SearchBar::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == searchField && event->type() == QEvent::FocusIn)
+        searchBarTextDidBeginEditing();
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,82 @@
+#include "reference/FavSignsViewController.h"
+
+#include "frame/BackRoute.h"
+#include "frame/views/ScreenLayout.h"
+#include "frame/views/Style.h"
+#include "platform/ImageView.h"
+#include "platform/Localizer.h"
+#include "reference/GridSignCell.h"
+#include "reference/SignGridView.h"
+#include "reference/SignListModel.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+FavSignsViewController::FavSignsViewController(QWidget* parent) : ViewController(parent) {}
+
+void FavSignsViewController::loadView() {
+    QVBoxLayout* root = screenColumn(this);
+    const ScreenHeader header = makeScreenHeader(this, L("fav_signs_title"));
+    backButton = header.back;
+    backButton->setObjectName(QStringLiteral("backButton"));
+    root->addWidget(header.bar);
+
+    collectionView = new SignGridView(this);
+    collectionView->setObjectName(QStringLiteral("collectionView"));
+    root->addWidget(collectionView, 1);
+
+    // The empty state lies over the (then empty) grid.
+    auto* empty = new QVBoxLayout(collectionView->viewport());
+    empty->setContentsMargins(32, 24, 32, 48);
+    empty->setSpacing(20);
+    emptyImage = new ImageView(collectionView->viewport());
+    emptyImage->setObjectName(QStringLiteral("emptyImage"));
+    emptyImage->setFixedSize(200, 150);
+    setNamedImage(emptyImage, QStringLiteral("empty_favorites"));
+    emptyLabel = new QLabel(L("fav_signs_empty"), collectionView->viewport());
+    emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
+    setRole(emptyLabel, Role::Empty);
+    emptyLabel->setWordWrap(true);
+    emptyLabel->setAlignment(Qt::AlignCenter);
+    empty->addStretch(1);
+    empty->addWidget(emptyImage, 0, Qt::AlignHCenter);
+    empty->addWidget(emptyLabel);
+    empty->addStretch(2);
+}
+
+void FavSignsViewController::viewDidLoad() {
+    model = new SignListModel(this);
+    collectionView->setModel(model);
+    connect(collectionView->cell(), &GridSignCell::signClicked, this,
+            &FavSignsViewController::signClicked);
+    connect(collectionView->cell(), &GridSignCell::favoriteClicked, this,
+            &FavSignsViewController::favoriteClicked);
+    // Both the back control and the edge swipe go back one level.
+    routeBackOneLevel(this, backButton)->takeOverEdgeSwipe();
+    FavoritesHolder::shared().listener.set(this);
+    FavoritesHolder::shared().fetchFavoriteSigns();
+}
+
+const QList<TrafficSignWrapperPtr>& FavSignsViewController::list() const {
+    static const QList<TrafficSignWrapperPtr> none;
+    return model ? model->signs() : none;
+}
+
+void FavSignsViewController::favoriteSignsLoaded(const QList<TrafficSignWrapperPtr>& signs) {
+    model->setSigns(signs);
+    emptyImage->setHidden(!signs.isEmpty());
+    emptyLabel->setHidden(!signs.isEmpty());
+}
+
+void FavSignsViewController::signClicked(const TrafficSignWrapperPtr& wrapper) {
+    presentSignDetails(this, this, wrapper, collectionView->viewport());
+}
+
+void FavSignsViewController::favoriteClicked(const TrafficSign& sign) {
+    // The tile stays, with the heart it has just flipped, until the list is read again.
+    FavoritesHolder::insertOrUpdateQuestion(sign);
+}
+
+void FavSignsViewController::favoriteStateChanged() {
+    FavoritesHolder::shared().fetchFavoriteSigns();
+}
