@@ -125,7 +125,7 @@ QPushButton* ExamQuestionViewController::answerButton(int number) const {
 void ExamQuestionViewController::answerClicked(int number) {
     if (!question)
         return;
-    answerSelected(optionText(question->question->q, number), number);
+    answerSelected(question->question->q.option(number), number);
 }
 
 void ExamQuestionViewController::answerSelected(const QString& text, int number) {

@@ -50,7 +50,8 @@ void ExamSelectionViewController::reloadData() {
     QList<QWidget*> rows;
     for (const ExamType& type : sections) {
         // The card goes by the kind of exam, not by its position.
-        ExamSmallItemCell* cell = type.index == 0 ? new ExamItemCell : new ExamSmallItemCell;
+        ExamSmallItemCell* cell =
+            type.index == ExamKind::Practiced ? new ExamItemCell : new ExamSmallItemCell;
         cell->delegate.set(this);
         cell->configure(type);
         rows.append(cell);
@@ -66,7 +67,7 @@ QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
 }
 
 void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
-    if (type.index < 0 || type.index > 3) {
+    if (!isExamKind(type.index)) {
         debugPrintLine(ConsoleText::unknownMenu);
         return;
     }

@@ -112,11 +112,7 @@ void PracticePageViewController::goToPreviousPage() {
 
 void PracticePageViewController::favoriteChanged(const PracticeQuestion& question) {
     try {
-        const QString language = languageSelectedKey().value();
-        writeQuestionState(question.id, [&language](PracticeQuestionState& state) {
-            state.favorited = !state.favorited;
-            state.locale = language;
-        });
+        toggleQuestionFavorite(question.id);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);
     }

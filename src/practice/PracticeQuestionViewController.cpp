@@ -149,7 +149,7 @@ void PracticeQuestionViewController::setupAnswers() {
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
-    checkAnswer(number, question ? optionText(question->q, number) : QString());
+    checkAnswer(number, question ? question->q.option(number) : QString());
 }
 
 void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
@@ -207,7 +207,7 @@ QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
 }
 
 void PracticeQuestionViewController::markCorrectAnswer() {
-    if (QPushButton* button = answerButton(PracticeQuestionViewModel::correctOption(question->q)))
+    if (QPushButton* button = answerButton(question->q.rightOptionNumber()))
         mark(button, AppColor::PracticeCorrect, Look::OptionCorrect);
 }
 

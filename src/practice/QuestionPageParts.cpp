@@ -50,21 +50,6 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
     return scroll;
 }
 
-QString optionText(const PracticeQuestion& question, int number) {
-    switch (number) {
-    case 1:
-        return question.a;
-    case 2:
-        return question.b;
-    case 3:
-        return question.c;
-    case 4:
-        return question.d;
-    default:
-        return {};
-    }
-}
-
 QPushButton* optionButton(const OptionButtonList& options, int number) {
     return number >= 1 && number <= 4 ? options[number - 1] : nullptr;
 }
@@ -72,7 +57,7 @@ QPushButton* optionButton(const OptionButtonList& options, int number) {
 void showOptions(const OptionButtonList& options, const PracticeQuestion& question) {
     options[0]->setText(displayedOptionText(question, question.a, LimitPlace::FirstOptionButton));
     for (int number = 2; number <= 4; ++number)
-        options[number - 1]->setText(optionText(question, number));
+        options[number - 1]->setText(question.option(number));
     options[3]->setVisible(!question.d.isEmpty());
 }
 

@@ -26,8 +26,6 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
                               const std::array<QPushButton**, 4>& options,
                               const std::function<void(int)>& tapped);
 
-// Options are numbered 1 to 4 (a to d); anything else has no text.
-QString optionText(const PracticeQuestion& question, int number);
 // The button of option `number` (1 to 4), else nullptr.
 QPushButton* optionButton(const OptionButtonList& options, int number);
 // Shows the question's options (option a of the state-limit questions shows the limit) and hides

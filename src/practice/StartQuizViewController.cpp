@@ -17,22 +17,6 @@
 
 namespace {
 constexpr int pictureHeight = 150;
-
-// The picture of each kind of exam, by dashboard row.
-QString examPicture(int index) {
-    switch (index) {
-    case 0:
-        return QStringLiteral("practice_questions");
-    case 1:
-        return QStringLiteral("wrong_answered_quiz");
-    case 2:
-        return QStringLiteral("all_questions");
-    case 3:
-        return QStringLiteral("favorites_questions");
-    default:
-        return {};
-    }
-}
 } // namespace
 
 StartQuizViewController::StartQuizViewController(QWidget* parent) : ViewController(parent) {}

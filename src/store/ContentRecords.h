@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
+
 struct State final : Record {
     enum class Columns { id, category, image, details };
 
@@ -35,6 +37,13 @@ struct PracticeQuestion final : Record {
     static QString tableName();
     void encode(ColumnValues& container) const override;
     void didInsert(int64_t rowid) override { id = rowid; }
+
+    // Option `number`, 1 to 4 naming a to d; empty for any other number.
+    QString option(int number) const;
+    // The option the answer names (1 to 4), or 0 when the answer is not one of "1" to "4".
+    int rightOptionNumber() const;
+    // The text of the option the answer names; none when the answer names no option.
+    std::optional<QString> rightOptionText() const;
 
     int64_t id = 0;
     QString question;

@@ -50,11 +50,6 @@ QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids) {
     return exam;
 }
 
-QString rightText(const PracticeQuestion& q) {
-    const QString options[] = {q.a, q.b, q.c, q.d};
-    return options[q.answer.toInt() - 1];
-}
-
 void tap(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }

@@ -65,7 +65,7 @@ void TestExamDashboard::rowsFollowTheProgress() {
     QCOMPARE(cells.size(), indexes.size());
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const int index = indexes.at(i);
-        QCOMPARE(cells.at(i)->section->index, index);
+        QCOMPARE(int(cells.at(i)->section->index), index);
         auto* big = qobject_cast<ExamItemCell*>(cells.at(i));
         QCOMPARE(big != nullptr, index == 0);
         QCOMPARE(cells.at(i)->height(), index == 0 ? 160 : 120);
@@ -92,16 +92,16 @@ void TestExamDashboard::cardTapOpensTheIntroduction() {
     ExamSelectionViewController* dashboard = openDashboard();
     ExamSmallItemCell* card = nullptr;
     for (ExamSmallItemCell* cell : dashboard->cells()) {
-        if (cell->section->index == index)
+        if (cell->section->index == ExamKind(index))
             card = cell;
     }
     QVERIFY(card);
     tap(card->container);
 
-    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, index);
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind(index));
     auto* intro = topScreen<StartQuizViewController>(*stack);
     QVERIFY(intro);
-    QCOMPARE(intro->section->index, index);
+    QCOMPARE(intro->section->index, ExamKind(index));
     QCOMPARE(intro->total, pool);
     QCOMPARE(intro->features, ExamHolder::shared().list);
     QCOMPARE(intro->features.size(), 5);
@@ -115,10 +115,10 @@ void TestExamDashboard::unknownRowOpensNothing() {
     ExamSelectionViewController* dashboard = openDashboard();
     QTest::ignoreMessage(QtInfoMsg, "\"unknown menu\"");
     ExamType odd;
-    odd.index = 4;
+    odd.index = ExamKind(4);
     dashboard->examTypeClicked(odd);
     QCOMPARE(stack->nav->topViewController(), dashboard);
-    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, 2);
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind::All);
 }
 
 void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {

@@ -47,7 +47,7 @@ StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int 
     auto* intro = new StartQuizViewController;
     if (index) {
         ExamType type;
-        type.index = *index;
+        type.index = ExamKind(*index);
         intro->section = type;
     }
     intro->total = total;

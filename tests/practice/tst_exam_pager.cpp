@@ -210,7 +210,7 @@ void TestExamPager::finishOpensTheResult() {
     for (int position = 0; position < 5; ++position) {
         ExamQuestionViewController* shown = shownPage();
         QCOMPARE(shown, page(position));
-        const int number = fixtureQuestion(shown->question->question->q.id).answer.toInt();
+        const int number = fixtureQuestion(shown->question->question->q.id).rightOptionNumber();
         if (position < right || position == 4) {
             tap(shown->answerButton(position < right ? number : (number == 1 ? 2 : 1)));
             shown->answeredTimerHandler();

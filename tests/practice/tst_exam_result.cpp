@@ -90,8 +90,8 @@ void TestExamResult::scoreLine() {
     QFETCH(QString, line);
     Localizer::setCurrentLanguage(language);
     const QList<ExamQuestionPtr> exam = examOf({501, 503, 504, 505});
-    exam.at(0)->answeredOption = rightText(exam.at(0)->question->q);
-    exam.at(1)->answeredOption = rightText(exam.at(1)->question->q);
+    exam.at(0)->answeredOption = exam.at(0)->question->q.rightOptionText().value();
+    exam.at(1)->answeredOption = exam.at(1)->question->q.rightOptionText().value();
     exam.at(2)->answeredOption = exam.at(2)->question->q.a; // wrong: the answer is "3"
     ExamHolder::shared().list.removeLast();                 // three questions asked
     QCOMPARE(openResult(true)->scoreText->text(), line);
@@ -114,7 +114,7 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     // Answer the first four right, pass over the last.
     for (int position = 0; position < 4; ++position) {
         auto* page = qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first());
-        tap(page->answerButton(page->question->question->q.answer.toInt()));
+        tap(page->answerButton(page->question->question->q.rightOptionNumber()));
         page->answeredTimerHandler();
         QTRY_VERIFY(pager->viewControllers().first() != page);
     }
@@ -127,7 +127,7 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     auto* again = topScreen<StartQuizViewController>(*stack);
     QVERIFY(again && again != intro);
     QCOMPARE(again->features, exam);
-    QCOMPARE(again->section->index, 2);
+    QCOMPARE(again->section->index, ExamKind::All);
     tap(again->btnStart);
     auto* secondPager = topScreen<ExamViewController>(*stack);
     // Passing over every question keeps the earlier answers, which still pass.

@@ -74,7 +74,8 @@ void TestScorecard::verdicts() {
     QFETCH(QString, verdict);
     const QList<ExamQuestionPtr> exam = examOf({504});
     const PracticeQuestion q = fixtureQuestion(504);
-    const QString given = answer == "right" ? rightText(q) : (q.answer == "1" ? q.b : q.a);
+    const QString given =
+        answer == "right" ? q.rightOptionText().value() : (q.answer == "1" ? q.b : q.a);
     if (!answer.isEmpty())
         exam.first()->answeredOption = given;
     ScoreCardCell* row = openScorecard()->cells().first();
@@ -83,7 +84,7 @@ void TestScorecard::verdicts() {
     QCOMPARE(row->correctImage->property("imageName").toString(), icon);
     QCOMPARE(row->answerLine()->property("verdict").toString(), verdict);
     QCOMPARE(row->answerLine()->text(), L("Your Answer: ") + (answer.isEmpty() ? "" : given));
-    QCOMPARE(row->rightAnswerLine()->text(), rightText(q));
+    QCOMPARE(row->rightAnswerLine()->text(), q.rightOptionText().value());
 }
 
 void TestScorecard::limitText_data() {
@@ -185,13 +186,13 @@ void TestScorecard::tryAgainAndNewTest() {
     QVERIFY(again);
     QCOMPARE(again->features, taken);
     QCOMPARE(again->features.first()->answeredOption, QStringLiteral("kept"));
-    QCOMPARE(again->section->index, 2);
+    QCOMPARE(again->section->index, ExamKind::All);
 
     stack->nav->pop(false);
     tap(scorecard->btnNewTest);
     auto* fresh = topScreen<StartQuizViewController>(*stack);
     QVERIFY(fresh && fresh != again);
-    QCOMPARE(fresh->section->index, 2);
+    QCOMPARE(fresh->section->index, ExamKind::All);
     QCOMPARE(fresh->total, 12);
     QCOMPARE(fresh->features, ExamHolder::shared().list);
     QVERIFY(fresh->features.first() != taken.first());
