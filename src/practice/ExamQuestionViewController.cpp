@@ -8,7 +8,6 @@
 #include "platform/NavigationController.h"
 #include "platform/TapGestureRecognizer.h"
 #include "practice/ExamResultViewController.h"
-#include "practice/ExamViewController.h"
 #include "practice/QuestionPageParts.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
@@ -170,16 +169,14 @@ void ExamQuestionViewController::nextQuestionTimerHandler() {
     }
     QTimer::singleShot(0, this, [this] {
         btNext->setEnabled(true);
-        if (delegate)
-            delegate->goToNextPage();
+        emit goToNextPage();
     });
     stopCountdown();
 }
 
 void ExamQuestionViewController::answeredTimerHandler() {
     QTimer::singleShot(0, this, [this] {
-        if (delegate)
-            delegate->goToNextPage();
+        emit goToNextPage();
         btNext->setEnabled(true);
     });
     if (timer)
@@ -191,14 +188,12 @@ void ExamQuestionViewController::onNextClicked() {
         openResult();
         return;
     }
-    if (delegate)
-        delegate->goToNextPage();
+    emit goToNextPage();
     QTimer::singleShot(0, this, [this] { btNext->setEnabled(true); });
 }
 
 void ExamQuestionViewController::onPreviousClicked() {
-    if (delegate)
-        delegate->goToPreviousPage();
+    emit goToPreviousPage();
 }
 
 void ExamQuestionViewController::openResult() {

@@ -10,7 +10,6 @@
 #include "practice/QuestionPageParts.h"
 #include "store/Wrappers.h"
 
-class ExamViewNavDelegate;
 class GestureRecognizer;
 class ImageView;
 class PaddingLabel;
@@ -27,8 +26,7 @@ public:
     static constexpr int tickMs = 1000;
     static constexpr int moveOnMs = 500;
 
-    ExamViewNavDelegate* delegate = nullptr; // the pager, which owns the page
-    ExamQuestionPtr question;                // the same object as the exam's entry
+    ExamQuestionPtr question; // the same object as the exam's entry
     int questionIndex = 0;
     int numberOfQuestions = 0;
     int secondsLeft = secondsPerQuestion;
@@ -65,6 +63,11 @@ public:
 
     // The button of option `number` (1 to 4), else nullptr.
     QPushButton* answerButton(int number) const;
+
+signals:
+    // Asks the pager to show the page after (before) this one.
+    void goToNextPage();
+    void goToPreviousPage();
 
 protected:
     void loadView() override;

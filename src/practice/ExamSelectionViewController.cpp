@@ -52,7 +52,8 @@ void ExamSelectionViewController::reloadData() {
         // The card goes by the kind of exam, not by its position.
         ExamSmallItemCell* cell =
             type.index == ExamKind::Practiced ? new ExamItemCell : new ExamSmallItemCell;
-        cell->delegate.set(this);
+        connect(cell, &ExamSmallItemCell::examTypeClicked, this,
+                &ExamSelectionViewController::examTypeClicked);
         cell->configure(type);
         rows.append(cell);
     }

@@ -17,8 +17,7 @@ class RowTable;
 
 class ExamSelectionViewController final : public ViewController,
                                           public GestureRecognizerDelegate,
-                                          public ExamHolderDelegate,
-                                          public ExamItemCellDelegate {
+                                          public ExamHolderDelegate {
     Q_OBJECT
 public:
     explicit ExamSelectionViewController(QWidget* parent = nullptr);
@@ -31,7 +30,7 @@ public:
 
     void sectionsLoaded(const QList<ExamType>& rows) override;
     void examPrepared(const QList<ExamQuestionPtr>& questions, int total) override;
-    void examTypeClicked(const ExamType& type) override;
+    void examTypeClicked(const ExamType& type);
 
     void backTappedWithGesture(GestureRecognizer* recognizer);
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;

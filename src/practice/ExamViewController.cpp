@@ -17,7 +17,10 @@ void ExamViewController::buildExamPages() {
         page->question = features.at(i);
         page->questionIndex = int(i);
         page->numberOfQuestions = int(features.size());
-        page->delegate = this;
+        connect(page, &ExamQuestionViewController::goToNextPage, this,
+                &ExamViewController::goToNextPage);
+        connect(page, &ExamQuestionViewController::goToPreviousPage, this,
+                &ExamViewController::goToPreviousPage);
         appendPage(page);
     }
     showFirstPage();

@@ -56,8 +56,12 @@ void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
         page->question = features.at(i);
         page->questionIndex = int(i);
         page->numberOfQuestions = int(features.size());
-        page->delegate = this;
-        page->delegateFavorites = this;
+        connect(page, &PracticeQuestionViewController::goToNextPage, this,
+                &PracticePageViewController::goToNextPage);
+        connect(page, &PracticeQuestionViewController::goToPreviousPage, this,
+                &PracticePageViewController::goToPreviousPage);
+        connect(page, &PracticeQuestionViewController::favoriteChanged, this,
+                &PracticePageViewController::favoriteChanged);
         page->type = pageMode;
         appendPage(page);
     }

@@ -9,9 +9,7 @@
 #include "practice/SwipeBackPager.h"
 #include "store/Wrappers.h"
 
-class PracticePageViewController : public SwipeBackPager,
-                                   public PracticeNavDelegate,
-                                   public PracticeFavoriteDelegate {
+class PracticePageViewController : public SwipeBackPager {
     Q_OBJECT
 public:
     explicit PracticePageViewController(PracticeMode mode = PracticeMode::Practice,
@@ -29,9 +27,10 @@ public:
     // Shows the page at the stored position `savedIndex` and keeps that position stored.
     void jumpToSavedPage(int savedIndex);
 
-    void goToNextPage() override;
-    void goToPreviousPage() override;
-    void favoriteChanged(const PracticeQuestion& question) override;
+    // What a page asks for: the page after (before) the one shown, a favourite toggle stored.
+    void goToNextPage();
+    void goToPreviousPage();
+    void favoriteChanged(const PracticeQuestion& question);
 
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 

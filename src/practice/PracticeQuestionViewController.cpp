@@ -222,8 +222,7 @@ void PracticeQuestionViewController::nextQuestionTimerHandler() {
 
 void PracticeQuestionViewController::moveToNextQuestion() {
     QTimer::singleShot(0, this, [this] {
-        if (delegate)
-            delegate->goToNextPage();
+        emit goToNextPage();
         btNext->setEnabled(true);
     });
     if (timer)
@@ -237,13 +236,12 @@ void PracticeQuestionViewController::onNextClicked() {
 void PracticeQuestionViewController::goNext() {
     if (numberOfQuestions == questionIndex + 1)
         popToMainMenu(this);
-    else if (delegate)
-        delegate->goToNextPage();
+    else
+        emit goToNextPage();
 }
 
 void PracticeQuestionViewController::onPreviousClicked() {
-    if (delegate)
-        delegate->goToPreviousPage();
+    emit goToPreviousPage();
 }
 
 void PracticeQuestionViewController::backTapped() {
@@ -259,8 +257,7 @@ void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) 
         return;
     question->state.favorited = !question->state.favorited;
     updateFavoriteIcon();
-    if (delegateFavorites)
-        delegateFavorites->favoriteChanged(question->q);
+    emit favoriteChanged(question->q);
 }
 
 void PracticeQuestionViewController::updateFavoriteIcon() {

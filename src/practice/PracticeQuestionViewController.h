@@ -32,9 +32,6 @@ public:
     // The name of the screen's own storyboard in the screen registry.
     static QString storyboardName() { return ScreenKeys::practiceQuestion.storyboardName(); }
 
-    // The pager; it outlives its pages.
-    PracticeNavDelegate* delegate = nullptr;
-    PracticeFavoriteDelegate* delegateFavorites = nullptr;
     QuestionWrapperPtr question;
     int numberOfQuestions = 0;
     int questionIndex = 0;
@@ -86,6 +83,13 @@ public:
     QPushButton* answerButton(int number) const;
     // The colour an option's button was marked with; invalid while unmarked.
     static QColor markOf(const QPushButton* button);
+
+signals:
+    // Asks the pager to show the page after (before) this one.
+    void goToNextPage();
+    void goToPreviousPage();
+    // The learner toggled the favourite mark of the page's question.
+    void favoriteChanged(const PracticeQuestion& question);
 
 protected:
     void loadView() override;

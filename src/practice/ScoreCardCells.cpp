@@ -129,8 +129,7 @@ void ScoreCardCell::clickOnFav(GestureRecognizer* /*recognizer*/) {
         return;
     item->question->state.favorited = !item->question->state.favorited;
     updateFavoriteIcon();
-    if (delegate)
-        delegate->favoriteClicked(item->question);
+    emit favoriteClicked(item->question);
 }
 
 ScoreCardTextCell::ScoreCardTextCell(QWidget* parent) : ScoreCardCell(parent, textRowHeight) {

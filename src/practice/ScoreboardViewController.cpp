@@ -49,7 +49,8 @@ void ScoreboardViewController::reloadData() {
     QList<QWidget*> rows;
     for (const ExamQuestionPtr& entry : list) {
         ScoreCardCell* cell = ScoreCardCell::create(entry);
-        cell->delegate.set(this);
+        connect(cell, &ScoreCardCell::favoriteClicked, this,
+                &ScoreboardViewController::favoriteClicked);
         cell->configure(entry);
         rows.append(cell);
     }

@@ -15,9 +15,7 @@ class RowTable;
 // The scorecard's view model: nothing to hold yet.
 class ScorecardViewModel {};
 
-class ScoreboardViewController final : public ViewController,
-                                       public GestureRecognizerDelegate,
-                                       public ScoreboardCellDelegate {
+class ScoreboardViewController final : public ViewController, public GestureRecognizerDelegate {
     Q_OBJECT
 public:
     explicit ScoreboardViewController(QWidget* parent = nullptr);
@@ -34,7 +32,7 @@ public:
     void newTestAction();
     void backTappedWithGesture(GestureRecognizer* recognizer);
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
-    void favoriteClicked(const QuestionWrapperPtr& wrapper) override;
+    void favoriteClicked(const QuestionWrapperPtr& wrapper);
 
     // The row of each entry of `list`, in order.
     QList<ScoreCardCell*> cells() const;

@@ -31,6 +31,7 @@ struct State final : Record {
 struct PracticeQuestion final : Record {
     enum class Columns { id, question, answer, a, b, c, d, image, exp, category };
 
+    PracticeQuestion() = default;
     explicit PracticeQuestion(const Row& row);
     PracticeQuestion(int64_t id, QString question, QString answer, QString a, QString b, QString c,
                      QString d, QString image = {}, QString exp = {}, QString category = {});
@@ -72,6 +73,7 @@ struct TrafficSign final : Record {
 };
 
 Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(PracticeQuestion)
 
 // Opens the content database read-only (see contentDatabasePath for a missing file).
 // Throws DatabaseError when it cannot be opened.

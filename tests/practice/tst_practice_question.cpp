@@ -15,17 +15,6 @@
 #include <QtTest>
 
 namespace {
-// Records what a page asks of its pager.
-class PagerRecord : public QObject, public PracticeNavDelegate, public PracticeFavoriteDelegate {
-public:
-    int next = 0;
-    int previous = 0;
-    QList<int64_t> favorites;
-    void goToNextPage() override { ++next; }
-    void goToPreviousPage() override { ++previous; }
-    void favoriteChanged(const PracticeQuestion& q) override { favorites.append(q.id); }
-};
-
 PracticeQuestion question(int64_t id, const QString& answer, const QString& a, const QString& b,
                           const QString& c = QStringLiteral("c"),
                           const QString& d = QStringLiteral("d"), const QString& image = {}) {
@@ -67,7 +56,9 @@ private:
                                              int count = 12,
                                              PracticeMode mode = PracticeMode::Practice);
 
-    PagerRecord* pager = nullptr;
+    // What the page last made asked of its pager.
+    std::unique_ptr<QSignalSpy> next;
+    std::unique_ptr<QSignalSpy> favorites;
 };
 
 void TestPracticeQuestion::initTestCase() {
@@ -79,12 +70,12 @@ void TestPracticeQuestion::init() {
     setUpTest();
     loadQuestionStates(); // the pager's load creates the progress table before any page writes
     ImpactFeedback::clearRecord();
-    pager = new PagerRecord;
 }
 
 void TestPracticeQuestion::cleanup() {
     tearDownTest();
-    delete pager;
+    next.reset();
+    favorites.reset();
 }
 
 PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q, int index,
@@ -95,8 +86,9 @@ PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQue
     page->questionIndex = index;
     page->numberOfQuestions = count;
     page->type = mode;
-    page->delegate = pager;
-    page->delegateFavorites = pager;
+    next = std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::goToNextPage);
+    favorites =
+        std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::favoriteChanged);
     stack->nav->push(page, false);
     return page;
 }
@@ -131,7 +123,7 @@ void TestPracticeQuestion::judging() {
     const auto stored = storedState(c.q.id);
     QVERIFY(stored);
     QCOMPARE(stored->quiz, !c.right);
-    QCOMPARE(pager->next, 0);
+    QCOMPARE(next->count(), 0);
 }
 
 void TestPracticeQuestion::onlyTheFirstTapIsJudged() {
@@ -157,7 +149,7 @@ void TestPracticeQuestion::rightAnswerMovesOnAfterTheTimer() {
 
     page->nextQuestionTimerHandler(); // what the timer does when it fires
     QVERIFY(!page->timer->isActive());
-    QTRY_COMPARE(pager->next, 1);
+    QTRY_COMPARE(next->count(), 1);
     QVERIFY(page->btNext->isEnabled());
 }
 
@@ -213,7 +205,7 @@ void TestPracticeQuestion::lastPageFinishesToTheMainMenu() {
     QTRY_COMPARE(page->btNext->text(), L("Finish"));
     QVERIFY(L("Finish") != QStringLiteral("Finish") || Localizer::currentLanguage() == "en");
     QTest::mouseClick(page->btNext, Qt::LeftButton);
-    QCOMPARE(pager->next, 0);
+    QCOMPARE(next->count(), 0);
     QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
 
@@ -268,7 +260,9 @@ void TestPracticeQuestion::favouriteTapFlipsAndReports() {
     QTest::mouseClick(page->btFavorite, Qt::LeftButton);
     QVERIFY(!page->question->state.favorited);
     QCOMPARE(page->btFavorite->image(), plain);
-    QCOMPARE(pager->favorites, QList<int64_t>({507, 507}));
+    QCOMPARE(favorites->count(), 2);
+    for (const QList<QVariant>& report : *favorites)
+        QCOMPARE(report.at(0).value<PracticeQuestion>().id, 507);
 }
 
 void TestPracticeQuestion::everyAppearanceMarksPractised() {
