@@ -19,7 +19,7 @@ public:
     ImageView* emptyImage = nullptr;
     QLabel* emptyText = nullptr;
 
-    virtual void showEmptyAlert();
+    void showEmptyAlert();
     void backTappedWithGesture(GestureRecognizer* gesture);
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 

@@ -13,10 +13,7 @@ void ExamViewController::viewDidLoad() {
 
 void ExamViewController::buildExamPages() {
     for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = new ExamQuestionViewController;
-        page->question = features.at(i);
-        page->questionIndex = int(i);
-        page->numberOfQuestions = int(features.size());
+        auto* page = new ExamQuestionViewController({features.at(i), int(i), int(features.size())});
         connect(page, &ExamQuestionViewController::goToNextPage, this,
                 &ExamViewController::goToNextPage);
         connect(page, &ExamQuestionViewController::goToPreviousPage, this,

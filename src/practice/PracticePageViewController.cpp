@@ -49,20 +49,18 @@ void PracticePageViewController::setupData() {
 
 void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
     for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = StoryboardLoadable<PracticeQuestionViewController>::instantiate();
+        const PracticePageSetup setup{features.at(i), int(i), int(features.size()), pageMode};
+        auto* page = qobject_cast<PracticeQuestionViewController*>(
+            ScreenRegistry::shared().instantiate(ScreenKeys::practiceQuestion, setup));
         if (!page)
-            qFatal("%s",
-                   qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::practiceQuestion)));
-        page->question = features.at(i);
-        page->questionIndex = int(i);
-        page->numberOfQuestions = int(features.size());
+            qFatal("%s", qPrintable(ScreenRegistry::missingScreenMessage(
+                             ScreenKeys::practiceQuestion.key)));
         connect(page, &PracticeQuestionViewController::goToNextPage, this,
                 &PracticePageViewController::goToNextPage);
         connect(page, &PracticeQuestionViewController::goToPreviousPage, this,
                 &PracticePageViewController::goToPreviousPage);
         connect(page, &PracticeQuestionViewController::favoriteChanged, this,
                 &PracticePageViewController::favoriteChanged);
-        page->type = pageMode;
         appendPage(page);
     }
 }

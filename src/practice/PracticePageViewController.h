@@ -20,10 +20,11 @@ public:
     PracticeMode type = PracticeMode::Practice;
     QList<QuestionWrapperPtr> features;
 
+    // Virtual so that a test may serve a bank of its own.
     virtual void setupData();
-    virtual void buildPracticePages();
-    virtual void buildQuizPages();
-    virtual void showContinueAlert();
+    void buildPracticePages();
+    void buildQuizPages();
+    void showContinueAlert();
     // Shows the page at the stored position `savedIndex` and keeps that position stored.
     void jumpToSavedPage(int savedIndex);
 

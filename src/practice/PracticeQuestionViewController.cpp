@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int nextQuestionDelayMs = 1000;
 constexpr int iconSize = backGlyphSize;
@@ -39,8 +41,15 @@ QPushButton* iconButton(const QString& image, Role role, QWidget* parent) {
 }
 } // namespace
 
-PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
-    : ViewController(parent) {}
+PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWidget* parent)
+    : ViewController(parent), setup(std::move(setup)) {
+    timer = new QTimer(this);
+    timer->setObjectName(u"timer"_s);
+    timer->setSingleShot(true);
+    timer->setInterval(nextQuestionDelayMs);
+    connect(timer, &QTimer::timeout, this,
+            &PracticeQuestionViewController::nextQuestionTimerHandler);
+}
 
 void PracticeQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -91,19 +100,28 @@ void PracticeQuestionViewController::loadView() {
             &PracticeQuestionViewController::onPreviousClicked);
     connect(backButton, &QPushButton::clicked, this, &PracticeQuestionViewController::backTapped);
     connect(shareBtn, &QPushButton::clicked, this, &PracticeQuestionViewController::shareTapped);
+
+    nameOutlets({{titleLabel, u"titleLabel"_s},
+                 {backButton, u"backButton"_s},
+                 {questionCounter, u"questionCounter"_s},
+                 {notificationsBtn, u"notificationsBtn"_s},
+                 {shareBtn, u"shareBtn"_s},
+                 {btNext, u"btNext"_s},
+                 {btPrevious, u"btPrevious"_s},
+                 {btFavorite, u"btFavorite"_s}});
 }
 
 void PracticeQuestionViewController::viewDidLoad() {
-    if (questionIndex == 0)
+    if (setup.questionIndex == 0)
         btPrevious->hide();
-    if (type == PracticeMode::Quiz) {
+    if (setup.type == PracticeMode::Quiz) {
         titleLabel->setText(L("Quiz"));
         questionCounter->hide();
     } else {
-        questionCounter->setText(PracticeQuestionViewModel::counterText(questionIndex));
+        questionCounter->setText(PracticeQuestionViewModel::counterText(setup.questionIndex));
     }
-    if (question) {
-        questionLabel->setText(PracticeQuestionViewModel::questionText(question->q));
+    if (setup.question) {
+        questionLabel->setText(PracticeQuestionViewModel::questionText(setup.question->q));
         QPalette palette = questionLabel->palette();
         palette.setColor(QPalette::WindowText, appColor(AppColor::PracticeQuestionText));
         questionLabel->setPalette(palette);
@@ -118,13 +136,13 @@ void PracticeQuestionViewController::viewDidLoad() {
 
     btNext->setText(L("Next"));
     btPrevious->setText(L("Prev"));
-    if (questionIndex == numberOfQuestions - 1)
+    if (setup.questionIndex == setup.numberOfQuestions - 1)
         QTimer::singleShot(0, this, [this] { btNext->setText(L("Finish")); });
 }
 
 void PracticeQuestionViewController::viewDidAppear(bool) {
-    if (question)
-        ExamHolder::addQuestionToPracticeList(*question);
+    if (setup.question)
+        ExamHolder::addQuestionToPracticeList(*setup.question);
 }
 
 void PracticeQuestionViewController::viewWillDisappear(bool) {
@@ -140,35 +158,31 @@ QPushButton* PracticeQuestionViewController::answerButton(int number) const {
 }
 
 void PracticeQuestionViewController::setupImage() {
-    showPicture(imageLabel, question ? question->q.image : QString());
+    showPicture(imageLabel, setup.question ? setup.question->q.image : QString());
 }
 
 void PracticeQuestionViewController::setupAnswers() {
-    if (question)
-        showOptions(options(), question->q);
+    if (setup.question)
+        showOptions(options(), setup.question->q);
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
-    checkAnswer(number, question ? question->q.option(number) : QString());
+    checkAnswer(number, setup.question ? setup.question->q.option(number) : QString());
 }
 
 void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
-    if (!question)
+    if (!setup.question)
         return;
     disableAnswers();
-    if (PracticeQuestionViewModel::isRightAnswer(question->q, number, text)) {
+    if (PracticeQuestionViewModel::isRightAnswer(setup.question->q, number, text)) {
         playSuccessSound();
-        ExamHolder::recordQuizAnswer(*question, true);
+        ExamHolder::recordQuizAnswer(*setup.question, true);
         markCorrectAnswer();
         btNext->setEnabled(false);
-        timer = new QTimer(this);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this,
-                &PracticeQuestionViewController::nextQuestionTimerHandler);
-        timer->start(nextQuestionDelayMs);
+        timer->start();
     } else {
         vibrate();
-        ExamHolder::recordQuizAnswer(*question, false);
+        ExamHolder::recordQuizAnswer(*setup.question, false);
         markCorrectAnswer();
         markWrongAnswer(number);
     }
@@ -184,6 +198,7 @@ void PracticeQuestionViewController::playSuccessSound() {
     if (player)
         player->deleteLater();
     player = new SoundPlayer(path, this);
+    player->setObjectName(u"player"_s);
     player->play();
 }
 
@@ -207,7 +222,7 @@ QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
 }
 
 void PracticeQuestionViewController::markCorrectAnswer() {
-    if (QPushButton* button = answerButton(question->q.rightOptionNumber()))
+    if (QPushButton* button = answerButton(setup.question->q.rightOptionNumber()))
         mark(button, AppColor::PracticeCorrect, Look::OptionCorrect);
 }
 
@@ -225,8 +240,7 @@ void PracticeQuestionViewController::moveToNextQuestion() {
         emit goToNextPage();
         btNext->setEnabled(true);
     });
-    if (timer)
-        timer->stop();
+    timer->stop();
 }
 
 void PracticeQuestionViewController::onNextClicked() {
@@ -234,7 +248,7 @@ void PracticeQuestionViewController::onNextClicked() {
 }
 
 void PracticeQuestionViewController::goNext() {
-    if (numberOfQuestions == questionIndex + 1)
+    if (setup.numberOfQuestions == setup.questionIndex + 1)
         popToMainMenu(this);
     else
         emit goToNextPage();
@@ -253,17 +267,17 @@ void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer
 }
 
 void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
-    if (!tappedOnImage(gesture) || !question)
+    if (!tappedOnImage(gesture) || !setup.question)
         return;
-    question->state.favorited = !question->state.favorited;
+    setup.question->state.favorited = !setup.question->state.favorited;
     updateFavoriteIcon();
-    emit favoriteChanged(question->q);
+    emit favoriteChanged(setup.question->q);
 }
 
 void PracticeQuestionViewController::updateFavoriteIcon() {
     const QPixmap heart =
         NamedImage::get(QStringLiteral("practice_fav"), {iconSize, iconSize}, devicePixelRatioF());
-    const bool favorited = question && question->state.favorited;
+    const bool favorited = setup.question && setup.question->state.favorited;
     btFavorite->setImage(
         (favorited ? tinted(heart, appColor(AppColor::AppDanger)) : heart).toImage());
 }

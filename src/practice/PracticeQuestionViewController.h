@@ -4,7 +4,6 @@
 // tap is judged and shown in colour, with a sound for a right answer and a vibration for a wrong
 // one; the outcome is stored as the question's quiz flag. A right answer moves on after a second.
 
-#include "frame/ScreenRegistry.h"
 #include "frame/views/AppColors.h"
 #include "frame/views/Style.h"
 #include "platform/ViewController.h"
@@ -23,38 +22,24 @@ class QPushButton;
 class QTimer;
 class SoundPlayer;
 
-class PracticeQuestionViewController : public ViewController,
-                                       public StoryboardLoadable<PracticeQuestionViewController> {
+// What the pager hands a page when it makes it.
+struct PracticePageSetup {
+    QuestionWrapperPtr question; // shared with the pager: a favourite mark set here is seen there
+    int questionIndex = 0;
+    int numberOfQuestions = 0;
+    PracticeMode type = PracticeMode::Practice;
+};
+
+class PracticeQuestionViewController final : public ViewController {
     Q_OBJECT
 public:
-    explicit PracticeQuestionViewController(QWidget* parent = nullptr);
+    using Setup = PracticePageSetup;
+    explicit PracticeQuestionViewController(Setup setup = {}, QWidget* parent = nullptr);
 
-    // The name of the screen's own storyboard in the screen registry.
-    static QString storyboardName() { return ScreenKeys::practiceQuestion.storyboardName(); }
-
-    QuestionWrapperPtr question;
-    int numberOfQuestions = 0;
-    int questionIndex = 0;
-    QPointer<QTimer> timer;
-    QPointer<SoundPlayer> player;
-    PracticeMode type = PracticeMode::Practice;
-
-    QLabel* titleLabel = nullptr;
-    QPushButton* backButton = nullptr;
-    QLabel* questionCounter = nullptr;
-    QPushButton* notificationsBtn = nullptr;
-    QPushButton* shareBtn = nullptr;
-    PaddingLabel* questionLabel = nullptr;
-    ImageView* imageLabel = nullptr;
-    QPushButton* btAnswer1 = nullptr;
-    QPushButton* btAnswer2 = nullptr;
-    QPushButton* btAnswer3 = nullptr;
-    QPushButton* btAnswer4 = nullptr;
-    QPushButton* btNext = nullptr;
-    QPushButton* btPrevious = nullptr;
-    ImageView* btFavorite = nullptr;
-
-    PracticeQuestionViewModel viewModel;
+    const QuestionWrapperPtr& question() const { return setup.question; }
+    int questionIndex() const { return setup.questionIndex; }
+    int numberOfQuestions() const { return setup.numberOfQuestions; }
+    PracticeMode type() const { return setup.type; }
 
     // Actions.
     void answerClicked(int number);
@@ -65,17 +50,17 @@ public:
     void favoriteTappedWithGesture(GestureRecognizer* gesture);
     void nextQuestionTimerHandler();
 
-    virtual void setupAnswers();
-    virtual void setupImage();
-    virtual void checkAnswer(int number, const QString& text);
-    virtual void playSuccessSound();
-    virtual void disableAnswers();
-    virtual void moveToNextQuestion();
-    virtual void markWrongAnswer(int number);
-    virtual void toggleFavorite(GestureRecognizer* gesture);
-    virtual void shareApp();
-    virtual void goNext();
-    virtual void updateFavoriteIcon();
+    void setupAnswers();
+    void setupImage();
+    void checkAnswer(int number, const QString& text);
+    void playSuccessSound();
+    void disableAnswers();
+    void moveToNextQuestion();
+    void markWrongAnswer(int number);
+    void toggleFavorite(GestureRecognizer* gesture);
+    void shareApp();
+    void goNext();
+    void updateFavoriteIcon();
     void markCorrectAnswer();
     void vibrate();
 
@@ -100,4 +85,24 @@ protected:
 private:
     OptionButtonList options() const;
     void mark(QPushButton* button, AppColor colour, Look look);
+
+    Setup setup;
+    PracticeQuestionViewModel viewModel;
+    QTimer* timer = nullptr; // the move on a second after a right answer
+    QPointer<SoundPlayer> player;
+
+    QLabel* titleLabel = nullptr;
+    QPushButton* backButton = nullptr;
+    QLabel* questionCounter = nullptr;
+    QPushButton* notificationsBtn = nullptr;
+    QPushButton* shareBtn = nullptr;
+    PaddingLabel* questionLabel = nullptr;
+    ImageView* imageLabel = nullptr;
+    QPushButton* btAnswer1 = nullptr;
+    QPushButton* btAnswer2 = nullptr;
+    QPushButton* btAnswer3 = nullptr;
+    QPushButton* btAnswer4 = nullptr;
+    QPushButton* btNext = nullptr;
+    QPushButton* btPrevious = nullptr;
+    ImageView* btFavorite = nullptr;
 };

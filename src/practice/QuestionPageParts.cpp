@@ -10,6 +10,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int pictureHeight = 160;
 } // namespace
@@ -30,9 +32,11 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
     cardColumn->setContentsMargins(4, 12, 4, 12);
     cardColumn->setSpacing(12);
     question = new PaddingLabel(card);
+    question->setObjectName(u"questionLabel"_s);
     setRole(question, Role::Question);
     question->setWordWrap(true);
     picture = new ImageView(card);
+    picture->setObjectName(u"imageLabel"_s);
     picture->setFixedHeight(pictureHeight);
     cardColumn->addWidget(question);
     cardColumn->addWidget(picture);
@@ -40,6 +44,7 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
 
     for (int number = 1; number <= 4; ++number) {
         auto* option = new OptionButton(content);
+        option->setObjectName(u"btAnswer"_s + QString::number(number));
         setRole(option, Role::Option);
         column->addWidget(option);
         QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });

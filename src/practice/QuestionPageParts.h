@@ -20,8 +20,8 @@ class QWidget;
 using OptionButtonList = std::array<QPushButton*, 4>;
 
 // Builds the scrolling body of a question page under `page`: a card with the question and its
-// picture, then the four answer options, handed to the page's outlets. A tap on option n (1 to 4)
-// calls `tapped(n)`.
+// picture, then the four answer options, handed to the page's outlets and named questionLabel,
+// imageLabel and btAnswer1 to btAnswer4. A tap on option n (1 to 4) calls `tapped(n)`.
 QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
                               const std::array<QPushButton**, 4>& options,
                               const std::function<void(int)>& tapped);

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "ScreenTest.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -114,11 +115,12 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     // Answer the first four right, pass over the last.
     for (int position = 0; position < 4; ++position) {
         auto* page = qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first());
-        tap(page->answerButton(page->question->question->q.rightOptionNumber()));
+        tap(page->answerButton(page->question()->question->q.rightOptionNumber()));
         page->answeredTimerHandler();
         QTRY_VERIFY(pager->viewControllers().first() != page);
     }
-    tap(qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first())->btNext);
+    tap(child<QPushButton>(
+        qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first()), "btNext"));
     auto* result = topScreen<ExamResultViewController>(*stack);
     QVERIFY(result && result->success);
     QCOMPARE(result->scoreText->text(), QStringLiteral("4 of 5 correct"));
@@ -132,9 +134,8 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     auto* secondPager = topScreen<ExamViewController>(*stack);
     // Passing over every question keeps the earlier answers, which still pass.
     for (int position = 0; position < 4; ++position)
-        tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())
-                ->btNext);
-    tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())->btNext);
+        tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
+    tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
     QVERIFY(topScreen<ExamResultViewController>(*stack)->success);
 
     // Back from the newest screens removes every attempt at once.

@@ -1,4 +1,5 @@
 #include "PracticeTestSupport.h"
+#include "ScreenTest.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Bundle.h"
@@ -91,10 +92,10 @@ void TestPracticePager::practiceShowsTheWholeBankFromTheStart() {
     QVERIFY(!pager->presentedViewController()); // nothing to resume
     auto* last =
         qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.last());
-    QCOMPARE(last->question->q.id, 575);
-    QCOMPARE(last->questionIndex, 11);
-    QCOMPARE(last->numberOfQuestions, 12);
-    QVERIFY(last->question == pager->features.last()); // one wrapper shared by pager and page
+    QCOMPARE(last->question()->q.id, 575);
+    QCOMPARE(last->questionIndex(), 11);
+    QCOMPARE(last->numberOfQuestions(), 12);
+    QVERIFY(last->question() == pager->features.last()); // one wrapper shared by pager and page
 }
 
 void TestPracticePager::forwardMovesStoreThePositionBackwardOnesDoNot() {
@@ -203,9 +204,9 @@ void TestPracticePager::quizShowsTheWronglyAnsweredQuestions() {
     QList<int64_t> ids;
     for (ViewController* vc : pager->orderedViewControllers) {
         auto* page = qobject_cast<PracticeQuestionViewController*>(vc);
-        QCOMPARE(page->type, PracticeMode::Quiz);
-        QCOMPARE(page->numberOfQuestions, 2);
-        ids.append(page->question->q.id);
+        QCOMPARE(page->type(), PracticeMode::Quiz);
+        QCOMPARE(page->numberOfQuestions(), 2);
+        ids.append(page->question()->q.id);
     }
     QCOMPARE(ids, QList<int64_t>({503, 507}));
     pager->goToNextPage();
@@ -216,10 +217,10 @@ void TestPracticePager::favouriteWritesReachTheProgressDatabase() {
     PracticePageViewController* pager = open(PracticeMode::Practice);
     auto* page =
         qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.first());
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
     QVERIFY(storedState(501)->favorited);
     QCOMPARE(storedState(501)->locale, QStringLiteral("en"));
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
     QVERIFY(!storedState(501)->favorited);
     QVERIFY(storedState(501)->practiced); // the other flags are kept
 }

@@ -1,4 +1,5 @@
 #include "PracticeTestSupport.h"
+#include "ScreenTest.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/ImpactFeedback.h"
@@ -80,12 +81,10 @@ void TestPracticeQuestion::cleanup() {
 
 PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q, int index,
                                                                int count, PracticeMode mode) {
-    auto* page = new PracticeQuestionViewController;
-    page->question = std::make_shared<QuestionWrapper>(
-        QuestionWrapper{q, PracticeQuestionState(q.id, false, false, false, "en")});
-    page->questionIndex = index;
-    page->numberOfQuestions = count;
-    page->type = mode;
+    auto* page = new PracticeQuestionViewController(
+        {std::make_shared<QuestionWrapper>(
+             QuestionWrapper{q, PracticeQuestionState(q.id, false, false, false, "en")}),
+         index, count, mode});
     next = std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::goToNextPage);
     favorites =
         std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::favoriteChanged);
@@ -117,8 +116,8 @@ void TestPracticeQuestion::judging() {
         QCOMPARE(PracticeQuestionViewController::markOf(page->answerButton(n)), expected);
         QVERIFY(!page->answerButton(n)->isEnabled());
     }
-    QCOMPARE(page->btNext->isEnabled(), !c.right);
-    QCOMPARE(bool(page->timer && page->timer->isActive()), c.right);
+    QCOMPARE(child<QPushButton>(page, "btNext")->isEnabled(), !c.right);
+    QCOMPARE(bool(child<QTimer>(page, "timer")->isActive()), c.right);
     QCOMPARE(ImpactFeedback::occurred().size(), c.right ? 0 : 1);
     const auto stored = storedState(c.q.id);
     QVERIFY(stored);
@@ -128,29 +127,30 @@ void TestPracticeQuestion::judging() {
 
 void TestPracticeQuestion::onlyTheFirstTapIsJudged() {
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"));
-    QTest::mouseClick(page->btAnswer2, Qt::LeftButton);
-    QTest::mouseClick(page->btAnswer1, Qt::LeftButton);
-    QCOMPARE(PracticeQuestionViewController::markOf(page->btAnswer1),
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer1"), Qt::LeftButton);
+    QCOMPARE(PracticeQuestionViewController::markOf(child<QPushButton>(page, "btAnswer1")),
              NamedColor::get("PracticeCorrect"));
-    QCOMPARE(PracticeQuestionViewController::markOf(page->btAnswer2),
+    QCOMPARE(PracticeQuestionViewController::markOf(child<QPushButton>(page, "btAnswer2")),
              NamedColor::get("PracticeInCorrect"));
     QVERIFY(NamedColor::get("PracticeCorrect").isValid());
     QCOMPARE(storedState(501)->quiz, true);
-    QVERIFY(!page->timer);
+    QVERIFY(!child<QTimer>(page, "timer")->isActive());
     QCOMPARE(ImpactFeedback::occurred().size(), 1);
 }
 
 void TestPracticeQuestion::rightAnswerMovesOnAfterTheTimer() {
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"));
-    QTest::mouseClick(page->btAnswer1, Qt::LeftButton);
-    QVERIFY(page->timer && page->timer->isActive() && page->timer->isSingleShot());
-    QCOMPARE(page->timer->interval(), 1000);
-    QVERIFY(!page->btNext->isEnabled());
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer1"), Qt::LeftButton);
+    QVERIFY(child<QTimer>(page, "timer")->isActive() &&
+            child<QTimer>(page, "timer")->isSingleShot());
+    QCOMPARE(child<QTimer>(page, "timer")->interval(), 1000);
+    QVERIFY(!child<QPushButton>(page, "btNext")->isEnabled());
 
     page->nextQuestionTimerHandler(); // what the timer does when it fires
-    QVERIFY(!page->timer->isActive());
+    QVERIFY(!child<QTimer>(page, "timer")->isActive());
     QTRY_COMPARE(next->count(), 1);
-    QVERIFY(page->btNext->isEnabled());
+    QVERIFY(child<QPushButton>(page, "btNext")->isEnabled());
 }
 
 void TestPracticeQuestion::feedbackFollowsTheSettings_data() {
@@ -164,12 +164,13 @@ void TestPracticeQuestion::feedbackFollowsTheSettings() {
     shouldPlayAudioKey().set(on);
     shouldVibrateKey().set(on);
     PracticeQuestionViewController* right = makePage(question(501, "1", "x", "y"));
-    QTest::mouseClick(right->btAnswer1, Qt::LeftButton);
-    QCOMPARE(bool(right->player), on);
+    QTest::mouseClick(child<QPushButton>(right, "btAnswer1"), Qt::LeftButton);
+    auto* player = right->findChild<SoundPlayer*>(QStringLiteral("player"));
+    QCOMPARE(bool(player), on);
     if (on)
-        right->player->stop();
+        player->stop();
     PracticeQuestionViewController* wrong = makePage(question(502, "1", "x", "y"), 1);
-    QTest::mouseClick(wrong->btAnswer2, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(wrong, "btAnswer2"), Qt::LeftButton);
     QCOMPARE(ImpactFeedback::occurred(),
              on ? QList<ImpactFeedback::Style>{ImpactFeedback::Style::medium}
                 : QList<ImpactFeedback::Style>{});
@@ -191,20 +192,21 @@ void TestPracticeQuestion::headings() {
     QFETCH(QString, counter);
     QFETCH(bool, previous);
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"), index, 12, mode);
-    QCOMPARE(page->questionCounter->isVisible(), !counter.isEmpty());
+    QCOMPARE(child<QLabel>(page, "questionCounter")->isVisible(), !counter.isEmpty());
     if (!counter.isEmpty())
-        QCOMPARE(page->questionCounter->text(), counter);
-    QCOMPARE(page->titleLabel->text(), mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle"));
-    QCOMPARE(page->btPrevious->isVisible(), previous);
-    QCOMPARE(page->questionLabel->text(), QStringLiteral("Q. A question?"));
-    QCOMPARE(page->btNext->text(), L("Next"));
+        QCOMPARE(child<QLabel>(page, "questionCounter")->text(), counter);
+    QCOMPARE(child<QLabel>(page, "titleLabel")->text(),
+             mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle"));
+    QCOMPARE(child<QPushButton>(page, "btPrevious")->isVisible(), previous);
+    QCOMPARE(child<QLabel>(page, "questionLabel")->text(), QStringLiteral("Q. A question?"));
+    QCOMPARE(child<QPushButton>(page, "btNext")->text(), L("Next"));
 }
 
 void TestPracticeQuestion::lastPageFinishesToTheMainMenu() {
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"), 11, 12);
-    QTRY_COMPARE(page->btNext->text(), L("Finish"));
+    QTRY_COMPARE(child<QPushButton>(page, "btNext")->text(), L("Finish"));
     QVERIFY(L("Finish") != QStringLiteral("Finish") || Localizer::currentLanguage() == "en");
-    QTest::mouseClick(page->btNext, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "btNext"), Qt::LeftButton);
     QCOMPARE(next->count(), 0);
     QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
@@ -233,33 +235,33 @@ void TestPracticeQuestion::stateLimitOnTheFirstOption() {
     if (!state.isEmpty())
         stateSelectedKey().set(state);
     PracticeQuestionViewController* page = makePage(question(id, "2", "stored a", "stored b"));
-    QCOMPARE(page->btAnswer1->text(), shown);
-    QCOMPARE(page->btAnswer2->text(), QStringLiteral("stored b"));
+    QCOMPARE(child<QPushButton>(page, "btAnswer1")->text(), shown);
+    QCOMPARE(child<QPushButton>(page, "btAnswer2")->text(), QStringLiteral("stored b"));
     // Judging goes by the stored option, not the text shown.
-    QTest::mouseClick(page->btAnswer2, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer2"), Qt::LeftButton);
     QCOMPARE(storedState(id)->quiz, false);
 }
 
 void TestPracticeQuestion::threeOptionsAndNoPicture() {
     PracticeQuestionViewController* plain = makePage(question(505, "1", "x", "y", "z", {}));
-    QVERIFY(!plain->btAnswer4->isVisible());
-    QVERIFY(plain->btAnswer3->isVisible());
-    QVERIFY(!plain->imageLabel->isVisible());
+    QVERIFY(!child<QPushButton>(plain, "btAnswer4")->isVisible());
+    QVERIFY(child<QPushButton>(plain, "btAnswer3")->isVisible());
+    QVERIFY(!child<ImageView>(plain, "imageLabel")->isVisible());
     PracticeQuestionViewController* pictured =
         makePage(question(506, "3", "x", "y", "z", "w", "fixture_sign"), 1);
-    QVERIFY(pictured->btAnswer4->isVisible());
-    QVERIFY(pictured->imageLabel->isVisible());
+    QVERIFY(child<QPushButton>(pictured, "btAnswer4")->isVisible());
+    QVERIFY(child<ImageView>(pictured, "imageLabel")->isVisible());
 }
 
 void TestPracticeQuestion::favouriteTapFlipsAndReports() {
     PracticeQuestionViewController* page = makePage(question(507, "1", "x", "y"));
-    const QImage plain = page->btFavorite->image();
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
-    QVERIFY(page->question->state.favorited);
-    QVERIFY(page->btFavorite->image() != plain);
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
-    QVERIFY(!page->question->state.favorited);
-    QCOMPARE(page->btFavorite->image(), plain);
+    const QImage plain = child<ImageView>(page, "btFavorite")->image();
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
+    QVERIFY(page->question()->state.favorited);
+    QVERIFY(child<ImageView>(page, "btFavorite")->image() != plain);
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
+    QVERIFY(!page->question()->state.favorited);
+    QCOMPARE(child<ImageView>(page, "btFavorite")->image(), plain);
     QCOMPARE(favorites->count(), 2);
     for (const QList<QVariant>& report : *favorites)
         QCOMPARE(report.at(0).value<PracticeQuestion>().id, 507);

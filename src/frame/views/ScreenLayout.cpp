@@ -70,3 +70,8 @@ void setNamedImage(ImageView* view, const QString& name) {
     view->setSvg(path);
     view->setProperty("imageName", name);
 }
+
+void nameOutlets(std::initializer_list<std::pair<QObject*, QString>> outlets) {
+    for (const auto& [outlet, name] : outlets)
+        outlet->setObjectName(name);
+}

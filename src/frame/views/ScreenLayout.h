@@ -6,7 +6,11 @@
 #include <QMargins>
 #include <QString>
 
+#include <initializer_list>
+#include <utility>
+
 class ImageView;
+class QObject;
 class QHBoxLayout;
 class QLabel;
 class QVBoxLayout;
@@ -49,3 +53,6 @@ BottomBar makeBottomBar(QWidget* parent, const QMargins& margins = {16, 8, 16, 8
 // Shows the named image, or clears the view when the resources lack it. The name is kept in the
 // view's "imageName" property ("" when cleared).
 void setNamedImage(ImageView* view, const QString& name);
+
+// Gives each outlet its member name as object name: tests and the stylesheet reach it by name.
+void nameOutlets(std::initializer_list<std::pair<QObject*, QString>> outlets);
