@@ -4,13 +4,12 @@
 // the way back to the main menu. While it is shown, the navigation's edge swipe returns straight
 // to the main menu as well.
 
-#include "platform/GestureRecognizer.h"
 #include "platform/ViewController.h"
 
 class ImageView;
 class QLabel;
 
-class EmptyQuestionViewController : public ViewController, public GestureRecognizerDelegate {
+class EmptyQuestionViewController : public ViewController {
     Q_OBJECT
 public:
     explicit EmptyQuestionViewController(QWidget* parent = nullptr);
@@ -20,8 +19,6 @@ public:
     QLabel* emptyText = nullptr;
 
     void showEmptyAlert();
-    void backTappedWithGesture(GestureRecognizer* gesture);
-    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 
 protected:
     void loadView() override;

@@ -3,7 +3,6 @@
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
@@ -39,10 +38,7 @@ void ScoreboardViewController::loadView() {
 void ScoreboardViewController::viewDidLoad() {
     list.append(ExamHolder::shared().list);
     reloadData();
-    auto* tap = new TapGestureRecognizer(backBtn);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    backBtn->setUserInteractionEnabled(true);
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, backBtn, ScreenKeys::examDashboard);
 }
 
 void ScoreboardViewController::reloadData() {
@@ -74,15 +70,4 @@ void ScoreboardViewController::tryAgainAction() {
 
 void ScoreboardViewController::newTestAction() {
     ExamHolder::shared().prepareExam(ExamHolder::shared().lastSelectedExamIndex);
-}
-
-void ScoreboardViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (tappedOnImage(recognizer))
-        popToExamDashboard(this);
-}
-
-bool ScoreboardViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToExamDashboard(this);
-    return false; // the pop above replaces the one-level interactive pop
 }

@@ -5,7 +5,6 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ExamViewController.h"
 #include "practice/ScreenParts.h"
 #include "store/StateNames.h"
@@ -79,10 +78,7 @@ void StartQuizViewController::loadView() {
 
 void StartQuizViewController::viewDidLoad() {
     btnSubStart->hide();
-    auto* tap = new TapGestureRecognizer(btnCLose);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    btnCLose->setUserInteractionEnabled(true);
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, btnCLose, ScreenKeys::examDashboard);
     ExamHolder& holder = ExamHolder::shared();
     holder.stateChangeDelegate.set(this);
     if (holder.selectedState)
@@ -111,15 +107,4 @@ void StartQuizViewController::openExam() {
     auto* exam = new ExamViewController;
     exam->features = features;
     navigation->push(exam, true);
-}
-
-void StartQuizViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (tappedOnImage(recognizer))
-        popToExamDashboard(this);
-}
-
-bool StartQuizViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToExamDashboard(this);
-    return false; // the pop above replaces the one-level interactive pop
 }

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "frame/BackRoute.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -131,9 +132,9 @@ void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
     stack->nav->push(new ViewController, false);
     dashboard = openDashboard();
     PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
-    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(dashboard));
+    QCOMPARE(edge->delegate(), dashboard->findChild<BackRoute*>());
     QVERIFY(edge->isEnabled());
-    QVERIFY(!dashboard->gestureRecognizerShouldBegin(edge));
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
 

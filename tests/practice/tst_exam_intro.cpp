@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "frame/BackRoute.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -138,7 +139,9 @@ void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
 
     intro = openIntro(2, 12);
     tap(intro->btnStart); // the pager leaves the edge swipe to the introduction
-    QVERIFY(!intro->gestureRecognizerShouldBegin(stack->nav->interactivePopGestureRecognizer()));
+    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), intro->findChild<BackRoute*>());
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->topViewController(), upper);
 }
 

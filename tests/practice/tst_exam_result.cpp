@@ -1,5 +1,6 @@
 #include "ExamTestSupport.h"
 #include "ScreenTest.h"
+#include "frame/BackRoute.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -139,7 +140,8 @@ void TestExamResult::tryAgainKeepsTheAnswers() {
     QVERIFY(topScreen<ExamResultViewController>(*stack)->success);
 
     // Back from the newest screens removes every attempt at once.
-    topScreen<ExamResultViewController>(*stack)->backTappedWithGesture(nullptr); // not an image
+    topScreen<ExamResultViewController>(*stack)->findChild<BackRoute*>()->backTappedWithGesture(
+        nullptr); // not an image
     tap(topScreen<ExamResultViewController>(*stack)->backButton);
     QCOMPARE(stack->nav->topViewController(), dashboard);
     QCOMPARE(stack->nav->viewControllers().size(), 2);
@@ -150,12 +152,12 @@ void TestExamResult::waysOn() {
     stack->nav->push(dashboard, false);
     ExamResultViewController* result = openResult(false);
     PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
-    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(result));
+    QCOMPARE(edge->delegate(), result->findChild<BackRoute*>());
     tap(result->btnStoryboard);
     QVERIFY(topScreen<ScoreboardViewController>(*stack));
     stack->nav->pop(false);
 
-    QVERIFY(!result->gestureRecognizerShouldBegin(edge));
+    QVERIFY(!result->findChild<BackRoute*>()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->topViewController(), dashboard);
 
     result = openResult(true);

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "frame/BackRoute.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -209,8 +210,9 @@ void TestScorecard::backReturnsToTheDashboard() {
 
     stack->nav->push(new ViewController, false);
     scorecard = openScorecard();
-    QVERIFY(
-        !scorecard->gestureRecognizerShouldBegin(stack->nav->interactivePopGestureRecognizer()));
+    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), scorecard->findChild<BackRoute*>());
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->topViewController(), dashboard);
 }
 
