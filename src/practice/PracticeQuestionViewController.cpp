@@ -42,14 +42,7 @@ QPushButton* iconButton(const QString& image, Role role, QWidget* parent) {
 } // namespace
 
 PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWidget* parent)
-    : ViewController(parent), setup(std::move(setup)) {
-    timer = new QTimer(this);
-    timer->setObjectName(u"timer"_s);
-    timer->setSingleShot(true);
-    timer->setInterval(nextQuestionDelayMs);
-    connect(timer, &QTimer::timeout, this,
-            &PracticeQuestionViewController::nextQuestionTimerHandler);
-}
+    : ViewController(parent), setup(std::move(setup)) {}
 
 void PracticeQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -179,7 +172,13 @@ void PracticeQuestionViewController::checkAnswer(int number, const QString& text
         ExamHolder::recordQuizAnswer(*setup.question, true);
         markCorrectAnswer();
         btNext->setEnabled(false);
-        timer->start();
+        // Made at the first right answer only: the pager makes a page per question of the bank.
+        timer = new QTimer(this);
+        timer->setObjectName(u"timer"_s);
+        timer->setSingleShot(true);
+        connect(timer, &QTimer::timeout, this,
+                &PracticeQuestionViewController::nextQuestionTimerHandler);
+        timer->start(nextQuestionDelayMs);
     } else {
         vibrate();
         ExamHolder::recordQuizAnswer(*setup.question, false);
@@ -240,7 +239,8 @@ void PracticeQuestionViewController::moveToNextQuestion() {
         emit goToNextPage();
         btNext->setEnabled(true);
     });
-    timer->stop();
+    if (timer)
+        timer->stop();
 }
 
 void PracticeQuestionViewController::onNextClicked() {

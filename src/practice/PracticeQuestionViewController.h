@@ -88,7 +88,7 @@ private:
 
     Setup setup;
     PracticeQuestionViewModel viewModel;
-    QTimer* timer = nullptr; // the move on a second after a right answer
+    QTimer* timer = nullptr; // the move on a second after a right answer; none before it
     QPointer<SoundPlayer> player;
 
     QLabel* titleLabel = nullptr;

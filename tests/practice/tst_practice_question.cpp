@@ -117,7 +117,8 @@ void TestPracticeQuestion::judging() {
         QVERIFY(!page->answerButton(n)->isEnabled());
     }
     QCOMPARE(child<QPushButton>(page, "btNext")->isEnabled(), !c.right);
-    QCOMPARE(bool(child<QTimer>(page, "timer")->isActive()), c.right);
+    const auto* timer = page->findChild<QTimer*>(QStringLiteral("timer"));
+    QCOMPARE(timer && timer->isActive(), c.right);
     QCOMPARE(ImpactFeedback::occurred().size(), c.right ? 0 : 1);
     const auto stored = storedState(c.q.id);
     QVERIFY(stored);
@@ -135,7 +136,7 @@ void TestPracticeQuestion::onlyTheFirstTapIsJudged() {
              NamedColor::get("PracticeInCorrect"));
     QVERIFY(NamedColor::get("PracticeCorrect").isValid());
     QCOMPARE(storedState(501)->quiz, true);
-    QVERIFY(!child<QTimer>(page, "timer")->isActive());
+    QVERIFY(!page->findChild<QTimer*>(QStringLiteral("timer")));
     QCOMPARE(ImpactFeedback::occurred().size(), 1);
 }
 
