@@ -27,6 +27,8 @@ template <class Argument> struct ScreenKeyWith { ScreenKey key; };
 // A practice page shows either a question of the whole bank (with its counter) or one of the quiz
 // of questions last answered wrongly (headed "Quiz"); the practice pager is opened in one of them.
 enum class PracticeMode : std::uint8_t { Practice, Quiz };
+// What the practice pager hands each question page (practice/PracticeQuestionViewController.h).
+struct PracticePageSetup;
 
 // What the sign details popup is opened with (defined by the screen library that opens it).
 struct SignDetailsSetup;
@@ -54,8 +56,8 @@ inline constexpr ScreenKey mainMenu = inMain("MainMenuViewController");
 
 // Practice and exams.
 inline constexpr ScreenKeyWith<PracticeMode> practicePager{inMain("PracticePageViewController")};
-inline constexpr ScreenKey practiceQuestion =
-    initialOf("PracticeQuestion", "PracticeQuestionViewController");
+inline constexpr ScreenKeyWith<PracticePageSetup> practiceQuestion{
+    initialOf("PracticeQuestion", "PracticeQuestionViewController")};
 inline constexpr ScreenKey emptyQuiz = inMain("EmptyQuestionViewController");
 inline constexpr ScreenKey examDashboard = inMain("ExamSelectionViewController");
 inline constexpr ScreenKey examIntro = inMain("StartQuizViewController");

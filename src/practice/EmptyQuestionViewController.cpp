@@ -5,7 +5,6 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
 
 #include <QLabel>
@@ -39,10 +38,7 @@ void EmptyQuestionViewController::loadView() {
 }
 
 void EmptyQuestionViewController::viewDidLoad() {
-    auto* tap = new TapGestureRecognizer(backButton);
-    backButton->setUserInteractionEnabled(true);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, backButton, ScreenKeys::mainMenu);
     showEmptyAlert();
 }
 
@@ -52,15 +48,4 @@ void EmptyQuestionViewController::showEmptyAlert() {
     alert->addAction({L("back"), AlertAction::Style::Default, [this] { popToMainMenu(this); }});
     alert->addAction({L("dismiss"), AlertAction::Style::Cancel, {}});
     present(alert, true);
-}
-
-void EmptyQuestionViewController::backTappedWithGesture(GestureRecognizer* gesture) {
-    if (tappedOnImage(gesture))
-        popToMainMenu(this);
-}
-
-bool EmptyQuestionViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToMainMenu(this);
-    return false;
 }

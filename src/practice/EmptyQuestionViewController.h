@@ -4,13 +4,12 @@
 // the way back to the main menu. While it is shown, the navigation's edge swipe returns straight
 // to the main menu as well.
 
-#include "platform/GestureRecognizer.h"
 #include "platform/ViewController.h"
 
 class ImageView;
 class QLabel;
 
-class EmptyQuestionViewController : public ViewController, public GestureRecognizerDelegate {
+class EmptyQuestionViewController : public ViewController {
     Q_OBJECT
 public:
     explicit EmptyQuestionViewController(QWidget* parent = nullptr);
@@ -19,9 +18,7 @@ public:
     ImageView* emptyImage = nullptr;
     QLabel* emptyText = nullptr;
 
-    virtual void showEmptyAlert();
-    void backTappedWithGesture(GestureRecognizer* gesture);
-    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
+    void showEmptyAlert();
 
 protected:
     void loadView() override;

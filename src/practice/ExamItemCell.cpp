@@ -69,8 +69,8 @@ void ExamSmallItemCell::clickOnContainer(GestureRecognizer* /*recognizer*/) {
 }
 
 void ExamSmallItemCell::didTapMenuItem() {
-    if (section && delegate)
-        delegate->examTypeClicked(*section);
+    if (section)
+        emit examTypeClicked(*section);
 }
 
 ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeight, true) {

@@ -4,7 +4,6 @@
 // large one, with a yellow border and a start label; the others are small. A tap on the card
 // opens the exam.
 
-#include "platform/Listener.h"
 #include "store/Wrappers.h"
 
 #include <QWidget>
@@ -16,13 +15,6 @@ class ImageView;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-
-// How a card reports the tap on it.
-class ExamItemCellDelegate {
-public:
-    virtual ~ExamItemCellDelegate() = default;
-    virtual void examTypeClicked(const ExamType& type) = 0;
-};
 
 class ExamSmallItemCell : public QWidget {
     Q_OBJECT
@@ -36,11 +28,14 @@ public:
     ImageView* iconView = nullptr;
     QWidget* container = nullptr;
     std::optional<ExamType> section;
-    Listener<ExamItemCellDelegate> delegate;
 
     virtual void configure(const ExamType& type);
     void clickOnContainer(GestureRecognizer* recognizer);
     void didTapMenuItem();
+
+signals:
+    // The card was tapped while showing a row.
+    void examTypeClicked(const ExamType& type);
 
 protected:
     ExamSmallItemCell(QWidget* parent, int height, bool large);

@@ -6,9 +6,7 @@
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
 #include "platform/NavigationController.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ExamResultViewController.h"
-#include "practice/ExamViewController.h"
 #include "practice/QuestionPageParts.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
@@ -20,11 +18,25 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int clockIconSize = 20;
 } // namespace
 
-ExamQuestionViewController::ExamQuestionViewController(QWidget* parent) : ViewController(parent) {}
+ExamQuestionViewController::ExamQuestionViewController(Setup setup, QWidget* parent)
+    : ViewController(parent), setup(std::move(setup)) {
+    timer = new QTimer(this);
+    timer->setObjectName(u"timer"_s);
+    timer->setSingleShot(true);
+    timer->setInterval(moveOnMs);
+    connect(timer, &QTimer::timeout, this, &ExamQuestionViewController::answeredTimerHandler);
+    questionTimer = new QTimer(this);
+    questionTimer->setObjectName(u"questionTimer"_s);
+    questionTimer->setInterval(tickMs);
+    connect(questionTimer, &QTimer::timeout, this,
+            &ExamQuestionViewController::nextQuestionTimerHandler);
+}
 
 void ExamQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -63,33 +75,32 @@ void ExamQuestionViewController::loadView() {
     connect(btNext, &QPushButton::clicked, this, &ExamQuestionViewController::onNextClicked);
     connect(btPrevious, &QPushButton::clicked, this,
             &ExamQuestionViewController::onPreviousClicked);
+
+    nameOutlets({{timerLabel, u"timerLabel"_s},
+                 {backButton, u"backButton"_s},
+                 {questionCounter, u"questionCounter"_s},
+                 {btNext, u"btNext"_s},
+                 {btPrevious, u"btPrevious"_s}});
 }
 
 void ExamQuestionViewController::viewDidLoad() {
-    if (questionIndex == 0)
+    if (setup.questionIndex == 0)
         btPrevious->hide();
-    questionCounter->setText(QStringLiteral("%1/%2").arg(questionIndex + 1).arg(numberOfQuestions));
-    if (question)
-        questionLabel->setText(QStringLiteral("Q. ") + question->question->q.question);
+    questionCounter->setText(
+        QStringLiteral("%1/%2").arg(setup.questionIndex + 1).arg(setup.numberOfQuestions));
+    if (setup.question)
+        questionLabel->setText(QStringLiteral("Q. ") + setup.question->question->q.question);
     setupImage();
     setupAnswers();
-    auto* tap = new TapGestureRecognizer(backButton);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    backButton->setUserInteractionEnabled(true);
+    routeBackOneLevel(this, backButton);
 }
 
 void ExamQuestionViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
-    if (numberOfQuestions == questionIndex + 1)
+    if (setup.numberOfQuestions == setup.questionIndex + 1)
         btNext->setText(L("Finish"));
-    if (!markedAsAnswered) {
-        stopCountdown(); // one clock per page, however often it appears
-        questionTimer = new QTimer(this);
-        questionTimer->setInterval(tickMs);
-        connect(questionTimer, &QTimer::timeout, this,
-                &ExamQuestionViewController::nextQuestionTimerHandler);
-        questionTimer->start();
-    }
+    if (!markedAsAnswered)
+        questionTimer->start(); // one clock per page, however often it appears
 }
 
 void ExamQuestionViewController::viewWillDisappear(bool animated) {
@@ -98,11 +109,7 @@ void ExamQuestionViewController::viewWillDisappear(bool animated) {
 }
 
 void ExamQuestionViewController::stopCountdown() {
-    if (questionTimer) {
-        questionTimer->stop();
-        questionTimer->deleteLater();
-        questionTimer = nullptr;
-    }
+    questionTimer->stop();
 }
 
 void ExamQuestionViewController::holdTimers(bool held) {
@@ -116,12 +123,12 @@ void ExamQuestionViewController::holdTimers(bool held) {
 }
 
 void ExamQuestionViewController::setupImage() {
-    showPicture(imageLabel, question ? question->question->q.image : QString());
+    showPicture(imageLabel, setup.question ? setup.question->question->q.image : QString());
 }
 
 void ExamQuestionViewController::setupAnswers() {
-    if (question)
-        showOptions(options(), question->question->q);
+    if (setup.question)
+        showOptions(options(), setup.question->question->q);
 }
 
 OptionButtonList ExamQuestionViewController::options() const {
@@ -133,28 +140,22 @@ QPushButton* ExamQuestionViewController::answerButton(int number) const {
 }
 
 void ExamQuestionViewController::answerClicked(int number) {
-    if (!question)
+    if (!setup.question)
         return;
-    answerSelected(optionText(question->question->q, number), number);
+    answerSelected(setup.question->question->q.option(number), number);
 }
 
 void ExamQuestionViewController::answerSelected(const QString& text, int number) {
-    if (!question)
+    if (!setup.question)
         return;
     markedAsAnswered = true;
     disableAnswers();
     stopCountdown();
     // The stored option text, also where the button shows the state's limit.
-    question->answeredOption = text;
-    question->answeredIndex = questionIndex;
+    setup.question->answeredOption = text;
+    setup.question->answeredIndex = setup.questionIndex;
     highlightAnswer(number);
     btNext->setEnabled(false);
-    if (timer)
-        timer->deleteLater();
-    timer = new QTimer(this);
-    timer->setSingleShot(true);
-    timer->setInterval(moveOnMs);
-    connect(timer, &QTimer::timeout, this, &ExamQuestionViewController::answeredTimerHandler);
     timer->start();
 }
 
@@ -174,41 +175,36 @@ void ExamQuestionViewController::nextQuestionTimerHandler() {
         return;
     }
     markedAsAnswered = true;
-    if (question) {
-        question->answeredOption.reset();
-        question->answeredIndex = questionIndex;
+    if (setup.question) {
+        setup.question->answeredOption.reset();
+        setup.question->answeredIndex = setup.questionIndex;
     }
     QTimer::singleShot(0, this, [this] {
         btNext->setEnabled(true);
-        if (delegate)
-            delegate->goToNextPage();
+        emit goToNextPage();
     });
     stopCountdown();
 }
 
 void ExamQuestionViewController::answeredTimerHandler() {
     QTimer::singleShot(0, this, [this] {
-        if (delegate)
-            delegate->goToNextPage();
+        emit goToNextPage();
         btNext->setEnabled(true);
     });
-    if (timer)
-        timer->stop();
+    timer->stop();
 }
 
 void ExamQuestionViewController::onNextClicked() {
-    if (numberOfQuestions == questionIndex + 1) {
+    if (setup.numberOfQuestions == setup.questionIndex + 1) {
         openResult();
         return;
     }
-    if (delegate)
-        delegate->goToNextPage();
+    emit goToNextPage();
     QTimer::singleShot(0, this, [this] { btNext->setEnabled(true); });
 }
 
 void ExamQuestionViewController::onPreviousClicked() {
-    if (delegate)
-        delegate->goToPreviousPage();
+    emit goToPreviousPage();
 }
 
 void ExamQuestionViewController::openResult() {
@@ -218,11 +214,4 @@ void ExamQuestionViewController::openResult() {
     auto* result = new ExamResultViewController;
     result->success = ExamHolder::shared().isPassed();
     navigation->push(result, true);
-}
-
-void ExamQuestionViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (!tappedOnImage(recognizer))
-        return;
-    if (NavigationController* navigation = navigationController())
-        navigation->pop(true);
 }

@@ -10,43 +10,34 @@
 #include "practice/QuestionPageParts.h"
 #include "store/Wrappers.h"
 
-class ExamViewNavDelegate;
-class GestureRecognizer;
 class ImageView;
 class PaddingLabel;
 class QLabel;
 class QPushButton;
 class QTimer;
 
+// What the exam pager hands a page when it makes it.
+struct ExamPageSetup {
+    ExamQuestionPtr question; // the same object as the exam's entry
+    int questionIndex = 0;
+    int numberOfQuestions = 0;
+};
+
 class ExamQuestionViewController final : public ViewController, public TimedPage {
     Q_OBJECT
 public:
-    explicit ExamQuestionViewController(QWidget* parent = nullptr);
+    using Setup = ExamPageSetup;
+    explicit ExamQuestionViewController(Setup setup = {}, QWidget* parent = nullptr);
 
     static constexpr int secondsPerQuestion = 60;
     static constexpr int tickMs = 1000;
     static constexpr int moveOnMs = 500;
 
-    ExamViewNavDelegate* delegate = nullptr; // the pager, which owns the page
-    ExamQuestionPtr question;                // the same object as the exam's entry
-    int questionIndex = 0;
-    int numberOfQuestions = 0;
-    int secondsLeft = secondsPerQuestion;
-    QTimer* timer = nullptr;         // the move on after an answer; never stopped by leaving
-    QTimer* questionTimer = nullptr; // the countdown while the page is shown
-    bool markedAsAnswered = false;
-
-    QPushButton* timerLabel = nullptr;
-    ImageView* backButton = nullptr;
-    QLabel* questionCounter = nullptr;
-    PaddingLabel* questionLabel = nullptr;
-    ImageView* imageLabel = nullptr;
-    QPushButton* btAnswer1 = nullptr;
-    QPushButton* btAnswer2 = nullptr;
-    QPushButton* btAnswer3 = nullptr;
-    QPushButton* btAnswer4 = nullptr;
-    QPushButton* btNext = nullptr;
-    QPushButton* btPrevious = nullptr;
+    const ExamQuestionPtr& question() const { return setup.question; }
+    int questionIndex() const { return setup.questionIndex; }
+    int numberOfQuestions() const { return setup.numberOfQuestions; }
+    // Whether the page was answered or ran out of time; its countdown never runs again.
+    bool isMarkedAsAnswered() const { return markedAsAnswered; }
 
     void setupAnswers();
     void setupImage();
@@ -59,7 +50,6 @@ public:
     void answerClicked(int number);
     void onNextClicked();
     void onPreviousClicked();
-    void backTappedWithGesture(GestureRecognizer* recognizer);
     void nextQuestionTimerHandler();
     void answeredTimerHandler();
 
@@ -67,6 +57,11 @@ public:
     QPushButton* answerButton(int number) const;
 
     void holdTimers(bool held) override;
+
+signals:
+    // Asks the pager to show the page after (before) this one.
+    void goToNextPage();
+    void goToPreviousPage();
 
 protected:
     void loadView() override;
@@ -80,4 +75,21 @@ private:
 
     TimerHold countdownHold;
     TimerHold moveOnHold;
+    Setup setup;
+    int secondsLeft = secondsPerQuestion;
+    bool markedAsAnswered = false;
+    QTimer* timer = nullptr;         // the move on after an answer; never stopped by leaving
+    QTimer* questionTimer = nullptr; // the countdown while the page is shown
+
+    QPushButton* timerLabel = nullptr;
+    ImageView* backButton = nullptr;
+    QLabel* questionCounter = nullptr;
+    PaddingLabel* questionLabel = nullptr;
+    ImageView* imageLabel = nullptr;
+    QPushButton* btAnswer1 = nullptr;
+    QPushButton* btAnswer2 = nullptr;
+    QPushButton* btAnswer3 = nullptr;
+    QPushButton* btAnswer4 = nullptr;
+    QPushButton* btNext = nullptr;
+    QPushButton* btPrevious = nullptr;
 };

@@ -4,7 +4,6 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ScoreboardViewController.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
@@ -68,10 +67,7 @@ void ExamResultViewController::viewDidLoad() {
     scoreText->setText(L("exam_result_score").arg(holder.correctCount()).arg(holder.list.size()));
     setNamedImage(resultImage, success ? QStringLiteral("ic_card_side_happy")
                                        : QStringLiteral("ic_car_side_sad"));
-    auto* tap = new TapGestureRecognizer(backButton);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    backButton->setUserInteractionEnabled(true);
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, backButton, ScreenKeys::examDashboard);
 }
 
 void ExamResultViewController::openScoreboard() {
@@ -85,15 +81,4 @@ void ExamResultViewController::openHome() {
 
 void ExamResultViewController::tryAgain() {
     ExamHolder::shared().tryAgain();
-}
-
-void ExamResultViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (tappedOnImage(recognizer))
-        popToExamDashboard(this);
-}
-
-bool ExamResultViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToExamDashboard(this);
-    return false; // the pop above replaces the one-level interactive pop
 }

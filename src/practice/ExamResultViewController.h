@@ -3,14 +3,13 @@
 // Ends every exam: passed or failed, with a picture, and three ways on: the scorecard, the main
 // menu, or the same exam again (through the exam dashboard, which opens a new introduction).
 
-#include "platform/GestureRecognizer.h"
 #include "platform/ViewController.h"
 
 class ImageView;
 class QLabel;
 class QPushButton;
 
-class ExamResultViewController final : public ViewController, public GestureRecognizerDelegate {
+class ExamResultViewController final : public ViewController {
     Q_OBJECT
 public:
     explicit ExamResultViewController(QWidget* parent = nullptr);
@@ -31,8 +30,6 @@ public:
     void openScoreboard();
     void openHome();
     void tryAgain();
-    void backTappedWithGesture(GestureRecognizer* recognizer);
-    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 
 protected:
     void loadView() override;

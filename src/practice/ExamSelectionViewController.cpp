@@ -4,7 +4,6 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
 #include "practice/StartQuizViewController.h"
 #include "store/ConsoleTexts.h"
@@ -32,10 +31,7 @@ void ExamSelectionViewController::loadView() {
 }
 
 void ExamSelectionViewController::viewDidLoad() {
-    auto* tap = new TapGestureRecognizer(backButton);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    backButton->setUserInteractionEnabled(true);
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, backButton, ScreenKeys::mainMenu);
     ExamHolder& holder = ExamHolder::shared();
     holder.listener.set(this);
     holder.setupExamDashboardData();
@@ -50,8 +46,10 @@ void ExamSelectionViewController::reloadData() {
     QList<QWidget*> rows;
     for (const ExamType& type : sections) {
         // The card goes by the kind of exam, not by its position.
-        ExamSmallItemCell* cell = type.index == 0 ? new ExamItemCell : new ExamSmallItemCell;
-        cell->delegate.set(this);
+        ExamSmallItemCell* cell =
+            type.index == ExamKind::Practiced ? new ExamItemCell : new ExamSmallItemCell;
+        connect(cell, &ExamSmallItemCell::examTypeClicked, this,
+                &ExamSelectionViewController::examTypeClicked);
         cell->configure(type);
         rows.append(cell);
     }
@@ -66,7 +64,7 @@ QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
 }
 
 void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
-    if (type.index < 0 || type.index > 3) {
+    if (!isExamKind(type.index)) {
         debugPrintLine(ConsoleText::unknownMenu);
         return;
     }
@@ -85,15 +83,4 @@ void ExamSelectionViewController::examPrepared(const QList<ExamQuestionPtr>& que
     intro->features = questions;
     intro->total = total;
     navigation->push(intro, true);
-}
-
-void ExamSelectionViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (tappedOnImage(recognizer))
-        popToMainMenu(this);
-}
-
-bool ExamSelectionViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToMainMenu(this);
-    return false; // the pop above replaces the one-level interactive pop
 }

@@ -4,7 +4,6 @@
 // exam of that kind; every drawn exam (also those of try again and new test further on) opens a
 // new exam introduction through this screen, which stays the exam holder's listener.
 
-#include "platform/GestureRecognizer.h"
 #include "platform/ViewController.h"
 #include "practice/ExamItemCell.h"
 #include "store/ExamHolder.h"
@@ -15,10 +14,7 @@ class ImageView;
 class QLabel;
 class RowTable;
 
-class ExamSelectionViewController final : public ViewController,
-                                          public GestureRecognizerDelegate,
-                                          public ExamHolderDelegate,
-                                          public ExamItemCellDelegate {
+class ExamSelectionViewController final : public ViewController, public ExamHolderDelegate {
     Q_OBJECT
 public:
     explicit ExamSelectionViewController(QWidget* parent = nullptr);
@@ -31,10 +27,7 @@ public:
 
     void sectionsLoaded(const QList<ExamType>& rows) override;
     void examPrepared(const QList<ExamQuestionPtr>& questions, int total) override;
-    void examTypeClicked(const ExamType& type) override;
-
-    void backTappedWithGesture(GestureRecognizer* recognizer);
-    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
+    void examTypeClicked(const ExamType& type);
 
     // The card of each row, in order.
     QList<ExamSmallItemCell*> cells() const;

@@ -13,11 +13,11 @@ void ExamViewController::viewDidLoad() {
 
 void ExamViewController::buildExamPages() {
     for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = new ExamQuestionViewController;
-        page->question = features.at(i);
-        page->questionIndex = int(i);
-        page->numberOfQuestions = int(features.size());
-        page->delegate = this;
+        auto* page = new ExamQuestionViewController({features.at(i), int(i), int(features.size())});
+        connect(page, &ExamQuestionViewController::goToNextPage, this,
+                &ExamViewController::goToNextPage);
+        connect(page, &ExamQuestionViewController::goToPreviousPage, this,
+                &ExamViewController::goToPreviousPage);
         appendPage(page);
     }
     showFirstPage();

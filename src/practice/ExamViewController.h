@@ -6,15 +6,7 @@
 #include "practice/SwipeBackPager.h"
 #include "store/Wrappers.h"
 
-// How an exam page asks its pager to show the page after or before it.
-class ExamViewNavDelegate {
-public:
-    virtual ~ExamViewNavDelegate() = default;
-    virtual void goToNextPage() = 0;
-    virtual void goToPreviousPage() = 0;
-};
-
-class ExamViewController final : public SwipeBackPager, public ExamViewNavDelegate {
+class ExamViewController final : public SwipeBackPager {
     Q_OBJECT
 public:
     explicit ExamViewController(QWidget* parent = nullptr);
@@ -23,8 +15,9 @@ public:
 
     void buildExamPages();
 
-    void goToNextPage() override;
-    void goToPreviousPage() override;
+    // What a page asks for: the page after (before) the one shown.
+    void goToNextPage();
+    void goToPreviousPage();
 
 protected:
     void viewDidLoad() override;

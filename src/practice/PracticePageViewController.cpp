@@ -46,16 +46,18 @@ void PracticePageViewController::setupData() {
 
 void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
     for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = StoryboardLoadable<PracticeQuestionViewController>::instantiate();
+        const PracticePageSetup setup{features.at(i), int(i), int(features.size()), pageMode};
+        auto* page = qobject_cast<PracticeQuestionViewController*>(
+            ScreenRegistry::shared().instantiate(ScreenKeys::practiceQuestion, setup));
         if (!page)
-            qFatal("%s",
-                   qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::practiceQuestion)));
-        page->question = features.at(i);
-        page->questionIndex = int(i);
-        page->numberOfQuestions = int(features.size());
-        page->delegate = this;
-        page->delegateFavorites = this;
-        page->type = pageMode;
+            qFatal("%s", qPrintable(ScreenRegistry::missingScreenMessage(
+                             ScreenKeys::practiceQuestion.key)));
+        connect(page, &PracticeQuestionViewController::goToNextPage, this,
+                &PracticePageViewController::goToNextPage);
+        connect(page, &PracticeQuestionViewController::goToPreviousPage, this,
+                &PracticePageViewController::goToPreviousPage);
+        connect(page, &PracticeQuestionViewController::favoriteChanged, this,
+                &PracticePageViewController::favoriteChanged);
         appendPage(page);
     }
 }
@@ -109,11 +111,7 @@ void PracticePageViewController::goToPreviousPage() {
 
 void PracticePageViewController::favoriteChanged(const PracticeQuestion& question) {
     try {
-        const QString language = languageSelectedKey().value();
-        writeQuestionState(question.id, [&language](PracticeQuestionState& state) {
-            state.favorited = !state.favorited;
-            state.locale = language;
-        });
+        toggleQuestionFavorite(question.id);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);
     }

@@ -9,9 +9,7 @@
 #include "practice/SwipeBackPager.h"
 #include "store/Wrappers.h"
 
-class PracticePageViewController : public SwipeBackPager,
-                                   public PracticeNavDelegate,
-                                   public PracticeFavoriteDelegate {
+class PracticePageViewController : public SwipeBackPager {
     Q_OBJECT
 public:
     explicit PracticePageViewController(PracticeMode mode = PracticeMode::Practice,
@@ -22,16 +20,18 @@ public:
     PracticeMode type = PracticeMode::Practice;
     QList<QuestionWrapperPtr> features;
 
+    // Virtual so that a test may serve a bank of its own.
     virtual void setupData();
-    virtual void buildPracticePages();
-    virtual void buildQuizPages();
-    virtual void showContinueAlert();
+    void buildPracticePages();
+    void buildQuizPages();
+    void showContinueAlert();
     // Shows the page at the stored position `savedIndex` and keeps that position stored.
     void jumpToSavedPage(int savedIndex);
 
-    void goToNextPage() override;
-    void goToPreviousPage() override;
-    void favoriteChanged(const PracticeQuestion& question) override;
+    // What a page asks for: the page after (before) the one shown, a favourite toggle stored.
+    void goToNextPage();
+    void goToPreviousPage();
+    void favoriteChanged(const PracticeQuestion& question);
 
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 

@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int nextQuestionDelayMs = 1000;
 constexpr int iconSize = backGlyphSize;
@@ -39,8 +41,8 @@ QPushButton* iconButton(const QString& image, Role role, QWidget* parent) {
 }
 } // namespace
 
-PracticeQuestionViewController::PracticeQuestionViewController(QWidget* parent)
-    : ViewController(parent) {}
+PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWidget* parent)
+    : ViewController(parent), setup(std::move(setup)) {}
 
 void PracticeQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -91,19 +93,28 @@ void PracticeQuestionViewController::loadView() {
             &PracticeQuestionViewController::onPreviousClicked);
     connect(backButton, &QPushButton::clicked, this, &PracticeQuestionViewController::backTapped);
     connect(shareBtn, &QPushButton::clicked, this, &PracticeQuestionViewController::shareTapped);
+
+    nameOutlets({{titleLabel, u"titleLabel"_s},
+                 {backButton, u"backButton"_s},
+                 {questionCounter, u"questionCounter"_s},
+                 {notificationsBtn, u"notificationsBtn"_s},
+                 {shareBtn, u"shareBtn"_s},
+                 {btNext, u"btNext"_s},
+                 {btPrevious, u"btPrevious"_s},
+                 {btFavorite, u"btFavorite"_s}});
 }
 
 void PracticeQuestionViewController::viewDidLoad() {
-    if (questionIndex == 0)
+    if (setup.questionIndex == 0)
         btPrevious->hide();
-    if (type == PracticeMode::Quiz) {
+    if (setup.type == PracticeMode::Quiz) {
         titleLabel->setText(L("Quiz"));
         questionCounter->hide();
     } else {
-        questionCounter->setText(PracticeQuestionViewModel::counterText(questionIndex));
+        questionCounter->setText(PracticeQuestionViewModel::counterText(setup.questionIndex));
     }
-    if (question) {
-        questionLabel->setText(PracticeQuestionViewModel::questionText(question->q));
+    if (setup.question) {
+        questionLabel->setText(PracticeQuestionViewModel::questionText(setup.question->q));
         QPalette palette = questionLabel->palette();
         palette.setColor(QPalette::WindowText, appColor(AppColor::PracticeQuestionText));
         questionLabel->setPalette(palette);
@@ -124,16 +135,16 @@ void PracticeQuestionViewController::viewDidLoad() {
                           reserveWidthFor(btPrevious, {L("Prev")}));
     btNext->setMinimumWidth(ends);
     btPrevious->setMinimumWidth(ends);
-    if (type != PracticeMode::Quiz && numberOfQuestions > 0)
+    if (setup.type != PracticeMode::Quiz && setup.numberOfQuestions > 0)
         reserveWidthFor(questionCounter,
-                        {PracticeQuestionViewModel::counterText(numberOfQuestions - 1)});
-    if (questionIndex == numberOfQuestions - 1)
+                        {PracticeQuestionViewModel::counterText(setup.numberOfQuestions - 1)});
+    if (setup.questionIndex == setup.numberOfQuestions - 1)
         QTimer::singleShot(0, this, [this] { btNext->setText(L("Finish")); });
 }
 
 void PracticeQuestionViewController::viewDidAppear(bool) {
-    if (question)
-        ExamHolder::addQuestionToPracticeList(*question);
+    if (setup.question)
+        ExamHolder::addQuestionToPracticeList(*setup.question);
 }
 
 void PracticeQuestionViewController::viewWillDisappear(bool) {
@@ -149,35 +160,37 @@ QPushButton* PracticeQuestionViewController::answerButton(int number) const {
 }
 
 void PracticeQuestionViewController::setupImage() {
-    showPicture(imageLabel, question ? question->q.image : QString());
+    showPicture(imageLabel, setup.question ? setup.question->q.image : QString());
 }
 
 void PracticeQuestionViewController::setupAnswers() {
-    if (question)
-        showOptions(options(), question->q);
+    if (setup.question)
+        showOptions(options(), setup.question->q);
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
-    checkAnswer(number, question ? optionText(question->q, number) : QString());
+    checkAnswer(number, setup.question ? setup.question->q.option(number) : QString());
 }
 
 void PracticeQuestionViewController::checkAnswer(int number, const QString& text) {
-    if (!question)
+    if (!setup.question)
         return;
     disableAnswers();
-    if (PracticeQuestionViewModel::isRightAnswer(question->q, number, text)) {
+    if (PracticeQuestionViewModel::isRightAnswer(setup.question->q, number, text)) {
         playSuccessSound();
-        ExamHolder::recordQuizAnswer(*question, true);
+        ExamHolder::recordQuizAnswer(*setup.question, true);
         markCorrectAnswer();
         btNext->setEnabled(false);
+        // Made at the first right answer only: the pager makes a page per question of the bank.
         timer = new QTimer(this);
+        timer->setObjectName(u"timer"_s);
         timer->setSingleShot(true);
         connect(timer, &QTimer::timeout, this,
                 &PracticeQuestionViewController::nextQuestionTimerHandler);
         timer->start(nextQuestionDelayMs);
     } else {
         vibrate();
-        ExamHolder::recordQuizAnswer(*question, false);
+        ExamHolder::recordQuizAnswer(*setup.question, false);
         markCorrectAnswer();
         markWrongAnswer(number);
     }
@@ -221,7 +234,7 @@ QColor PracticeQuestionViewController::markOf(const QPushButton* button) {
 }
 
 void PracticeQuestionViewController::markCorrectAnswer() {
-    if (QPushButton* button = answerButton(PracticeQuestionViewModel::correctOption(question->q)))
+    if (QPushButton* button = answerButton(setup.question->q.rightOptionNumber()))
         mark(button, AppColor::PracticeCorrect, Look::OptionCorrect);
 }
 
@@ -236,8 +249,7 @@ void PracticeQuestionViewController::nextQuestionTimerHandler() {
 
 void PracticeQuestionViewController::moveToNextQuestion() {
     QTimer::singleShot(0, this, [this] {
-        if (delegate)
-            delegate->goToNextPage();
+        emit goToNextPage();
         btNext->setEnabled(true);
     });
     if (timer)
@@ -249,15 +261,14 @@ void PracticeQuestionViewController::onNextClicked() {
 }
 
 void PracticeQuestionViewController::goNext() {
-    if (numberOfQuestions == questionIndex + 1)
+    if (setup.numberOfQuestions == setup.questionIndex + 1)
         popToMainMenu(this);
-    else if (delegate)
-        delegate->goToNextPage();
+    else
+        emit goToNextPage();
 }
 
 void PracticeQuestionViewController::onPreviousClicked() {
-    if (delegate)
-        delegate->goToPreviousPage();
+    emit goToPreviousPage();
 }
 
 void PracticeQuestionViewController::backTapped() {
@@ -269,18 +280,17 @@ void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer
 }
 
 void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
-    if (!tappedOnImage(gesture) || !question)
+    if (!tappedOnImage(gesture) || !setup.question)
         return;
-    question->state.favorited = !question->state.favorited;
+    setup.question->state.favorited = !setup.question->state.favorited;
     updateFavoriteIcon();
-    if (delegateFavorites)
-        delegateFavorites->favoriteChanged(question->q);
+    emit favoriteChanged(setup.question->q);
 }
 
 void PracticeQuestionViewController::updateFavoriteIcon() {
     const QPixmap heart =
         NamedImage::get(QStringLiteral("practice_fav"), {iconSize, iconSize}, devicePixelRatioF());
-    const bool favorited = question && question->state.favorited;
+    const bool favorited = setup.question && setup.question->state.favorited;
     btFavorite->setImage(
         (favorited ? tinted(heart, appColor(AppColor::AppDanger)) : heart).toImage());
 }

@@ -4,7 +4,6 @@
 // tap is judged and shown in colour, with a sound for a right answer and a vibration for a wrong
 // one; the outcome is stored as the question's quiz flag. A right answer moves on after a second.
 
-#include "frame/ScreenRegistry.h"
 #include "frame/views/AppColors.h"
 #include "frame/views/Style.h"
 #include "platform/ViewController.h"
@@ -23,25 +22,77 @@ class QPushButton;
 class QTimer;
 class SoundPlayer;
 
-class PracticeQuestionViewController : public ViewController,
-                                       public TimedPage,
-                                       public StoryboardLoadable<PracticeQuestionViewController> {
+// What the pager hands a page when it makes it.
+struct PracticePageSetup {
+    QuestionWrapperPtr question; // shared with the pager: a favourite mark set here is seen there
+    int questionIndex = 0;
+    int numberOfQuestions = 0;
+    PracticeMode type = PracticeMode::Practice;
+};
+
+class PracticeQuestionViewController final : public ViewController, public TimedPage {
     Q_OBJECT
 public:
-    explicit PracticeQuestionViewController(QWidget* parent = nullptr);
+    using Setup = PracticePageSetup;
+    explicit PracticeQuestionViewController(Setup setup = {}, QWidget* parent = nullptr);
 
-    // The name of the screen's own storyboard in the screen registry.
-    static QString storyboardName() { return ScreenKeys::practiceQuestion.storyboardName(); }
+    const QuestionWrapperPtr& question() const { return setup.question; }
+    int questionIndex() const { return setup.questionIndex; }
+    int numberOfQuestions() const { return setup.numberOfQuestions; }
+    PracticeMode type() const { return setup.type; }
 
-    // The pager; it outlives its pages.
-    PracticeNavDelegate* delegate = nullptr;
-    PracticeFavoriteDelegate* delegateFavorites = nullptr;
-    QuestionWrapperPtr question;
-    int numberOfQuestions = 0;
-    int questionIndex = 0;
-    QPointer<QTimer> timer;
+    // Actions.
+    void answerClicked(int number);
+    void onNextClicked();
+    void onPreviousClicked();
+    void backTapped();
+    void shareTapped();
+    void favoriteTappedWithGesture(GestureRecognizer* gesture);
+    void nextQuestionTimerHandler();
+
+    void setupAnswers();
+    void setupImage();
+    void checkAnswer(int number, const QString& text);
+    void playSuccessSound();
+    void disableAnswers();
+    void moveToNextQuestion();
+    void markWrongAnswer(int number);
+    void toggleFavorite(GestureRecognizer* gesture);
+    void shareApp();
+    void goNext();
+    void updateFavoriteIcon();
+    void markCorrectAnswer();
+    void vibrate();
+
+    // The button of option `number` (1 to 4), else nullptr.
+    QPushButton* answerButton(int number) const;
+    // The colour an option's button was marked with; invalid while unmarked.
+    static QColor markOf(const QPushButton* button);
+
+    void holdTimers(bool held) override;
+
+signals:
+    // Asks the pager to show the page after (before) this one.
+    void goToNextPage();
+    void goToPreviousPage();
+    // The learner toggled the favourite mark of the page's question.
+    void favoriteChanged(const PracticeQuestion& question);
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
+
+private:
+    OptionButtonList options() const;
+    void mark(QPushButton* button, AppColor colour, Look look);
+
+    Setup setup;
+    PracticeQuestionViewModel viewModel;
+    QTimer* timer = nullptr; // the move on a second after a right answer; none before it
+    TimerHold moveOnHold;
     QPointer<SoundPlayer> player;
-    PracticeMode type = PracticeMode::Practice;
 
     QLabel* titleLabel = nullptr;
     QPushButton* backButton = nullptr;
@@ -57,48 +108,4 @@ public:
     QPushButton* btNext = nullptr;
     QPushButton* btPrevious = nullptr;
     ImageView* btFavorite = nullptr;
-
-    PracticeQuestionViewModel viewModel;
-
-    // Actions.
-    void answerClicked(int number);
-    void onNextClicked();
-    void onPreviousClicked();
-    void backTapped();
-    void shareTapped();
-    void favoriteTappedWithGesture(GestureRecognizer* gesture);
-    void nextQuestionTimerHandler();
-
-    virtual void setupAnswers();
-    virtual void setupImage();
-    virtual void checkAnswer(int number, const QString& text);
-    virtual void playSuccessSound();
-    virtual void disableAnswers();
-    virtual void moveToNextQuestion();
-    virtual void markWrongAnswer(int number);
-    virtual void toggleFavorite(GestureRecognizer* gesture);
-    virtual void shareApp();
-    virtual void goNext();
-    virtual void updateFavoriteIcon();
-    void markCorrectAnswer();
-    void vibrate();
-
-    // The button of option `number` (1 to 4), else nullptr.
-    QPushButton* answerButton(int number) const;
-    // The colour an option's button was marked with; invalid while unmarked.
-    static QColor markOf(const QPushButton* button);
-
-    void holdTimers(bool held) override;
-
-protected:
-    void loadView() override;
-    void viewDidLoad() override;
-    void viewDidAppear(bool animated) override;
-    void viewWillDisappear(bool animated) override;
-
-private:
-    OptionButtonList options() const;
-    void mark(QPushButton* button, AppColor colour, Look look);
-
-    TimerHold moveOnHold;
 };

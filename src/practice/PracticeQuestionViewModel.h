@@ -9,8 +9,6 @@
 
 class PracticeQuestionViewModel {
 public:
-    // The option (1 to 4) the answer names by its digit, or 0 when the answer is not "1" to "4".
-    static int correctOption(const PracticeQuestion& question);
     // A tap on option `number` showing `text` is right when the first option with that text is
     // that option and the answer names it; a later option repeating an earlier text is never right.
     static bool isRightAnswer(const PracticeQuestion& question, int number, const QString& text);

@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int pictureHeight = 160;
 } // namespace
@@ -31,9 +33,11 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
     cardColumn->setContentsMargins(4, 12, 4, 12);
     cardColumn->setSpacing(12);
     question = new PaddingLabel(card);
+    question->setObjectName(u"questionLabel"_s);
     setRole(question, Role::Question);
     question->setWordWrap(true);
     picture = new ImageView(card);
+    picture->setObjectName(u"imageLabel"_s);
     picture->setFixedHeight(pictureHeight);
     cardColumn->addWidget(question);
     cardColumn->addWidget(picture);
@@ -41,6 +45,7 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
 
     for (int number = 1; number <= 4; ++number) {
         auto* option = new OptionButton(content);
+        option->setObjectName(u"btAnswer"_s + QString::number(number));
         setRole(option, Role::Option);
         column->addWidget(option);
         QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });
@@ -51,21 +56,6 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
     return scroll;
 }
 
-QString optionText(const PracticeQuestion& question, int number) {
-    switch (number) {
-    case 1:
-        return question.a;
-    case 2:
-        return question.b;
-    case 3:
-        return question.c;
-    case 4:
-        return question.d;
-    default:
-        return {};
-    }
-}
-
 QPushButton* optionButton(const OptionButtonList& options, int number) {
     return number >= 1 && number <= 4 ? options[number - 1] : nullptr;
 }
@@ -73,7 +63,7 @@ QPushButton* optionButton(const OptionButtonList& options, int number) {
 void showOptions(const OptionButtonList& options, const PracticeQuestion& question) {
     options[0]->setText(displayedOptionText(question, question.a, LimitPlace::FirstOptionButton));
     for (int number = 2; number <= 4; ++number)
-        options[number - 1]->setText(optionText(question, number));
+        options[number - 1]->setText(question.option(number));
     options[3]->setVisible(!question.d.isEmpty());
 }
 

@@ -21,14 +21,12 @@ class QWidget;
 using OptionButtonList = std::array<QPushButton*, 4>;
 
 // Builds the scrolling body of a question page under `page`: a card with the question and its
-// picture, then the four answer options, handed to the page's outlets. A tap on option n (1 to 4)
-// calls `tapped(n)`.
+// picture, then the four answer options, handed to the page's outlets and named questionLabel,
+// imageLabel and btAnswer1 to btAnswer4. A tap on option n (1 to 4) calls `tapped(n)`.
 QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
                               const std::array<QPushButton**, 4>& options,
                               const std::function<void(int)>& tapped);
 
-// Options are numbered 1 to 4 (a to d); anything else has no text.
-QString optionText(const PracticeQuestion& question, int number);
 // The button of option `number` (1 to 4), else nullptr.
 QPushButton* optionButton(const OptionButtonList& options, int number);
 // Shows the question's options (option a of the state-limit questions shows the limit) and hides

@@ -18,20 +18,6 @@ namespace {
 constexpr int verdictSize = 24;
 constexpr int favSize = 32;
 constexpr int pictureSize = 96;
-
-// The option a "1" to "4" names; none for any other answer.
-std::optional<QString> rightOption(const PracticeQuestion& q) {
-    if (q.answer == QLatin1String("1"))
-        return q.a;
-    if (q.answer == QLatin1String("2"))
-        return q.b;
-    if (q.answer == QLatin1String("3"))
-        return q.c;
-    if (q.answer == QLatin1String("4"))
-        return q.d;
-    return std::nullopt;
-}
-
 } // namespace
 
 ScoreCardCell* ScoreCardCell::create(const ExamQuestionPtr& entry, QWidget* parent) {
@@ -93,7 +79,7 @@ void ScoreCardCell::fill(const ExamQuestionPtr& entry, bool withLimit) {
         setNamedImage(correctImage, QStringLiteral("ic_unanswered_result"));
     updateFavoriteIcon();
 
-    const std::optional<QString> right = rightOption(q);
+    const std::optional<QString> right = q.rightOptionText();
     if (!right)
         return; // no right answer to show and no verdict colour
     if (withLimit) {
@@ -143,8 +129,7 @@ void ScoreCardCell::clickOnFav(GestureRecognizer* /*recognizer*/) {
         return;
     item->question->state.favorited = !item->question->state.favorited;
     updateFavoriteIcon();
-    if (delegate)
-        delegate->favoriteClicked(item->question);
+    emit favoriteClicked(item->question);
 }
 
 ScoreCardTextCell::ScoreCardTextCell(QWidget* parent) : ScoreCardCell(parent, textRowHeight) {

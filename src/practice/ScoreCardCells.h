@@ -5,7 +5,6 @@
 // question has a picture shows it and is 240 high.
 
 #include "frame/views/Style.h"
-#include "platform/Listener.h"
 #include "store/Wrappers.h"
 
 #include <QWidget>
@@ -16,13 +15,6 @@ class QLabel;
 class QLayout;
 class QVBoxLayout;
 class VerticalAlignedLabel;
-
-// How a row reports that the learner has just flipped a question's favourite mark.
-class ScoreboardCellDelegate {
-public:
-    virtual ~ScoreboardCellDelegate() = default;
-    virtual void favoriteClicked(const QuestionWrapperPtr& wrapper) = 0;
-};
 
 // What the two rows share; `answerLine` is the label that holds the learner's answer.
 class ScoreCardCell : public QWidget {
@@ -35,7 +27,6 @@ public:
     VerticalAlignedLabel* questionLabel = nullptr;
     ImageView* favIcon = nullptr;
     ExamQuestionPtr item;
-    Listener<ScoreboardCellDelegate> delegate;
 
     // The row for `entry`: an image row when its question has a picture, else a text row.
     static ScoreCardCell* create(const ExamQuestionPtr& entry, QWidget* parent = nullptr);
@@ -49,6 +40,10 @@ public:
 
     QLabel* answerLine() const { return userAnswer; }
     QLabel* rightAnswerLine() const { return rightAnswer; }
+
+signals:
+    // The learner has just flipped the favourite mark of the row's question.
+    void favoriteClicked(const QuestionWrapperPtr& wrapper);
 
 protected:
     ScoreCardCell(QWidget* parent, int height);

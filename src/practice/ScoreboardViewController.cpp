@@ -3,7 +3,6 @@
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
@@ -39,17 +38,15 @@ void ScoreboardViewController::loadView() {
 void ScoreboardViewController::viewDidLoad() {
     list.append(ExamHolder::shared().list);
     reloadData();
-    auto* tap = new TapGestureRecognizer(backBtn);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    backBtn->setUserInteractionEnabled(true);
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, backBtn, ScreenKeys::examDashboard);
 }
 
 void ScoreboardViewController::reloadData() {
     QList<QWidget*> rows;
     for (const ExamQuestionPtr& entry : list) {
         ScoreCardCell* cell = ScoreCardCell::create(entry);
-        cell->delegate.set(this);
+        connect(cell, &ScoreCardCell::favoriteClicked, this,
+                &ScoreboardViewController::favoriteClicked);
         cell->configure(entry);
         rows.append(cell);
     }
@@ -73,15 +70,4 @@ void ScoreboardViewController::tryAgainAction() {
 
 void ScoreboardViewController::newTestAction() {
     ExamHolder::shared().prepareExam(ExamHolder::shared().lastSelectedExamIndex);
-}
-
-void ScoreboardViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (tappedOnImage(recognizer))
-        popToExamDashboard(this);
-}
-
-bool ScoreboardViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToExamDashboard(this);
-    return false; // the pop above replaces the one-level interactive pop
 }

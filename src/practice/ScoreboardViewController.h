@@ -4,7 +4,6 @@
 // and a verdict; favourite marks can be set here. From it the learner takes the same exam again,
 // draws a new exam of the same kind, or goes back to the exam dashboard.
 
-#include "platform/GestureRecognizer.h"
 #include "platform/ViewController.h"
 #include "practice/ScoreCardCells.h"
 
@@ -15,9 +14,7 @@ class RowTable;
 // The scorecard's view model: nothing to hold yet.
 class ScorecardViewModel {};
 
-class ScoreboardViewController final : public ViewController,
-                                       public GestureRecognizerDelegate,
-                                       public ScoreboardCellDelegate {
+class ScoreboardViewController final : public ViewController {
     Q_OBJECT
 public:
     explicit ScoreboardViewController(QWidget* parent = nullptr);
@@ -32,9 +29,7 @@ public:
     // Actions.
     void tryAgainAction();
     void newTestAction();
-    void backTappedWithGesture(GestureRecognizer* recognizer);
-    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
-    void favoriteClicked(const QuestionWrapperPtr& wrapper) override;
+    void favoriteClicked(const QuestionWrapperPtr& wrapper);
 
     // The row of each entry of `list`, in order.
     QList<ScoreCardCell*> cells() const;

@@ -4,22 +4,13 @@
 #include "frame/views/BackControl.h"
 #include "frame/views/Style.h"
 #include "platform/Bundle.h"
-#include "platform/GestureRecognizer.h"
 #include "platform/ImageView.h"
 #include "platform/NavigationController.h"
-#include "platform/PanGestureRecognizer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
-
-namespace {
-void popToNearest(ViewController* from, const ScreenKey& key) {
-    if (NavigationController* navigation = from->navigationController())
-        popToViewController(navigation, key, true);
-}
-} // namespace
 
 QLabel* wrappingLabel(Role role, QWidget* parent, bool centred) {
     auto* label = new QLabel(parent);
@@ -30,19 +21,9 @@ QLabel* wrappingLabel(Role role, QWidget* parent, bool centred) {
     return label;
 }
 
-void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delegate) {
-    if (NavigationController* navigation = screen->navigationController()) {
-        navigation->interactivePopGestureRecognizer()->setDelegate(delegate);
-        navigation->interactivePopGestureRecognizer()->setEnabled(true);
-    }
-}
-
 void popToMainMenu(ViewController* from) {
-    popToNearest(from, ScreenKeys::mainMenu);
-}
-
-void popToExamDashboard(ViewController* from) {
-    popToNearest(from, ScreenKeys::examDashboard);
+    if (NavigationController* navigation = from->navigationController())
+        popToViewController(navigation, ScreenKeys::mainMenu, true);
 }
 
 RowTable::RowTable(QWidget* parent) : QScrollArea(parent), content(new QWidget) {

@@ -1,8 +1,8 @@
 #pragma once
 
-// Small pieces the practice and exam screens share: wrapping labels, re-polishing after a style
-// property changes, the edge-swipe take-over, the ways back to the main menu and the exam
-// dashboard, and a scrolling table of rows.
+// Small pieces the practice and exam screens share: wrapping labels, the way back to the main
+// menu from a page's own controls, and a scrolling table of rows. Back controls and the edge
+// swipe go through routeBack (frame/BackRoute.h).
 
 #include "frame/BackRoute.h"
 #include "frame/views/ScreenLayout.h"
@@ -11,8 +11,6 @@
 #include <QScrollArea>
 #include <QString>
 
-class GestureRecognizer;
-class GestureRecognizerDelegate;
 class QVBoxLayout;
 class QLabel;
 class QWidget;
@@ -21,13 +19,9 @@ class ViewController;
 // A wrapping label of the text role `role`; centred when asked.
 QLabel* wrappingLabel(Role role, QWidget* parent, bool centred = false);
 
-// Makes `delegate` answer the navigation controller's edge swipe, and enables the swipe.
-void takeOverEdgeSwipe(ViewController* screen, GestureRecognizerDelegate* delegate);
-
-// Return to the nearest main menu (or exam dashboard) on the stack, animated; nothing happens when
-// the stack holds none.
+// Return to the nearest main menu on the stack, animated; nothing happens when the stack holds
+// none.
 void popToMainMenu(ViewController* from);
-void popToExamDashboard(ViewController* from);
 
 // A scrolling column of rows, each as high as it says, on the screen's background.
 class RowTable final : public QScrollArea {

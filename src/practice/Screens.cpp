@@ -17,7 +17,11 @@ void registerPracticeScreens(ScreenRegistry& registry) {
                             ScreenRegistry::FactoryWith<PracticeMode>([](PracticeMode mode) {
                                 return new PracticePageViewController(mode);
                             }));
-    registry.registerScreen<PracticeQuestionViewController>(ScreenKeys::practiceQuestion);
+    registry.registerScreen(
+        ScreenKeys::practiceQuestion,
+        ScreenRegistry::FactoryWith<PracticePageSetup>([](PracticePageSetup setup) {
+            return new PracticeQuestionViewController(std::move(setup));
+        }));
     registry.registerScreen<EmptyQuestionViewController>(ScreenKeys::emptyQuiz);
 
     // The exam simulation.

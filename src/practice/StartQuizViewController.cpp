@@ -5,7 +5,6 @@
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/NavigationController.h"
-#include "platform/TapGestureRecognizer.h"
 #include "practice/ExamViewController.h"
 #include "practice/ScreenParts.h"
 #include "store/StateNames.h"
@@ -17,22 +16,6 @@
 
 namespace {
 constexpr int pictureHeight = 150;
-
-// The picture of each kind of exam, by dashboard row.
-QString examPicture(int index) {
-    switch (index) {
-    case 0:
-        return QStringLiteral("practice_questions");
-    case 1:
-        return QStringLiteral("wrong_answered_quiz");
-    case 2:
-        return QStringLiteral("all_questions");
-    case 3:
-        return QStringLiteral("favorites_questions");
-    default:
-        return {};
-    }
-}
 } // namespace
 
 StartQuizViewController::StartQuizViewController(QWidget* parent) : ViewController(parent) {}
@@ -98,10 +81,7 @@ void StartQuizViewController::loadView() {
 
 void StartQuizViewController::viewDidLoad() {
     btnSubStart->hide();
-    auto* tap = new TapGestureRecognizer(btnCLose);
-    tap->addTarget(this, [this](GestureRecognizer* g) { backTappedWithGesture(g); });
-    btnCLose->setUserInteractionEnabled(true);
-    takeOverEdgeSwipe(this, this);
+    routeBack(this, btnCLose, ScreenKeys::examDashboard);
     ExamHolder& holder = ExamHolder::shared();
     holder.stateChangeDelegate.set(this);
     if (holder.selectedState)
@@ -130,15 +110,4 @@ void StartQuizViewController::openExam() {
     auto* exam = new ExamViewController;
     exam->features = features;
     navigation->push(exam, true);
-}
-
-void StartQuizViewController::backTappedWithGesture(GestureRecognizer* recognizer) {
-    if (tappedOnImage(recognizer))
-        popToExamDashboard(this);
-}
-
-bool StartQuizViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
-    if (isEdgeSwipe(this, recognizer))
-        popToExamDashboard(this);
-    return false; // the pop above replaces the one-level interactive pop
 }

@@ -4,7 +4,6 @@
 // of questions, the pass mark and the time, a minute per question) with the picture of the kind
 // of exam chosen, and the button that starts it.
 
-#include "platform/GestureRecognizer.h"
 #include "platform/ViewController.h"
 #include "store/ExamHolder.h"
 
@@ -15,9 +14,7 @@ class PaddingLabel;
 class QLabel;
 class QPushButton;
 
-class StartQuizViewController final : public ViewController,
-                                      public ExamHolderStateDelegate,
-                                      public GestureRecognizerDelegate {
+class StartQuizViewController final : public ViewController, public ExamHolderStateDelegate {
     Q_OBJECT
 public:
     explicit StartQuizViewController(QWidget* parent = nullptr);
@@ -43,8 +40,6 @@ public:
     // Actions.
     void startExam();
     void startQuiz() {}
-    void backTappedWithGesture(GestureRecognizer* recognizer);
-    bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 
 protected:
     void loadView() override;

@@ -68,7 +68,8 @@ void MainMenuViewController::reloadData() {
     auto* column = static_cast<QVBoxLayout*>(list->layout());
     while (rows.size() < sections.size()) {
         auto* cell = new MenuItemCell(list);
-        cell->setDelegate(this);
+        connect(cell, &MenuItemCell::menuItemClicked, this,
+                &MainMenuViewController::menuItemClicked);
         column->insertWidget(int(rows.size()), cell);
         rows.append(cell);
     }

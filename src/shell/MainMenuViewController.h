@@ -10,7 +10,6 @@ class QScrollArea;
 // The hub: nine cards, each opening one feature. The first main menu ever shown asks once for
 // a review in the store.
 class MainMenuViewController final : public ViewController,
-                                     public MenuItemCellDelegate,
                                      public StoryboardLoadable<MainMenuViewController> {
     Q_OBJECT
 public:
@@ -25,7 +24,7 @@ public:
     // The rows, one per entry of `sections`.
     QList<MenuItemCell*> cells() const { return rows; }
 
-    void menuItemClicked(const Section& section) override;
+    void menuItemClicked(const Section& section);
 
     void setupTableView();
     void reloadData();

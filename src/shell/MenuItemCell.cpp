@@ -107,6 +107,6 @@ void MenuItemCell::clickOnContainer() {
 }
 
 void MenuItemCell::didTapMenuItem() {
-    if (section && delegateObject && cellDelegate)
-        cellDelegate->menuItemClicked(*section);
+    if (section)
+        emit menuItemClicked(*section);
 }

@@ -29,6 +29,35 @@ PracticeQuestion::PracticeQuestion(int64_t id, QString question, QString answer,
       b(std::move(b)), c(std::move(c)), d(std::move(d)), image(std::move(image)),
       exp(std::move(exp)), category(std::move(category)) {}
 
+QString PracticeQuestion::option(int number) const {
+    switch (number) {
+    case 1:
+        return a;
+    case 2:
+        return b;
+    case 3:
+        return c;
+    case 4:
+        return d;
+    default:
+        return {};
+    }
+}
+
+int PracticeQuestion::rightOptionNumber() const {
+    // Exactly one digit: " 1" or "01" name no option.
+    if (answer.size() != 1 || answer.at(0) < u'1' || answer.at(0) > u'4')
+        return 0;
+    return answer.at(0).digitValue();
+}
+
+std::optional<QString> PracticeQuestion::rightOptionText() const {
+    const int number = rightOptionNumber();
+    if (number == 0)
+        return std::nullopt;
+    return option(number);
+}
+
 QString PracticeQuestion::tableName() {
     return questionTableName();
 }

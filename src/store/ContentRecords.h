@@ -9,6 +9,8 @@
 #include <QMetaType>
 #include <QString>
 
+#include <optional>
+
 struct State final : Record {
     enum class Columns { id, category, image, details };
 
@@ -29,12 +31,20 @@ struct State final : Record {
 struct PracticeQuestion final : Record {
     enum class Columns { id, question, answer, a, b, c, d, image, exp, category };
 
+    PracticeQuestion() = default;
     explicit PracticeQuestion(const Row& row);
     PracticeQuestion(int64_t id, QString question, QString answer, QString a, QString b, QString c,
                      QString d, QString image = {}, QString exp = {}, QString category = {});
     static QString tableName();
     void encode(ColumnValues& container) const override;
     void didInsert(int64_t rowid) override { id = rowid; }
+
+    // Option `number`, 1 to 4 naming a to d; empty for any other number.
+    QString option(int number) const;
+    // The option the answer names (1 to 4), or 0 when the answer is not one of "1" to "4".
+    int rightOptionNumber() const;
+    // The text of the option the answer names; none when the answer names no option.
+    std::optional<QString> rightOptionText() const;
 
     int64_t id = 0;
     QString question;
@@ -63,6 +73,7 @@ struct TrafficSign final : Record {
 };
 
 Q_DECLARE_METATYPE(State)
+Q_DECLARE_METATYPE(PracticeQuestion)
 
 // Opens the content database read-only (see contentDatabasePath for a missing file).
 // Throws DatabaseError when it cannot be opened.

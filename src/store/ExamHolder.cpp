@@ -22,24 +22,10 @@ void ExamHolder::tryAgain() {
         listener->examPrepared(list, int(totalQuestions.size()));
 }
 
-namespace {
-const QString* optionNamed(const PracticeQuestion& q, const QString& answer) {
-    if (answer == QLatin1String("1"))
-        return &q.a;
-    if (answer == QLatin1String("2"))
-        return &q.b;
-    if (answer == QLatin1String("3"))
-        return &q.c;
-    if (answer == QLatin1String("4"))
-        return &q.d;
-    return nullptr;
-}
-} // namespace
-
 qsizetype ExamHolder::correctCount() const {
     return std::count_if(list.cbegin(), list.cend(), [](const ExamQuestionPtr& e) {
-        const QString* correct = optionNamed(e->question->q, e->question->q.answer);
-        return e->answeredOption && correct && *e->answeredOption == *correct;
+        const std::optional<QString> right = e->question->q.rightOptionText();
+        return e->answeredOption && right && *e->answeredOption == *right;
     });
 }
 
@@ -57,8 +43,8 @@ void secureShuffle(QList<QuestionWrapperPtr>& pool) {
     }
 }
 
-void ExamHolder::prepareExam(int index) {
-    if (index < 0 || index > 3 || !selectedState)
+void ExamHolder::prepareExam(ExamKind index) {
+    if (!selectedState)
         return;
     const auto row = std::find_if(sections.cbegin(), sections.cend(),
                                   [index](const ExamType& s) { return s.index == index; });
@@ -113,20 +99,20 @@ void ExamHolder::setupExamDashboardData() {
         };
         sections.clear();
         if (enough(practiced))
-            sections.append({0, L("practice_exam_title"),
+            sections.append({ExamKind::Practiced, L("practice_exam_title"),
                              L("practice_subtitle") + QString::number(practiced.size()) +
                                  L("practice_subtitle2"),
-                             QStringLiteral("practice_questions"), practiced});
+                             examPicture(ExamKind::Practiced), practiced});
         if (enough(wrong))
             sections.append(
-                {1, L("wrong_quiz_title"),
+                {ExamKind::WronglyAnswered, L("wrong_quiz_title"),
                  L("wrong_quiz_subtitle") + QString::number(wrong.size()) + QLatin1Char('.'),
-                 QStringLiteral("wrong_answered_quiz"), wrong});
-        sections.append({2, L("all_questions_title"), L("all_questions_subtitle"),
-                         QStringLiteral("all_questions"), all});
+                 examPicture(ExamKind::WronglyAnswered), wrong});
+        sections.append({ExamKind::All, L("all_questions_title"), L("all_questions_subtitle"),
+                         examPicture(ExamKind::All), all});
         if (enough(favorites))
-            sections.append({3, L("favorites_title"), L("favorites_subtitle"),
-                             QStringLiteral("favorites_questions"), favorites});
+            sections.append({ExamKind::Favorites, L("favorites_title"), L("favorites_subtitle"),
+                             examPicture(ExamKind::Favorites), favorites});
         if (listener)
             listener->sectionsLoaded(sections);
     } catch (const DatabaseError&) {
@@ -148,11 +134,7 @@ void ExamHolder::loadStates() {
 
 void ExamHolder::AddToFavorites(const QuestionWrapper& wrapper) {
     try {
-        const QString language = languageSelectedKey().value();
-        writeQuestionState(wrapper.q.id, [&language](PracticeQuestionState& s) {
-            s.favorited = !s.favorited;
-            s.locale = language;
-        });
+        toggleQuestionFavorite(wrapper.q.id);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::addToFavoritesIssueWithDb);
     }

@@ -37,9 +37,9 @@ public:
     qsizetype correctCount() const;
     // Whether the right answers of the running exam reach the selected state's pass mark.
     bool isPassed() const;
-    // Draws an exam of the selected state's size from the shuffled pool of dashboard row `index`
-    // (0 to 3); the whole pool when it is smaller.
-    void prepareExam(int index);
+    // Draws an exam of the selected state's size from the shuffled pool of the dashboard row of
+    // kind `index`; the whole pool when it is smaller. Nothing happens for a row not offered.
+    void prepareExam(ExamKind index);
     // Reads the states, selects one, and builds the dashboard rows.
     void setupExamDashboardData();
     // Reads the states and selects one, once.
@@ -57,7 +57,7 @@ public:
     QList<ExamQuestionPtr> list;
     QList<QuestionWrapperPtr> totalQuestions;
     QList<ExamType> sections;
-    int lastSelectedExamIndex = 2;
+    ExamKind lastSelectedExamIndex = ExamKind::All;
 
 private:
     void selectState(const QList<State>& read);

@@ -2,7 +2,6 @@
 
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
-#include "store/SettingsKeys.h"
 
 #include <QDebug>
 
@@ -30,11 +29,7 @@ void FavoritesHolder::fetchFavoriteSigns() {
 
 void FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {
     try {
-        const QString language = languageSelectedKey().value();
-        writeSignState(sign.id, [&language](TrafficSignState& s) {
-            s.favorited = !s.favorited;
-            s.locale = language;
-        });
+        toggleSignFavorite(sign.id);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::signFavoriteIssueWithDb);
     }

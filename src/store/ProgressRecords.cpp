@@ -108,3 +108,18 @@ void writeSignState(int64_t signId, const std::function<void(TrafficSignState&)>
     writeRow(QStringLiteral("signId"), signId,
              TrafficSignState(signId, false, languageSelectedKey().value()), change);
 }
+
+namespace {
+template <class R> void flipFavorite(R& row) {
+    row.favorited = !row.favorited;
+    row.locale = languageSelectedKey().value();
+}
+} // namespace
+
+void toggleQuestionFavorite(int64_t questionId) {
+    writeQuestionState(questionId, flipFavorite<PracticeQuestionState>);
+}
+
+void toggleSignFavorite(int64_t signId) {
+    writeSignState(signId, flipFavorite<TrafficSignState>);
+}

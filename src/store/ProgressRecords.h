@@ -70,3 +70,9 @@ void writeQuestionState(int64_t questionId,
                         const std::function<void(PracticeQuestionState&)>& change);
 // The same for a sign's row in the sign table of the current language.
 void writeSignState(int64_t signId, const std::function<void(TrafficSignState&)>& change);
+
+// Flips the favourite mark the database holds for a question (a sign), whatever a screen shows,
+// and gives the row the current language; a question (sign) without a row becomes a favourite.
+// Throw DatabaseError.
+void toggleQuestionFavorite(int64_t questionId);
+void toggleSignFavorite(int64_t signId);

@@ -30,6 +30,24 @@ QList<std::shared_ptr<Wrapper>> pair(const QList<Item>& items, const QList<Progr
 
 } // namespace
 
+bool isExamKind(ExamKind kind) {
+    return kind >= ExamKind::Practiced && kind <= ExamKind::Favorites;
+}
+
+QString examPicture(ExamKind kind) {
+    switch (kind) {
+    case ExamKind::Practiced:
+        return QStringLiteral("practice_questions");
+    case ExamKind::WronglyAnswered:
+        return QStringLiteral("wrong_answered_quiz");
+    case ExamKind::All:
+        return QStringLiteral("all_questions");
+    case ExamKind::Favorites:
+        return QStringLiteral("favorites_questions");
+    }
+    return {};
+}
+
 QList<QuestionWrapperPtr> pairQuestions(const QList<PracticeQuestion>& questions,
                                         const QList<PracticeQuestionState>& states) {
     return pair<QuestionWrapper>(

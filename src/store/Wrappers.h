@@ -33,9 +33,16 @@ struct ExamQuestion {
 };
 using ExamQuestionPtr = std::shared_ptr<ExamQuestion>;
 
-// One row of the exam dashboard: 0 practised, 1 wrongly answered, 2 all, 3 favourite questions.
+// The kinds of exam the dashboard offers, each drawn from its own pool of questions.
+enum class ExamKind { Practiced, WronglyAnswered, All, Favorites };
+// Whether `kind` is one of the four (a value converted from elsewhere may be none of them).
+bool isExamKind(ExamKind kind);
+// The picture of each kind; empty for a value that names none.
+QString examPicture(ExamKind kind);
+
+// One row of the exam dashboard.
 struct ExamType {
-    int index = 0;
+    ExamKind index = ExamKind::Practiced;
     QString text;
     QString subText;
     QString image;

@@ -49,8 +49,3 @@ QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids) {
     ExamHolder::shared().list = exam;
     return exam;
 }
-
-QString rightText(const PracticeQuestion& q) {
-    const QString options[] = {q.a, q.b, q.c, q.d};
-    return options[q.answer.toInt() - 1];
-}

@@ -19,8 +19,6 @@ QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids);
 void markQuestions(const QList<int64_t>& ids, bool practised, bool wrong, bool favourite);
 // A fixture question by id.
 PracticeQuestion fixtureQuestion(int64_t id);
-// The text of the option that `answer` names.
-QString rightText(const PracticeQuestion& q);
 
 template <class Screen> Screen* topScreen(const MenuStack& stack) {
     return qobject_cast<Screen*>(stack.nav->topViewController());

@@ -1,4 +1,5 @@
 #include "PracticeTestSupport.h"
+#include "frame/BackRoute.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/ImageView.h"
@@ -86,10 +87,10 @@ void TestEmptyQuiz::edgeSwipeReturnsToTheMainMenu() {
     QTest::mouseClick(alert->buttonForAction(1), Qt::LeftButton);
     QTRY_VERIFY(!notice->presentedViewController());
     GestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
-    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(notice));
+    QCOMPARE(edge->delegate(), notice->findChild<BackRoute*>());
     QVERIFY(edge->isEnabled());
     // The platform's interactive pop never begins here: the notice goes to the menu instead.
-    QVERIFY(!notice->gestureRecognizerShouldBegin(edge));
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
 

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "frame/BackRoute.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -65,7 +66,7 @@ void TestExamDashboard::rowsFollowTheProgress() {
     QCOMPARE(cells.size(), indexes.size());
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const int index = indexes.at(i);
-        QCOMPARE(cells.at(i)->section->index, index);
+        QCOMPARE(int(cells.at(i)->section->index), index);
         auto* big = qobject_cast<ExamItemCell*>(cells.at(i));
         QCOMPARE(big != nullptr, index == 0);
         QCOMPARE(cells.at(i)->height(), index == 0 ? 160 : 120);
@@ -96,17 +97,17 @@ void TestExamDashboard::cardTapOpensTheIntroduction() {
     ExamSelectionViewController* dashboard = openDashboard();
     ExamSmallItemCell* card = nullptr;
     for (ExamSmallItemCell* cell : dashboard->cells()) {
-        if (cell->section->index == index)
+        if (cell->section->index == ExamKind(index))
             card = cell;
     }
     QVERIFY(card);
     auto* big = qobject_cast<ExamItemCell*>(card);
     tap(onButton && big ? static_cast<QWidget*>(big->btn) : card->container);
 
-    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, index);
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind(index));
     auto* intro = topScreen<StartQuizViewController>(*stack);
     QVERIFY(intro);
-    QCOMPARE(intro->section->index, index);
+    QCOMPARE(intro->section->index, ExamKind(index));
     QCOMPARE(intro->total, pool);
     QCOMPARE(intro->features, ExamHolder::shared().list);
     QCOMPARE(intro->features.size(), 5);
@@ -120,10 +121,10 @@ void TestExamDashboard::unknownRowOpensNothing() {
     ExamSelectionViewController* dashboard = openDashboard();
     QTest::ignoreMessage(QtInfoMsg, "\"unknown menu\"");
     ExamType odd;
-    odd.index = 4;
+    odd.index = ExamKind(4);
     dashboard->examTypeClicked(odd);
     QCOMPARE(stack->nav->topViewController(), dashboard);
-    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, 2);
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind::All);
 }
 
 void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
@@ -136,9 +137,9 @@ void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
     stack->nav->push(new ViewController, false);
     dashboard = openDashboard();
     PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
-    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(dashboard));
+    QCOMPARE(edge->delegate(), dashboard->findChild<BackRoute*>());
     QVERIFY(edge->isEnabled());
-    QVERIFY(!dashboard->gestureRecognizerShouldBegin(edge));
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
 

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "frame/BackRoute.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -47,7 +48,7 @@ StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int 
     auto* intro = new StartQuizViewController;
     if (index) {
         ExamType type;
-        type.index = *index;
+        type.index = ExamKind(*index);
         intro->section = type;
     }
     intro->total = total;
@@ -138,7 +139,9 @@ void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
 
     intro = openIntro(2, 12);
     tap(intro->btnStart); // the pager leaves the edge swipe to the introduction
-    QVERIFY(!intro->gestureRecognizerShouldBegin(stack->nav->interactivePopGestureRecognizer()));
+    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), intro->findChild<BackRoute*>());
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->topViewController(), upper);
 }
 

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "ScreenTest.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -80,44 +81,45 @@ void TestExamPager::pagesShowTheirQuestions() {
     QCOMPARE(pager->orderedViewControllers.size(), 3);
     ExamQuestionViewController* first = shownPage();
     QCOMPARE(first, page(0));
-    QVERIFY(first->btPrevious->isHidden());
-    QCOMPARE(first->questionCounter->text(), QStringLiteral("1/3"));
-    QCOMPARE(first->questionLabel->text(), "Q. " + fixtureQuestion(501).question);
-    QVERIFY(first->imageLabel->isHidden());
-    QCOMPARE(first->btNext->text(), L("Next"));
+    QVERIFY(child<QPushButton>(first, "btPrevious")->isHidden());
+    QCOMPARE(child<QLabel>(first, "questionCounter")->text(), QStringLiteral("1/3"));
+    QCOMPARE(child<QLabel>(first, "questionLabel")->text(), "Q. " + fixtureQuestion(501).question);
+    QVERIFY(child<ImageView>(first, "imageLabel")->isHidden());
+    QCOMPARE(child<QPushButton>(first, "btNext")->text(), L("Next"));
 
     pager->goToNextPage();
     ExamQuestionViewController* threeOptions = shownPage();
-    QCOMPARE(threeOptions->questionCounter->text(), QStringLiteral("2/3"));
-    QVERIFY(!threeOptions->btPrevious->isHidden());
-    QVERIFY(threeOptions->btAnswer4->isHidden());
-    QVERIFY(!threeOptions->btAnswer3->isHidden());
+    QCOMPARE(child<QLabel>(threeOptions, "questionCounter")->text(), QStringLiteral("2/3"));
+    QVERIFY(!child<QPushButton>(threeOptions, "btPrevious")->isHidden());
+    QVERIFY(child<QPushButton>(threeOptions, "btAnswer4")->isHidden());
+    QVERIFY(!child<QPushButton>(threeOptions, "btAnswer3")->isHidden());
 
     pager->goToNextPage();
     ExamQuestionViewController* withPicture = shownPage();
-    QVERIFY(!withPicture->imageLabel->isHidden());
-    QCOMPARE(withPicture->btNext->text(), L("Finish"));
+    QVERIFY(!child<ImageView>(withPicture, "imageLabel")->isHidden());
+    QCOMPARE(child<QPushButton>(withPicture, "btNext")->text(), L("Finish"));
 }
 
 void TestExamPager::countdownTicksAndContinuesAfterALeave() {
     openExam({501, 502, 503});
     ExamQuestionViewController* first = shownPage();
-    QVERIFY(first->questionTimer && first->questionTimer->isActive());
-    QCOMPARE(first->questionTimer->interval(), 1000);
-    QVERIFY(!first->questionTimer->isSingleShot());
+    QVERIFY(child<QTimer>(first, "questionTimer")->isActive());
+    QCOMPARE(child<QTimer>(first, "questionTimer")->interval(), 1000);
+    QVERIFY(!child<QTimer>(first, "questionTimer")->isSingleShot());
     for (int tick = 0; tick < 18; ++tick)
         first->nextQuestionTimerHandler();
-    QCOMPARE(first->timerLabel->text(), QStringLiteral("42"));
+    QCOMPARE(child<QPushButton>(first, "timerLabel")->text(), QStringLiteral("42"));
 
-    tap(first->btNext); // forward without an answer: the clock stops, the count is kept
+    tap(child<QPushButton>(
+        first, "btNext")); // forward without an answer: the clock stops, the count is kept
     QCOMPARE(shownPage(), page(1));
-    QVERIFY(!first->questionTimer);
-    tap(page(1)->btPrevious);
+    QVERIFY(!child<QTimer>(first, "questionTimer")->isActive());
+    tap(child<QPushButton>(page(1), "btPrevious"));
     QCOMPARE(shownPage(), first);
-    QVERIFY(first->questionTimer && first->questionTimer->isActive());
+    QVERIFY(child<QTimer>(first, "questionTimer")->isActive());
     first->nextQuestionTimerHandler();
-    QCOMPARE(first->timerLabel->text(), QStringLiteral("41"));
-    QVERIFY(!first->question->answeredIndex);
+    QCOMPARE(child<QPushButton>(first, "timerLabel")->text(), QStringLiteral("41"));
+    QVERIFY(!first->question()->answeredIndex);
 }
 
 void TestExamPager::timeOutRecordsUnansweredAndMovesOn() {
@@ -126,51 +128,53 @@ void TestExamPager::timeOutRecordsUnansweredAndMovesOn() {
     ExamQuestionViewController* first = shownPage();
     for (int tick = 0; tick < 60; ++tick)
         first->nextQuestionTimerHandler();
-    QCOMPARE(first->timerLabel->text(), QStringLiteral("1"));
-    QVERIFY(first->markedAsAnswered);
-    QVERIFY(!first->questionTimer);
+    QCOMPARE(child<QPushButton>(first, "timerLabel")->text(), QStringLiteral("1"));
+    QVERIFY(first->isMarkedAsAnswered());
+    QVERIFY(!child<QTimer>(first, "questionTimer")->isActive());
     QVERIFY(!exam.first()->answeredOption);
     QCOMPARE(exam.first()->answeredIndex, 0);
-    QVERIFY(first->btAnswer1->isEnabled());
+    QVERIFY(child<QPushButton>(first, "btAnswer1")->isEnabled());
     QCOMPARE(shownPage(), first); // the move waits for the next turn of the run loop
     QTRY_COMPARE(shownPage(), page(1));
 
     // No clock runs again on a timed-out page.
-    tap(page(1)->btPrevious);
+    tap(child<QPushButton>(page(1), "btPrevious"));
     QCOMPARE(shownPage(), first);
-    QVERIFY(!first->questionTimer);
+    QVERIFY(!child<QTimer>(first, "questionTimer")->isActive());
 }
 
 void TestExamPager::answerIsRecordedAndMovesOnAfterHalfASecond() {
     const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
     ExamQuestionViewController* first = shownPage();
-    tap(first->btAnswer3);
+    tap(child<QPushButton>(first, "btAnswer3"));
     QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).c);
     QCOMPARE(exam.first()->answeredIndex, 0);
-    QVERIFY(first->markedAsAnswered);
-    QVERIFY(!first->questionTimer);
+    QVERIFY(first->isMarkedAsAnswered());
+    QVERIFY(!child<QTimer>(first, "questionTimer")->isActive());
     for (int number = 1; number <= 4; ++number)
         QVERIFY(!first->answerButton(number)->isEnabled());
-    QCOMPARE(first->btAnswer3->property("state").toString(), QStringLiteral("selected"));
-    QVERIFY(!first->btAnswer1->property("state").isValid());
-    QVERIFY(!first->btNext->isEnabled());
-    QVERIFY(first->timer && first->timer->isActive() && first->timer->isSingleShot());
-    QCOMPARE(first->timer->interval(), 500);
+    QCOMPARE(child<QPushButton>(first, "btAnswer3")->property("state").toString(),
+             QStringLiteral("selected"));
+    QVERIFY(!child<QPushButton>(first, "btAnswer1")->property("state").isValid());
+    QVERIFY(!child<QPushButton>(first, "btNext")->isEnabled());
+    QVERIFY(child<QTimer>(first, "timer")->isActive() &&
+            child<QTimer>(first, "timer")->isSingleShot());
+    QCOMPARE(child<QTimer>(first, "timer")->interval(), 500);
 
     first->answeredTimerHandler(); // the half second is up
-    QVERIFY(!first->timer->isActive());
+    QVERIFY(!child<QTimer>(first, "timer")->isActive());
     QTRY_COMPARE(shownPage(), page(1));
-    QVERIFY(first->btNext->isEnabled());
+    QVERIFY(child<QPushButton>(first, "btNext")->isEnabled());
 }
 
 void TestExamPager::forwardKeepsAnEarlierAnswer() {
     const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
     exam.first()->answeredOption = fixtureQuestion(501).b;
     exam.first()->answeredIndex = 0;
-    tap(shownPage()->btNext);
+    tap(child<QPushButton>(shownPage(), "btNext"));
     QCOMPARE(shownPage(), page(1));
     QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).b);
-    QTRY_VERIFY(page(0)->btNext->isEnabled());
+    QTRY_VERIFY(child<QPushButton>(page(0), "btNext")->isEnabled());
 }
 
 void TestExamPager::timedOutPageCanStillBeAnswered() {
@@ -179,21 +183,21 @@ void TestExamPager::timedOutPageCanStillBeAnswered() {
     for (int tick = 0; tick < 60; ++tick)
         first->nextQuestionTimerHandler();
     QTRY_COMPARE(shownPage(), page(1));
-    tap(page(1)->btPrevious);
-    tap(first->btAnswer2);
+    tap(child<QPushButton>(page(1), "btPrevious"));
+    tap(child<QPushButton>(first, "btAnswer2"));
     QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).b);
 }
 
 void TestExamPager::lastPage() {
     const QList<ExamQuestionPtr> exam = openExam({501})->features;
     ExamQuestionViewController* only = shownPage();
-    QVERIFY(only->btPrevious->isHidden());
-    QCOMPARE(only->btNext->text(), L("Finish"));
+    QVERIFY(child<QPushButton>(only, "btPrevious")->isHidden());
+    QCOMPARE(child<QPushButton>(only, "btNext")->text(), L("Finish"));
 
     // Answering the last question moves nothing; Next comes back for the learner to finish.
-    tap(only->btAnswer1);
+    tap(child<QPushButton>(only, "btAnswer1"));
     only->answeredTimerHandler();
-    QTRY_VERIFY(only->btNext->isEnabled());
+    QTRY_VERIFY(child<QPushButton>(only, "btNext")->isEnabled());
     QCOMPARE(shownPage(), only);
     QCOMPARE(stack->nav->topViewController(), pager);
 }
@@ -213,16 +217,16 @@ void TestExamPager::finishOpensTheResult() {
     for (int position = 0; position < 5; ++position) {
         ExamQuestionViewController* shown = shownPage();
         QCOMPARE(shown, page(position));
-        const int number = fixtureQuestion(shown->question->question->q.id).answer.toInt();
+        const int number = fixtureQuestion(shown->question()->question->q.id).rightOptionNumber();
         if (position < right || position == 4) {
             tap(shown->answerButton(position < right ? number : (number == 1 ? 2 : 1)));
             shown->answeredTimerHandler();
-            QTRY_VERIFY(shown->btNext->isEnabled());
+            QTRY_VERIFY(child<QPushButton>(shown, "btNext")->isEnabled());
         } else {
-            tap(shown->btNext); // passed over without an answer
+            tap(child<QPushButton>(shown, "btNext")); // passed over without an answer
         }
     }
-    tap(shownPage()->btNext);
+    tap(child<QPushButton>(shownPage(), "btNext"));
     auto* result = topScreen<ExamResultViewController>(*stack);
     QVERIFY(result);
     QCOMPARE(result->success, passed);
@@ -232,9 +236,9 @@ void TestExamPager::limitQuestionShowsTheStateLimitAndStoresOptionA() {
     selectState(2); // NEW JERSEY
     const QList<ExamQuestionPtr> exam = openExam({563})->features;
     ExamQuestionViewController* only = shownPage();
-    QCOMPARE(only->btAnswer1->text(), QStringLiteral("0.01%"));
-    QCOMPARE(only->btAnswer2->text(), fixtureQuestion(563).b);
-    tap(only->btAnswer1);
+    QCOMPARE(child<QPushButton>(only, "btAnswer1")->text(), QStringLiteral("0.01%"));
+    QCOMPARE(child<QPushButton>(only, "btAnswer2")->text(), fixtureQuestion(563).b);
+    tap(child<QPushButton>(only, "btAnswer1"));
     QCOMPARE(exam.first()->answeredOption, fixtureQuestion(563).a);
 }
 
@@ -279,7 +283,7 @@ void TestExamPager::dragStartingOnAnOption() {
     QFETCH(int, pageAfter);
     openExam({501, 502, 503});
     ExamQuestionViewController* first = shownPage();
-    QPushButton* option = first->btAnswer2;
+    QPushButton* option = child<QPushButton>(first, "btAnswer2");
     drag(option, option->rect().center(), QPoint(dx, 0));
     QCOMPARE(bool(pager->features.first()->answeredOption), recorded);
     QCOMPARE(option->isEnabled(), !recorded);
@@ -300,22 +304,22 @@ void TestExamPager::clocksStandStillWhileADragHoldsThePage() {
     const auto letGo = [](QPushButton* option, QPoint at) {
         QTest::mouseRelease(option, Qt::LeftButton, {}, option->mapFromGlobal(at), 400);
     };
-    const QString shownBefore = first->timerLabel->text();
-    QPoint at = hold(first->btAnswer2, -60);
-    QVERIFY(!first->questionTimer->isActive()); // held mid-drag
-    letGo(first->btAnswer2, at);
-    QVERIFY(first->questionTimer->isActive()); // going on from where it stood
-    QCOMPARE(first->timerLabel->text(), shownBefore);
+    const QString shownBefore = child<QPushButton>(first, "timerLabel")->text();
+    QPoint at = hold(child<QPushButton>(first, "btAnswer2"), -60);
+    QVERIFY(!child<QTimer>(first, "questionTimer")->isActive()); // held mid-drag
+    letGo(child<QPushButton>(first, "btAnswer2"), at);
+    QVERIFY(child<QTimer>(first, "questionTimer")->isActive()); // going on from where it stood
+    QCOMPARE(child<QPushButton>(first, "timerLabel")->text(), shownBefore);
     QTRY_COMPARE(shownPage(), first); // snapped back
     QVERIFY(!pager->features.first()->answeredOption);
 
     // An answer's move on waits for the finger as well.
-    tap(first->btAnswer1);
-    QVERIFY(first->timer->isActive());
-    at = hold(first->btAnswer3, -30);
-    QVERIFY(!first->timer->isActive());
-    letGo(first->btAnswer3, at);
-    QVERIFY(first->timer->isActive());
+    tap(child<QPushButton>(first, "btAnswer1"));
+    QVERIFY(child<QTimer>(first, "timer")->isActive());
+    at = hold(child<QPushButton>(first, "btAnswer3"), -30);
+    QVERIFY(!child<QTimer>(first, "timer")->isActive());
+    letGo(child<QPushButton>(first, "btAnswer3"), at);
+    QVERIFY(child<QTimer>(first, "timer")->isActive());
 }
 
 QTEST_MAIN(TestExamPager)

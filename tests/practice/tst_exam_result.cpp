@@ -1,4 +1,6 @@
 #include "ExamTestSupport.h"
+#include "ScreenTest.h"
+#include "frame/BackRoute.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -90,8 +92,8 @@ void TestExamResult::scoreLine() {
     QFETCH(QString, line);
     Localizer::setCurrentLanguage(language);
     const QList<ExamQuestionPtr> exam = examOf({501, 503, 504, 505});
-    exam.at(0)->answeredOption = rightText(exam.at(0)->question->q);
-    exam.at(1)->answeredOption = rightText(exam.at(1)->question->q);
+    exam.at(0)->answeredOption = exam.at(0)->question->q.rightOptionText().value();
+    exam.at(1)->answeredOption = exam.at(1)->question->q.rightOptionText().value();
     exam.at(2)->answeredOption = exam.at(2)->question->q.a; // wrong: the answer is "3"
     ExamHolder::shared().list.removeLast();                 // three questions asked
     QCOMPARE(openResult(true)->scoreText->text(), line);
@@ -114,11 +116,12 @@ void TestExamResult::tryAgainClearsTheAnswers() {
     // Answer the first four right, pass over the last.
     for (int position = 0; position < 4; ++position) {
         auto* page = qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first());
-        tap(page->answerButton(page->question->question->q.answer.toInt()));
+        tap(page->answerButton(page->question()->question->q.rightOptionNumber()));
         page->answeredTimerHandler();
         QTRY_VERIFY(pager->viewControllers().first() != page);
     }
-    tap(qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first())->btNext);
+    tap(child<QPushButton>(
+        qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first()), "btNext"));
     auto* result = topScreen<ExamResultViewController>(*stack);
     QVERIFY(result && result->success);
     QCOMPARE(result->scoreText->text(), QStringLiteral("4 of 5 correct"));
@@ -129,20 +132,20 @@ void TestExamResult::tryAgainClearsTheAnswers() {
     QCOMPARE(again->features.size(), exam.size());
     for (qsizetype i = 0; i < exam.size(); ++i) // the same questions in the same order
         QCOMPARE(again->features.at(i)->question, exam.at(i)->question);
-    QCOMPARE(again->section->index, 2);
+    QCOMPARE(again->section->index, ExamKind::All);
     tap(again->btnStart);
     auto* secondPager = topScreen<ExamViewController>(*stack);
     // Passing over every question answers nothing: the retake counts alone and fails.
     for (int position = 0; position < 4; ++position)
-        tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())
-                ->btNext);
-    tap(qobject_cast<ExamQuestionViewController*>(secondPager->viewControllers().first())->btNext);
+        tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
+    tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
     QVERIFY(!topScreen<ExamResultViewController>(*stack)->success);
     QCOMPARE(topScreen<ExamResultViewController>(*stack)->scoreText->text(),
              QStringLiteral("0 of 5 correct"));
 
     // Back from the newest screens removes every attempt at once.
-    topScreen<ExamResultViewController>(*stack)->backTappedWithGesture(nullptr); // not an image
+    topScreen<ExamResultViewController>(*stack)->findChild<BackRoute*>()->backTappedWithGesture(
+        nullptr); // not an image
     tap(topScreen<ExamResultViewController>(*stack)->backButton);
     QCOMPARE(stack->nav->topViewController(), dashboard);
     QCOMPARE(stack->nav->viewControllers().size(), 2);
@@ -153,12 +156,12 @@ void TestExamResult::waysOn() {
     stack->nav->push(dashboard, false);
     ExamResultViewController* result = openResult(false);
     PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
-    QCOMPARE(edge->delegate(), static_cast<GestureRecognizerDelegate*>(result));
+    QCOMPARE(edge->delegate(), result->findChild<BackRoute*>());
     tap(result->btnStoryboard);
     QVERIFY(topScreen<ScoreboardViewController>(*stack));
     stack->nav->pop(false);
 
-    QVERIFY(!result->gestureRecognizerShouldBegin(edge));
+    QVERIFY(!result->findChild<BackRoute*>()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->topViewController(), dashboard);
 
     result = openResult(true);

@@ -1,5 +1,6 @@
 #include "PracticeTestSupport.h"
 #include "Scenario.h"
+#include "ScreenTest.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Bundle.h"
@@ -95,10 +96,10 @@ void TestPracticePager::practiceShowsTheWholeBankFromTheStart() {
     QVERIFY(!pager->presentedViewController()); // nothing to resume
     auto* last =
         qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.last());
-    QCOMPARE(last->question->q.id, 575);
-    QCOMPARE(last->questionIndex, 11);
-    QCOMPARE(last->numberOfQuestions, 12);
-    QVERIFY(last->question == pager->features.last()); // one wrapper shared by pager and page
+    QCOMPARE(last->question()->q.id, 575);
+    QCOMPARE(last->questionIndex(), 11);
+    QCOMPARE(last->numberOfQuestions(), 12);
+    QVERIFY(last->question() == pager->features.last()); // one wrapper shared by pager and page
 }
 
 void TestPracticePager::forwardMovesStoreThePositionBackwardOnesDoNot() {
@@ -207,9 +208,9 @@ void TestPracticePager::quizShowsTheWronglyAnsweredQuestions() {
     QList<int64_t> ids;
     for (ViewController* vc : pager->orderedViewControllers) {
         auto* page = qobject_cast<PracticeQuestionViewController*>(vc);
-        QCOMPARE(page->type, PracticeMode::Quiz);
-        QCOMPARE(page->numberOfQuestions, 2);
-        ids.append(page->question->q.id);
+        QCOMPARE(page->type(), PracticeMode::Quiz);
+        QCOMPARE(page->numberOfQuestions(), 2);
+        ids.append(page->question()->q.id);
     }
     QCOMPARE(ids, QList<int64_t>({503, 507}));
     pager->goToNextPage();
@@ -220,10 +221,10 @@ void TestPracticePager::favouriteWritesReachTheProgressDatabase() {
     PracticePageViewController* pager = open(PracticeMode::Practice);
     auto* page =
         qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.first());
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
     QVERIFY(storedState(501)->favorited);
     QCOMPARE(storedState(501)->locale, QStringLiteral("en"));
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
     QVERIFY(!storedState(501)->favorited);
     QVERIFY(storedState(501)->practiced); // the other flags are kept
 }
@@ -292,7 +293,7 @@ void TestPracticePager::dragStartingOnAnOption() {
     for (int i = 0; i < startPage; ++i)
         pager->goToNextPage();
     auto* page = qobject_cast<PracticeQuestionViewController*>(pager->viewControllers().first());
-    const int wrong = page->question->q.answer == QLatin1String("1") ? 2 : 1;
+    const int wrong = page->question()->q.answer == QLatin1String("1") ? 2 : 1;
     QPushButton* option = page->answerButton(wrong);
     if (answeredBefore)
         tap(option);

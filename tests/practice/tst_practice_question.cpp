@@ -1,4 +1,5 @@
 #include "PracticeTestSupport.h"
+#include "ScreenTest.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/ImpactFeedback.h"
@@ -15,17 +16,6 @@
 #include <QtTest>
 
 namespace {
-// Records what a page asks of its pager.
-class PagerRecord : public QObject, public PracticeNavDelegate, public PracticeFavoriteDelegate {
-public:
-    int next = 0;
-    int previous = 0;
-    QList<int64_t> favorites;
-    void goToNextPage() override { ++next; }
-    void goToPreviousPage() override { ++previous; }
-    void favoriteChanged(const PracticeQuestion& q) override { favorites.append(q.id); }
-};
-
 PracticeQuestion question(int64_t id, const QString& answer, const QString& a, const QString& b,
                           const QString& c = QStringLiteral("c"),
                           const QString& d = QStringLiteral("d"), const QString& image = {}) {
@@ -67,7 +57,9 @@ private:
                                              int count = 12,
                                              PracticeMode mode = PracticeMode::Practice);
 
-    PagerRecord* pager = nullptr;
+    // What the page last made asked of its pager.
+    std::unique_ptr<QSignalSpy> next;
+    std::unique_ptr<QSignalSpy> favorites;
 };
 
 void TestPracticeQuestion::initTestCase() {
@@ -79,24 +71,23 @@ void TestPracticeQuestion::init() {
     setUpTest();
     loadQuestionStates(); // the pager's load creates the progress table before any page writes
     ImpactFeedback::clearRecord();
-    pager = new PagerRecord;
 }
 
 void TestPracticeQuestion::cleanup() {
     tearDownTest();
-    delete pager;
+    next.reset();
+    favorites.reset();
 }
 
 PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q, int index,
                                                                int count, PracticeMode mode) {
-    auto* page = new PracticeQuestionViewController;
-    page->question = std::make_shared<QuestionWrapper>(
-        QuestionWrapper{q, PracticeQuestionState(q.id, false, false, false, "en")});
-    page->questionIndex = index;
-    page->numberOfQuestions = count;
-    page->type = mode;
-    page->delegate = pager;
-    page->delegateFavorites = pager;
+    auto* page = new PracticeQuestionViewController(
+        {std::make_shared<QuestionWrapper>(
+             QuestionWrapper{q, PracticeQuestionState(q.id, false, false, false, "en")}),
+         index, count, mode});
+    next = std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::goToNextPage);
+    favorites =
+        std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::favoriteChanged);
     stack->nav->push(page, false);
     return page;
 }
@@ -125,40 +116,42 @@ void TestPracticeQuestion::judging() {
         QCOMPARE(PracticeQuestionViewController::markOf(page->answerButton(n)), expected);
         QVERIFY(!page->answerButton(n)->isEnabled());
     }
-    QCOMPARE(page->btNext->isEnabled(), !c.right);
-    QCOMPARE(bool(page->timer && page->timer->isActive()), c.right);
+    QCOMPARE(child<QPushButton>(page, "btNext")->isEnabled(), !c.right);
+    const auto* timer = page->findChild<QTimer*>(QStringLiteral("timer"));
+    QCOMPARE(timer && timer->isActive(), c.right);
     QCOMPARE(ImpactFeedback::occurred().size(), c.right ? 0 : 1);
     const auto stored = storedState(c.q.id);
     QVERIFY(stored);
     QCOMPARE(stored->quiz, !c.right);
-    QCOMPARE(pager->next, 0);
+    QCOMPARE(next->count(), 0);
 }
 
 void TestPracticeQuestion::onlyTheFirstTapIsJudged() {
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"));
-    QTest::mouseClick(page->btAnswer2, Qt::LeftButton);
-    QTest::mouseClick(page->btAnswer1, Qt::LeftButton);
-    QCOMPARE(PracticeQuestionViewController::markOf(page->btAnswer1),
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer2"), Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer1"), Qt::LeftButton);
+    QCOMPARE(PracticeQuestionViewController::markOf(child<QPushButton>(page, "btAnswer1")),
              NamedColor::get("PracticeCorrect"));
-    QCOMPARE(PracticeQuestionViewController::markOf(page->btAnswer2),
+    QCOMPARE(PracticeQuestionViewController::markOf(child<QPushButton>(page, "btAnswer2")),
              NamedColor::get("PracticeInCorrect"));
     QVERIFY(NamedColor::get("PracticeCorrect").isValid());
     QCOMPARE(storedState(501)->quiz, true);
-    QVERIFY(!page->timer);
+    QVERIFY(!page->findChild<QTimer*>(QStringLiteral("timer")));
     QCOMPARE(ImpactFeedback::occurred().size(), 1);
 }
 
 void TestPracticeQuestion::rightAnswerMovesOnAfterTheTimer() {
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"));
-    QTest::mouseClick(page->btAnswer1, Qt::LeftButton);
-    QVERIFY(page->timer && page->timer->isActive() && page->timer->isSingleShot());
-    QCOMPARE(page->timer->interval(), 1000);
-    QVERIFY(!page->btNext->isEnabled());
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer1"), Qt::LeftButton);
+    QVERIFY(child<QTimer>(page, "timer")->isActive() &&
+            child<QTimer>(page, "timer")->isSingleShot());
+    QCOMPARE(child<QTimer>(page, "timer")->interval(), 1000);
+    QVERIFY(!child<QPushButton>(page, "btNext")->isEnabled());
 
     page->nextQuestionTimerHandler(); // what the timer does when it fires
-    QVERIFY(!page->timer->isActive());
-    QTRY_COMPARE(pager->next, 1);
-    QVERIFY(page->btNext->isEnabled());
+    QVERIFY(!child<QTimer>(page, "timer")->isActive());
+    QTRY_COMPARE(next->count(), 1);
+    QVERIFY(child<QPushButton>(page, "btNext")->isEnabled());
 }
 
 void TestPracticeQuestion::feedbackFollowsTheSettings_data() {
@@ -172,17 +165,21 @@ void TestPracticeQuestion::feedbackFollowsTheSettings() {
     shouldPlayAudioKey().set(on);
     shouldVibrateKey().set(on);
     PracticeQuestionViewController* right = makePage(question(501, "1", "x", "y"));
-    QTest::mouseClick(right->btAnswer1, Qt::LeftButton);
-    QCOMPARE(bool(right->player), on);
+    // Every right answer plays the one chime player of the app, however many pages were answered.
+    const auto players = [] {
+        return qApp->findChildren<SoundPlayer*>(QString(), Qt::FindDirectChildrenOnly);
+    };
+    qDeleteAll(players());
+    QTest::mouseClick(child<QPushButton>(right, "btAnswer1"), Qt::LeftButton);
+    QCOMPARE(players().size(), on ? 1 : 0);
     if (on) {
-        // Every right answer plays the one chime player, however many pages were answered.
         PracticeQuestionViewController* next = makePage(question(503, "1", "x", "y"), 2);
-        QTest::mouseClick(next->btAnswer1, Qt::LeftButton);
-        QCOMPARE(next->player.data(), right->player.data());
-        right->player->stop();
+        QTest::mouseClick(child<QPushButton>(next, "btAnswer1"), Qt::LeftButton);
+        QCOMPARE(players().size(), 1);
+        players().first()->stop();
     }
     PracticeQuestionViewController* wrong = makePage(question(502, "1", "x", "y"), 1);
-    QTest::mouseClick(wrong->btAnswer2, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(wrong, "btAnswer2"), Qt::LeftButton);
     QCOMPARE(ImpactFeedback::occurred(),
              on ? QList<ImpactFeedback::Style>{ImpactFeedback::Style::medium}
                 : QList<ImpactFeedback::Style>{});
@@ -204,21 +201,22 @@ void TestPracticeQuestion::headings() {
     QFETCH(QString, counter);
     QFETCH(bool, previous);
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"), index, 12, mode);
-    QCOMPARE(page->questionCounter->isVisible(), !counter.isEmpty());
+    QCOMPARE(child<QLabel>(page, "questionCounter")->isVisible(), !counter.isEmpty());
     if (!counter.isEmpty())
-        QCOMPARE(page->questionCounter->text(), counter);
-    QCOMPARE(page->titleLabel->text(), mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle"));
-    QCOMPARE(page->btPrevious->isVisible(), previous);
-    QCOMPARE(page->questionLabel->text(), QStringLiteral("Q. A question?"));
-    QCOMPARE(page->btNext->text(), L("Next"));
+        QCOMPARE(child<QLabel>(page, "questionCounter")->text(), counter);
+    QCOMPARE(child<QLabel>(page, "titleLabel")->text(),
+             mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle"));
+    QCOMPARE(child<QPushButton>(page, "btPrevious")->isVisible(), previous);
+    QCOMPARE(child<QLabel>(page, "questionLabel")->text(), QStringLiteral("Q. A question?"));
+    QCOMPARE(child<QPushButton>(page, "btNext")->text(), L("Next"));
 }
 
 void TestPracticeQuestion::lastPageFinishesToTheMainMenu() {
     PracticeQuestionViewController* page = makePage(question(501, "1", "x", "y"), 11, 12);
-    QTRY_COMPARE(page->btNext->text(), L("Finish"));
+    QTRY_COMPARE(child<QPushButton>(page, "btNext")->text(), L("Finish"));
     QVERIFY(L("Finish") != QStringLiteral("Finish") || Localizer::currentLanguage() == "en");
-    QTest::mouseClick(page->btNext, Qt::LeftButton);
-    QCOMPARE(pager->next, 0);
+    QTest::mouseClick(child<QPushButton>(page, "btNext"), Qt::LeftButton);
+    QCOMPARE(next->count(), 0);
     QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
 }
 
@@ -246,34 +244,36 @@ void TestPracticeQuestion::stateLimitOnTheFirstOption() {
     if (!state.isEmpty())
         stateSelectedKey().set(state);
     PracticeQuestionViewController* page = makePage(question(id, "2", "stored a", "stored b"));
-    QCOMPARE(page->btAnswer1->text(), shown);
-    QCOMPARE(page->btAnswer2->text(), QStringLiteral("stored b"));
+    QCOMPARE(child<QPushButton>(page, "btAnswer1")->text(), shown);
+    QCOMPARE(child<QPushButton>(page, "btAnswer2")->text(), QStringLiteral("stored b"));
     // Judging goes by the stored option, not the text shown.
-    QTest::mouseClick(page->btAnswer2, Qt::LeftButton);
+    QTest::mouseClick(child<QPushButton>(page, "btAnswer2"), Qt::LeftButton);
     QCOMPARE(storedState(id)->quiz, false);
 }
 
 void TestPracticeQuestion::threeOptionsAndNoPicture() {
     PracticeQuestionViewController* plain = makePage(question(505, "1", "x", "y", "z", {}));
-    QVERIFY(!plain->btAnswer4->isVisible());
-    QVERIFY(plain->btAnswer3->isVisible());
-    QVERIFY(!plain->imageLabel->isVisible());
+    QVERIFY(!child<QPushButton>(plain, "btAnswer4")->isVisible());
+    QVERIFY(child<QPushButton>(plain, "btAnswer3")->isVisible());
+    QVERIFY(!child<ImageView>(plain, "imageLabel")->isVisible());
     PracticeQuestionViewController* pictured =
         makePage(question(506, "3", "x", "y", "z", "w", "fixture_sign"), 1);
-    QVERIFY(pictured->btAnswer4->isVisible());
-    QVERIFY(pictured->imageLabel->isVisible());
+    QVERIFY(child<QPushButton>(pictured, "btAnswer4")->isVisible());
+    QVERIFY(child<ImageView>(pictured, "imageLabel")->isVisible());
 }
 
 void TestPracticeQuestion::favouriteTapFlipsAndReports() {
     PracticeQuestionViewController* page = makePage(question(507, "1", "x", "y"));
-    const QImage plain = page->btFavorite->image();
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
-    QVERIFY(page->question->state.favorited);
-    QVERIFY(page->btFavorite->image() != plain);
-    QTest::mouseClick(page->btFavorite, Qt::LeftButton);
-    QVERIFY(!page->question->state.favorited);
-    QCOMPARE(page->btFavorite->image(), plain);
-    QCOMPARE(pager->favorites, QList<int64_t>({507, 507}));
+    const QImage plain = child<ImageView>(page, "btFavorite")->image();
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
+    QVERIFY(page->question()->state.favorited);
+    QVERIFY(child<ImageView>(page, "btFavorite")->image() != plain);
+    QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
+    QVERIFY(!page->question()->state.favorited);
+    QCOMPARE(child<ImageView>(page, "btFavorite")->image(), plain);
+    QCOMPARE(favorites->count(), 2);
+    for (const QList<QVariant>& report : *favorites)
+        QCOMPARE(report.at(0).value<PracticeQuestion>().id, 507);
 }
 
 void TestPracticeQuestion::everyAppearanceMarksPractised() {

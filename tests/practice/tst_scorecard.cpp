@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "frame/BackRoute.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -74,7 +75,8 @@ void TestScorecard::verdicts() {
     QFETCH(QString, verdict);
     const QList<ExamQuestionPtr> exam = examOf({504});
     const PracticeQuestion q = fixtureQuestion(504);
-    const QString given = answer == "right" ? rightText(q) : (q.answer == "1" ? q.b : q.a);
+    const QString given =
+        answer == "right" ? q.rightOptionText().value() : (q.answer == "1" ? q.b : q.a);
     if (!answer.isEmpty())
         exam.first()->answeredOption = given;
     ScoreCardCell* row = openScorecard()->cells().first();
@@ -83,7 +85,7 @@ void TestScorecard::verdicts() {
     QCOMPARE(row->correctImage->property("imageName").toString(), icon);
     QCOMPARE(row->answerLine()->property("verdict").toString(), verdict);
     QCOMPARE(row->answerLine()->text(), L("Your Answer: ") + (answer.isEmpty() ? "" : given));
-    QCOMPARE(row->rightAnswerLine()->text(), rightText(q));
+    QCOMPARE(row->rightAnswerLine()->text(), q.rightOptionText().value());
 }
 
 void TestScorecard::limitText_data() {
@@ -185,13 +187,13 @@ void TestScorecard::tryAgainAndNewTest() {
     QVERIFY(again);
     QCOMPARE(again->features.first()->question, taken.first()->question);
     QVERIFY(!again->features.first()->answeredOption); // a retake starts without answers
-    QCOMPARE(again->section->index, 2);
+    QCOMPARE(again->section->index, ExamKind::All);
 
     stack->nav->pop(false);
     tap(scorecard->btnNewTest);
     auto* fresh = topScreen<StartQuizViewController>(*stack);
     QVERIFY(fresh && fresh != again);
-    QCOMPARE(fresh->section->index, 2);
+    QCOMPARE(fresh->section->index, ExamKind::All);
     QCOMPARE(fresh->total, 12);
     QCOMPARE(fresh->features, ExamHolder::shared().list);
     QVERIFY(fresh->features.first() != taken.first());
@@ -208,8 +210,9 @@ void TestScorecard::backReturnsToTheDashboard() {
 
     stack->nav->push(new ViewController, false);
     scorecard = openScorecard();
-    QVERIFY(
-        !scorecard->gestureRecognizerShouldBegin(stack->nav->interactivePopGestureRecognizer()));
+    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    QCOMPARE(edge->delegate(), scorecard->findChild<BackRoute*>());
+    QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
     QCOMPARE(stack->nav->topViewController(), dashboard);
 }
 

@@ -1,5 +1,6 @@
 #include "ExamTestSupport.h"
 #include "ScreenFit.h"
+#include "ScreenTest.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/AlertController.h"
 #include "platform/Localizer.h"
@@ -123,7 +124,7 @@ void TestScreenWidths::practiceBarStandsStill() {
         auto* page =
             qobject_cast<PracticeQuestionViewController*>(pager->viewControllers().first());
         QCoreApplication::processEvents();
-        return page->shareBtn->mapTo(pager, QPoint());
+        return child<QPushButton>(page, "shareBtn")->mapTo(pager, QPoint());
     };
     const QPoint first = shareAt();
     pager->goToNextPage();

@@ -14,13 +14,6 @@
 #include <QLabel>
 #include <QtTest>
 
-class TapCounter : public QObject, public MenuItemCellDelegate {
-    Q_OBJECT
-public:
-    void menuItemClicked(const Section&) override { ++taps; }
-    int taps = 0;
-};
-
 Q_DECLARE_METATYPE(ScreenKey)
 
 namespace {
@@ -198,19 +191,22 @@ private slots:
         QVERIFY(!menu.navigationController());
     }
 
-    void cellForwardsTapsOnlyWithEntryAndDelegate() {
+    void cellReportsTapsOnlyWithAnEntry() {
         MenuItemCell cell;
-        cell.didTapMenuItem(); // no entry, no delegate
-        auto counter = std::make_unique<TapCounter>();
-        cell.setDelegate(counter.get());
-        cell.didTapMenuItem(); // still no entry
-        QCOMPARE(counter->taps, 0);
+        QSignalSpy taps(&cell, &MenuItemCell::menuItemClicked);
+        cell.didTapMenuItem(); // no entry
+        QCOMPARE(taps.count(), 0);
         cell.configure({QStringLiteral("exam_title"), {}, {}, 2});
         cell.onMenuItemClicked();
         cell.clickOnContainer();
-        QCOMPARE(counter->taps, 2);
-        counter.reset();
-        cell.didTapMenuItem(); // the delegate is gone
+        QCOMPARE(taps.count(), 2);
+        // A menu gone before its cell hears nothing and nothing breaks.
+        auto menu = std::make_unique<MainMenuViewController>();
+        connect(&cell, &MenuItemCell::menuItemClicked, menu.get(),
+                &MainMenuViewController::menuItemClicked);
+        menu.reset();
+        cell.didTapMenuItem();
+        QCOMPARE(taps.count(), 3);
     }
 
     void reviewIsRequestedOnce() {

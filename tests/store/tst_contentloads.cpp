@@ -95,6 +95,46 @@ private slots:
             db.execute(QStringLiteral("DELETE FROM exam"));
         }));
     }
+
+    // The answer names an option by exactly one digit, "1" to "4"; anything else names none.
+    void answerNamesTheRightOption_data() {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("d");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<std::optional<QString>>("text");
+        QTest::newRow("a") << "1"
+                           << "D" << 1 << std::optional<QString>("A");
+        QTest::newRow("c") << "3"
+                           << "D" << 3 << std::optional<QString>("C");
+        QTest::newRow("d") << "4"
+                           << "D" << 4 << std::optional<QString>("D");
+        QTest::newRow("d of three options") << "4"
+                                            << "" << 4 << std::optional<QString>("");
+        QTest::newRow("zero") << "0"
+                              << "D" << 0 << std::optional<QString>();
+        QTest::newRow("five") << "5"
+                              << "D" << 0 << std::optional<QString>();
+        QTest::newRow("empty") << ""
+                               << "D" << 0 << std::optional<QString>();
+        QTest::newRow("leading zero") << "01"
+                                      << "D" << 0 << std::optional<QString>();
+        QTest::newRow("space") << " 2"
+                               << "D" << 0 << std::optional<QString>();
+        QTest::newRow("letter") << "b"
+                                << "D" << 0 << std::optional<QString>();
+    }
+    void answerNamesTheRightOption() {
+        QFETCH(QString, answer);
+        QFETCH(QString, d);
+        QFETCH(int, number);
+        QFETCH(std::optional<QString>, text);
+        const PracticeQuestion q(1, "q", answer, "A", "B", "C", d);
+        QCOMPARE(q.rightOptionNumber(), number);
+        QCOMPARE(q.rightOptionText(), text);
+        const QStringList options = {q.option(0), q.option(1), q.option(2),
+                                     q.option(3), q.option(4), q.option(5)};
+        QCOMPARE(options, QStringList({"", "A", "B", "C", d, ""}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TestContentLoads)

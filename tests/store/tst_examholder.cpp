@@ -25,7 +25,7 @@ public:
 QList<int> indexes(const QList<ExamType>& sections) {
     QList<int> result;
     for (const ExamType& s : sections)
-        result << s.index;
+        result << int(s.index);
     return result;
 }
 
@@ -135,7 +135,7 @@ private slots:
     void preparesAnExamFromTheShuffledPool() {
         stateSelectedIndexKey().set(3); // OREGON: 12 questions
         holder->setupExamDashboardData();
-        holder->prepareExam(2);
+        holder->prepareExam(ExamKind::All);
         QCOMPARE(dashboard->exams.size(), 1);
         const auto& [questions, total] = dashboard->exams.first();
         QCOMPARE(questions.size(), 12);
@@ -154,14 +154,14 @@ private slots:
         stateSelectedIndexKey().set(3);
         holder->setupExamDashboardData();
         holder->sections.first().questions.resize(4);
-        holder->prepareExam(2);
+        holder->prepareExam(ExamKind::All);
         QCOMPARE(holder->list.size(), 4);
         QCOMPARE(dashboard->exams.first().second, 4);
     }
 
     void examSizeFollowsTheState() {
         holder->setupExamDashboardData(); // ALASKA: 5
-        holder->prepareExam(2);
+        holder->prepareExam(ExamKind::All);
         QCOMPARE(holder->list.size(), 5);
         QCOMPARE(dashboard->exams.first().second, 12);
     }
@@ -175,7 +175,7 @@ private slots:
     void ignoresRowsItDoesNotHold() {
         QFETCH(int, index);
         holder->setupExamDashboardData();
-        holder->prepareExam(index);
+        holder->prepareExam(ExamKind(index));
         QVERIFY(dashboard->exams.isEmpty());
         QVERIFY(holder->list.isEmpty());
     }
@@ -229,7 +229,7 @@ private slots:
 
     void tryAgainOffersTheSameQuestionsWithoutAnswers() {
         holder->setupExamDashboardData();
-        holder->prepareExam(2);
+        holder->prepareExam(ExamKind::All);
         for (const ExamQuestionPtr& question : holder->list) {
             question->answeredOption = question->question->q.a;
             question->answeredIndex = 0;
@@ -269,7 +269,7 @@ private slots:
     void reportsToNobodyOnceTheListenerIsGone() {
         dashboard.reset();
         holder->setupExamDashboardData();
-        holder->prepareExam(2);
+        holder->prepareExam(ExamKind::All);
         QCOMPARE(holder->list.size(), 5);
     }
 

@@ -109,6 +109,42 @@ private slots:
         QVERIFY(loadSignStates(trafficSignTableName()).isEmpty());
     }
 
+    // Both favourite toggles flip what the database holds and give the row the current language.
+    void favouriteToggleFlipsTheStoredMark_data() {
+        QTest::addColumn<bool>("sign");
+        QTest::newRow("question") << false;
+        QTest::newRow("sign") << true;
+    }
+    void favouriteToggleFlipsTheStoredMark() {
+        QFETCH(bool, sign);
+        const auto toggle = sign ? toggleSignFavorite : toggleQuestionFavorite;
+        // The one stored row as "favourite locale", or every row's mark when there are more.
+        const auto stored = [sign] {
+            QStringList rows;
+            if (sign) {
+                for (const TrafficSignState& s : loadSignStates(trafficSignTableName()))
+                    rows << QString::number(s.favorited) + " " + s.locale;
+            } else {
+                for (const PracticeQuestionState& s : loadQuestionStates())
+                    rows << QString::number(s.favorited) + " " + s.locale;
+            }
+            return rows;
+        };
+        loadQuestionStates();
+        loadSignStates(trafficSignTableName());
+        toggle(7);
+        QCOMPARE(stored(), QStringList{"1 en"});
+        languageSelectedKey().set(QStringLiteral("es"));
+        loadQuestionStates();
+        loadSignStates(trafficSignTableName());
+        toggle(7);
+        QCOMPARE(stored(), QStringList{"1 es"});
+        toggle(7);
+        QCOMPARE(stored(), QStringList{"0 es"});
+        languageSelectedKey().set(QStringLiteral("en"));
+        QCOMPARE(stored(), QStringList{"1 en"});
+    }
+
     void failedWritesPrintTheirText_data() {
         QTest::addColumn<int>("writer");
         QTest::addColumn<QString>("text");

@@ -94,3 +94,8 @@ int reserveWidthFor(QPushButton* button, const QStringList& texts) {
 int reserveWidthFor(QLabel* label, const QStringList& texts) {
     return reserveWidth(label, texts);
 }
+
+void nameOutlets(std::initializer_list<std::pair<QObject*, QString>> outlets) {
+    for (const auto& [outlet, name] : outlets)
+        outlet->setObjectName(name);
+}

@@ -7,7 +7,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <initializer_list>
+#include <utility>
+
 class ImageView;
+class QObject;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
@@ -57,3 +61,6 @@ void setNamedImage(ImageView* view, const QString& name);
 // Returns that width.
 int reserveWidthFor(QPushButton* button, const QStringList& texts);
 int reserveWidthFor(QLabel* label, const QStringList& texts);
+
+// Gives each outlet its member name as object name: tests and the stylesheet reach it by name.
+void nameOutlets(std::initializer_list<std::pair<QObject*, QString>> outlets);
