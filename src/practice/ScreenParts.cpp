@@ -2,6 +2,7 @@
 
 #include "frame/PopToClass.h"
 #include "frame/views/BackControl.h"
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/Style.h"
 #include "platform/Bundle.h"
 #include "platform/GestureRecognizer.h"
@@ -22,7 +23,7 @@ void popToNearest(ViewController* from, const ScreenKey& key) {
 } // namespace
 
 QLabel* wrappingLabel(Role role, QWidget* parent, bool centred) {
-    auto* label = new QLabel(parent);
+    auto* label = new MeasuredLabel(parent);
     setRole(label, role);
     label->setWordWrap(true);
     if (centred)
