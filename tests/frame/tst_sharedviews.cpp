@@ -134,12 +134,16 @@ private slots:
         QLabel plain(text);
         for (QLabel* label : {static_cast<QLabel*>(&measured), &plain})
             label->setWordWrap(true);
-        for (int width : {80, 200, 80})
-            QCOMPARE(measured.heightForWidth(width), plain.heightForWidth(width));
+        const auto same = [&] {
+            for (int width : {80, 200, 80})
+                QCOMPARE(measured.heightForWidth(width), plain.heightForWidth(width));
+            QCOMPARE(measured.sizeHint(), plain.sizeHint());
+            QCOMPARE(measured.minimumSizeHint(), plain.minimumSizeHint());
+        };
+        same();
         change(&measured);
         change(&plain);
-        for (int width : {80, 200})
-            QCOMPARE(measured.heightForWidth(width), plain.heightForWidth(width));
+        same();
     }
 
     void buttonIconRightSwapsImageAndTitle() {
