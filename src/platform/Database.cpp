@@ -68,8 +68,9 @@ Row::Row(SQLite::Statement& statement) : statement(statement) {
 }
 
 int Row::indexOf(const char* column) const {
+    // Few columns, short names: the first letters tell most apart before a full comparison.
     for (size_t i = 0; i < names.size(); ++i) {
-        if (std::strcmp(names[i], column) == 0)
+        if (names[i][0] == column[0] && std::strcmp(names[i], column) == 0)
             return int(i);
     }
     qFatal("Cannot decode a row of \"%s\": it has no column \"%s\"", statement.getQuery().c_str(),
