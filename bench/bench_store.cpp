@@ -61,6 +61,19 @@ private slots:
         QVERIFY(!holder.sections.isEmpty());
     }
 
+    // Drawing an exam of the "all questions" row: the shuffle of the whole pool.
+    void drawExam_data() { addSizeRows(true); }
+    void drawExam() {
+        QFETCH(int, size);
+        bank->use(size);
+        ExamHolder holder;
+        holder.setupExamDashboardData();
+        QBENCHMARK {
+            holder.prepareExam(ExamKind::All);
+        }
+        QVERIFY(!holder.list.isEmpty());
+    }
+
     // One favourite toggle: should not grow with the bank.
     void addToFavorites_data() { addSizeRows(true); }
     void addToFavorites() {

@@ -33,6 +33,13 @@ done
 for file in "${expected[@]}"; do
     [ -s "$prefix/$file" ] || fail "the install lacks $file"
 done
+# The web engine module lies in the library folder, whose name depends on the platform.
+find "$prefix" -path "*/lib*/$app/permit-webengine.so" | grep -q . ||
+    fail "the install lacks the web engine module $app/permit-webengine.so"
+# The web engine loads only when a web page is shown, never with the app.
+if ldd "$prefix/bin/$app" | grep -q WebEngine; then
+    fail "the app loads the web engine at start: $(ldd "$prefix/bin/$app" | grep WebEngine)"
+fi
 # A PNG's width and height are the big-endian words at bytes 16 to 23.
 png_size=$(od -An -tx1 -j16 -N8 "$prefix/share/icons/hicolor/48x48/apps/$id.png" | tr -d ' \n')
 [ "$png_size" = 0000003000000030 ] || fail "the 48-pixel icon measures $png_size"

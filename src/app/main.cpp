@@ -1,3 +1,4 @@
+#include "frame/AfterFirstFrame.h"
 #include "frame/AppDelegate.h"
 #include "frame/FirstFrameQuit.h"
 #include "frame/SceneDelegate.h"
@@ -22,14 +23,25 @@
 #include <unistd.h>
 
 namespace {
-void loadFonts() {
-    const QStringList folders{QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
-                              QStringLiteral("/usr/share/fonts/truetype/roadgeek")};
-    for (const QString& folder : folders) {
-        const QDir dir(folder);
-        for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files))
+// Registers the font files of `folder` named in `files`, or all of them when `files` is empty.
+void addFonts(const QString& folder, const QStringList& files = {}) {
+    const QDir dir(folder);
+    for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
+        if (files.isEmpty() || files.contains(file))
             QFontDatabase::addApplicationFont(dir.filePath(file));
     }
+}
+
+// The faces the screens use; each registered file costs start-up time.
+void loadFonts() {
+    addFonts(QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
+             {QStringLiteral("Roboto-Regular.ttf"), QStringLiteral("Roboto-Medium.ttf"),
+              QStringLiteral("Roboto-Bold.ttf")});
+}
+
+// The road-sign faces, not on the first screens.
+void loadLaterFonts() {
+    addFonts(QStringLiteral("/usr/share/fonts/truetype/roadgeek"));
 }
 
 // The study content ships with the app; without it no screen can work, so say so once and stop.
@@ -56,9 +68,7 @@ void applyStyle(QApplication& app) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The web view shares its GL context with the window; this must precede the application.
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    // The web engine's sandbox refuses to run as root.
+    // The web engine (loaded when a web page is first shown) refuses its sandbox to root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
@@ -104,5 +114,6 @@ int main(int argc, char* argv[]) {
     instance.bringToFrontOnRequest(scene.navigationController());
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [] { printLine(ConsoleText::broughtToFront); });
+    afterFirstFrame(loadLaterFonts);
     return app.exec();
 }

@@ -1,5 +1,6 @@
 #include "frame/AppDelegate.h"
 
+#include "frame/AfterFirstFrame.h"
 #include "frame/ConnectionManager.h"
 #include "platform/Analytics.h"
 #include "platform/KeyboardManager.h"
@@ -17,7 +18,8 @@ bool AppDelegate::didFinishLaunching() {
                         sendLaunch();
                 });
     }
-    ConnectionManager::shared().startMonitoring();
+    // The monitor loads a backend and asks the system: not before the first frame is up.
+    afterFirstFrame([] { ConnectionManager::shared().startMonitoring(); });
     return true;
 }
 

@@ -15,7 +15,7 @@ class AppDelegate final : public QObject {
     Q_OBJECT
 public:
     // Turns the keyboard manager on, creates and drops an analytics facade, listens for the app
-    // becoming active and starts the connectivity monitor.
+    // becoming active and starts the connectivity monitor once the first frame is painted.
     bool didFinishLaunching();
     SceneConfiguration configurationForConnectingSceneSession(const QString& role) const;
     // Stops the connectivity monitor for the rest of the process.

@@ -4,6 +4,8 @@
 
 #include <QtGlobal>
 
+#include <cstring>
+
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
@@ -48,13 +50,7 @@ void bindAll(SQLite::Statement& statement, const QVariantList& arguments) {
     }
 }
 
-SQLite::Column checkedColumn(SQLite::Statement& statement, const char* column) {
-    int index = -1;
-    try {
-        index = statement.getColumnIndex(column);
-    } catch (const SQLite::Exception&) {
-        throw UndecodableRow("it has no column \"" + std::string(column) + '"');
-    }
+SQLite::Column checkedColumn(SQLite::Statement& statement, int index, const char* column) {
     SQLite::Column value = statement.getColumn(index);
     if (value.isNull())
         throw UndecodableRow("column \"" + std::string(column) + "\" is NULL");
@@ -63,12 +59,31 @@ SQLite::Column checkedColumn(SQLite::Statement& statement, const char* column) {
 
 } // namespace
 
+Row::Row(SQLite::Statement& statement) : statement(statement) {
+    const int count = statement.getColumnCount();
+    names.reserve(count);
+    for (int i = 0; i < count; ++i)
+        names.push_back(statement.getColumnName(i));
+}
+
+int Row::indexOf(const char* column) const {
+    // Few columns, short names: the first letters tell most apart before a full comparison.
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (names[i][0] == column[0] && std::strcmp(names[i], column) == 0)
+            return int(i);
+    }
+    throw UndecodableRow("it has no column \"" + std::string(column) + '"');
+}
+
 int64_t Row::integer(const char* column) const {
-    return checkedColumn(statement, column).getInt64();
+    return checkedColumn(statement, indexOf(column), column).getInt64();
 }
 
 QString Row::text(const char* column) const {
-    return QString::fromStdString(checkedColumn(statement, column).getString());
+    const SQLite::Column value = checkedColumn(statement, indexOf(column), column);
+    // The text first, then its length: asking in this order converts the value only once.
+    const char* utf8 = value.getText();
+    return QString::fromUtf8(utf8, value.getBytes());
 }
 
 QString Row::identity() const {
@@ -206,8 +221,11 @@ bool Database::updateRow(const QString& table, const ColumnValues& values,
 }
 
 DatabaseQueue::DatabaseQueue(const QString& path, Mode mode) {
-    const int flags = mode == Mode::ReadOnly ? SQLite::OPEN_READONLY
-                                             : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE;
+    // A connection is used by one thread at a time (the one that made it), so SQLite's lock
+    // around every call on it is not needed.
+    const int flags = SQLite::OPEN_NOMUTEX |
+                      (mode == Mode::ReadOnly ? SQLite::OPEN_READONLY
+                                              : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     connection = guarded([&] {
         auto opened = std::make_unique<SQLite::Database>(path.toStdString(), flags);
         // Another connection to the file (a second window) may be writing: wait for it rather
@@ -245,5 +263,12 @@ DatabaseQueue::Transaction::~Transaction() {
 }
 
 DatabasePool::DatabasePool(const QString& path) : DatabaseQueue(path) {
-    guarded([&] { connection->exec("PRAGMA journal_mode = WAL"); });
+    guarded([&] {
+        connection->exec("PRAGMA journal_mode = WAL");
+        // A commit is in the log, and so survives the process, when COMMIT returns; the log is
+        // synced at checkpoints only, so a power cut may lose the commits since the last one.
+        // Checkpoints come every 100 log pages (a few dozen one-row writes) and on closing.
+        connection->exec("PRAGMA synchronous = NORMAL");
+        connection->exec("PRAGMA wal_autocheckpoint = 100");
+    });
 }

@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace SQLite {
 class Database;
@@ -38,7 +39,7 @@ public:
 // UndecodableRow, which fetchAll handles as the record type asks.
 class Row {
 public:
-    explicit Row(SQLite::Statement& statement) : statement(statement) {}
+    explicit Row(SQLite::Statement& statement);
     int64_t integer(const char* column) const;
     QString text(const char* column) const;
     bool boolean(const char* column) const { return integer(column) != 0; }
@@ -46,7 +47,11 @@ public:
     QString identity() const;
 
 private:
+    // The position of the named column; a row of a statement shares its statement's names.
+    int indexOf(const char* column) const;
+
     SQLite::Statement& statement;
+    std::vector<const char*> names; // the statement's, alive as long as it is
 };
 
 // The container a record encodes itself into: column names with values, in order. Bools are

@@ -1,5 +1,7 @@
 #include "platform/ImageView.h"
 
+#include "platform/SvgRenderers.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -18,9 +20,7 @@ void ImageView::setImage(const QImage& image) {
 
 void ImageView::setSvg(const QString& path) {
     picture = QImage();
-    svg = std::make_unique<QSvgRenderer>(path);
-    if (!svg->isValid())
-        svg.reset();
+    svg = sharedSvgRenderer(path);
     update();
 }
 

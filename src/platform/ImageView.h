@@ -39,6 +39,6 @@ private:
     QRectF target(QSizeF content) const;
 
     QImage picture;
-    std::unique_ptr<QSvgRenderer> svg;
+    std::shared_ptr<QSvgRenderer> svg; // shared by every view of the file
     ContentMode mode = ContentMode::AspectFit;
 };

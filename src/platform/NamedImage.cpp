@@ -1,6 +1,7 @@
 #include "platform/NamedImage.h"
 
 #include "platform/Bundle.h"
+#include "platform/SvgRenderers.h"
 
 #include <QImage>
 #include <QPainter>
@@ -22,9 +23,10 @@ QPixmap NamedImage::get(const QString& name, QSize size, qreal devicePixelRatio)
     const QString path = Bundle::main().path(name, QStringLiteral("svg"), QStringLiteral("images"));
     if (path.isEmpty())
         return {};
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    const std::shared_ptr<QSvgRenderer> shared = sharedSvgRenderer(path);
+    if (!shared)
         return {};
+    QSvgRenderer& renderer = *shared;
     if (!size.isValid() || size.isEmpty())
         size = renderer.defaultSize();
     QImage image(size * devicePixelRatio, QImage::Format_ARGB32_Premultiplied);

@@ -1,5 +1,6 @@
 #include "practice/ExamItemCell.h"
 
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -37,7 +38,7 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
     texts->setSpacing(4);
     titleLabel = new QLabel(container);
     setRole(titleLabel, Role::Headline);
-    subTitleLabel = new QLabel(container);
+    subTitleLabel = new MeasuredLabel(container);
     setRole(subTitleLabel, Role::Caption);
     subTitleLabel->setWordWrap(true);
     texts->addStretch();

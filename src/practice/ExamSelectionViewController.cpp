@@ -1,5 +1,6 @@
 #include "practice/ExamSelectionViewController.h"
 
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -21,7 +22,7 @@ void ExamSelectionViewController::loadView() {
     backButton = header.back;
     headerLabel = header.title;
     root->addWidget(header.bar);
-    auto* hint = new QLabel(L("exam_selection_hint"), this);
+    auto* hint = new MeasuredLabel(L("exam_selection_hint"), this);
     setRole(hint, Role::Subtitle);
     hint->setWordWrap(true);
     hint->setContentsMargins(16, 0, 16, 4);

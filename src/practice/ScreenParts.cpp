@@ -2,6 +2,7 @@
 
 #include "frame/PopToClass.h"
 #include "frame/views/BackControl.h"
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/Style.h"
 #include "platform/Bundle.h"
 #include "platform/ImageView.h"
@@ -13,7 +14,7 @@
 #include <QVBoxLayout>
 
 QLabel* wrappingLabel(Role role, QWidget* parent, bool centred) {
-    auto* label = new QLabel(parent);
+    auto* label = new MeasuredLabel(parent);
     setRole(label, role);
     label->setWordWrap(true);
     if (centred)

@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/Device.h"
@@ -27,7 +28,7 @@ void MainMenuViewController::loadView() {
     headerLines->setSpacing(4);
     auto* title = new QLabel(L("main_menu_title"), header);
     setRole(title, Role::Display);
-    auto* subtitle = new QLabel(L("main_menu_subtitle"), header);
+    auto* subtitle = new MeasuredLabel(L("main_menu_subtitle"), header);
     setRole(subtitle, Role::Subtitle);
     subtitle->setWordWrap(true);
     headerLines->addWidget(title);

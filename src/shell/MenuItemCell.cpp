@@ -1,6 +1,7 @@
 #include "shell/MenuItemCell.h"
 
 #include "frame/views/AppColors.h"
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/RippleButton.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -18,8 +19,9 @@ constexpr float cornerRadius = 16;
 } // namespace
 
 MenuItemCell::MenuItemCell(QWidget* parent)
-    : QWidget(parent), titleLabel(new QLabel), subTitleLabel(new QLabel), iconView(new ImageView),
-      container(new QWidget(this)), rippleButton(new RippleButton(container)) {
+    : QWidget(parent), titleLabel(new QLabel), subTitleLabel(new MeasuredLabel),
+      iconView(new ImageView), container(new QWidget(this)),
+      rippleButton(new RippleButton(container)) {
     setFixedHeight(rowHeight);
     auto* row = new QVBoxLayout(this);
     row->setContentsMargins(12, 8, 12, 8);

@@ -2,6 +2,7 @@
 
 #include "frame/views/ApplyGradient.h"
 #include "frame/views/GradientBackgroundView.h"
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
@@ -69,7 +70,7 @@ VerticalAlignedLabel* OnboardingPageViewController::headline(const QString& text
 }
 
 QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {
-    auto* label = new QLabel(text, topBgView);
+    auto* label = new MeasuredLabel(text, topBgView);
     setRole(label, Role::OnGradientBody);
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

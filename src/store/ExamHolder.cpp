@@ -8,6 +8,7 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <vector>
 
 ExamHolder& ExamHolder::shared() {
     static ExamHolder holder;
@@ -35,9 +36,31 @@ bool ExamHolder::isPassed() const {
 
 void secureShuffle(QList<QuestionWrapperPtr>& pool) {
     const qsizetype n = pool.size();
+    if (n < 2)
+        return;
+    // All the randomness in one call to the system's source: a word per draw and a few spare for
+    // rejected draws (refilled in the rare case they run out).
+    std::vector<quint32> words(size_t(n) + 16);
+    QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+    size_t next = 0;
+    const auto word = [&] {
+        if (next == words.size()) {
+            QRandomGenerator::system()->fillRange(words.data(), qsizetype(words.size()));
+            next = 0;
+        }
+        return words[next++];
+    };
+    // A draw below `bound`: words at or above the largest multiple of bound that 32 bits hold are
+    // rejected, so every result is equally likely.
+    const auto draw = [&](quint64 bound) {
+        const quint64 limit = (quint64(1) << 32) - (quint64(1) << 32) % bound;
+        quint64 w = word();
+        while (w >= limit)
+            w = word();
+        return qsizetype(w % bound);
+    };
     for (qsizetype j = 0; j + 1 < n; ++j) {
-        // bounded(quint64) draws 64-bit values and rejects those out of range: no bias.
-        const auto k = qsizetype(QRandomGenerator::system()->bounded(quint64(n - j)));
+        const qsizetype k = draw(quint64(n - j));
         if (k != 0)
             pool.swapItemsAt(j, j + k);
     }

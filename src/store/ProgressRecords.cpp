@@ -3,6 +3,21 @@
 #include "store/DatabaseNames.h"
 #include "store/SettingsKeys.h"
 
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+// Which file a path names: device and inode, zero when there is none.
+using FileIdentity = std::pair<dev_t, ino_t>;
+FileIdentity fileIdentity(const QString& path) {
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return {};
+    return {info.st_dev, info.st_ino};
+}
+} // namespace
+
 PracticeQuestionState::PracticeQuestionState(const Row& row)
     : questionId(row.integer("questionId")), favorited(row.boolean("favorited")),
       practiced(row.boolean("practiced")), quiz(row.boolean("quiz")), locale(row.text("locale")) {}
@@ -51,16 +66,29 @@ TableDefinition defineSignStateTable(const QString& table) {
             {QStringLiteral("signId")}};
 }
 
-std::unique_ptr<DatabasePool> openProgressPool() {
-    return std::make_unique<DatabasePool>(progressDatabasePath());
-}
-
-std::unique_ptr<DatabaseQueue> openProgressQueue() {
-    return std::make_unique<DatabaseQueue>(progressDatabasePath());
+std::shared_ptr<DatabaseQueue> openProgressQueue() {
+    // One connection for the process: opening costs more than a write, and closing the last
+    // connection to the file checkpoints it, which syncs several times.
+    static std::shared_ptr<DatabasePool> kept;
+    static QString keptPath;
+    static FileIdentity keptFile;
+    const QString path = progressDatabasePath();
+    if (kept && (path != keptPath || fileIdentity(path) != keptFile)) {
+        // Another folder, or the file was removed or replaced under the open connection. Closed
+        // before the new one opens, so that its clean-up cannot reach the new file's log.
+        kept.reset();
+    }
+    if (!kept) {
+        auto opened = std::make_shared<DatabasePool>(path);
+        keptFile = fileIdentity(path);
+        keptPath = path;
+        kept = std::move(opened);
+    }
+    return kept;
 }
 
 QList<PracticeQuestionState> loadQuestionStates() {
-    return openProgressPool()->write([](Database& db) {
+    return openProgressQueue()->write([](Database& db) {
         const QString table = questionTableName();
         if (!db.tableExists(table))
             db.create(defineQuestionStateTable(table));
@@ -69,7 +97,7 @@ QList<PracticeQuestionState> loadQuestionStates() {
 }
 
 QList<TrafficSignState> loadSignStates(const QString& table) {
-    return openProgressPool()->write([&table](Database& db) {
+    return openProgressQueue()->write([&table](Database& db) {
         if (!db.tableExists(table))
             db.create(defineSignStateTable(table));
         return db.fetchAll<TrafficSignState>();

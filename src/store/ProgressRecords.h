@@ -51,10 +51,9 @@ enum class RepositoryError { dbError };
 TableDefinition defineQuestionStateTable(const QString& table);
 TableDefinition defineSignStateTable(const QString& table);
 
-// Opens the progress file (created when missing): a pool for loads, a serial connection for
-// writes. Throw DatabaseError.
-std::unique_ptr<DatabasePool> openProgressPool();
-std::unique_ptr<DatabaseQueue> openProgressQueue();
+// The connection to the progress file (created when missing), kept open for the process and
+// opened again when the file or its folder changes; write-ahead log. Throws DatabaseError.
+std::shared_ptr<DatabaseQueue> openProgressQueue();
 
 // All question states of the current language; creates the table when missing. Throws
 // DatabaseError.

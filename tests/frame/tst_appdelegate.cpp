@@ -22,12 +22,18 @@ private slots:
         Reachability::setBackendLoader([] { return std::optional<QNetworkInformation*>(nullptr); });
     }
 
-    void launchSetsUpAndStartsTheMonitor() {
+    // The monitor waits for the first frame: starting it costs start-up time.
+    void launchSetsUpAndStartsTheMonitorAfterTheFirstFrame() {
         AppDelegate delegate;
         QVERIFY(delegate.didFinishLaunching());
         QVERIFY(KeyboardManager::shared().enable);
+        QVERIFY(!ConnectionManager::shared().reachability());
+        QWidget window;
+        window.resize(100, 100);
+        window.show();
+        QTRY_VERIFY(ConnectionManager::shared().reachability());
         Reachability* monitor = ConnectionManager::shared().reachability();
-        QVERIFY(monitor && monitor->isNotifying());
+        QVERIFY(monitor->isNotifying());
 
         delegate.didDiscardSceneSessions();
         QVERIFY(!monitor->isNotifying());

@@ -1,12 +1,15 @@
 #include "frame/views/ApplyGradient.h"
 #include "frame/views/ButtonIconRight.h"
 #include "frame/views/GradientBackgroundView.h"
+#include "frame/views/MeasuredLabel.h"
 #include "frame/views/PaddingLabel.h"
 #include "frame/views/RobotoFont.h"
 #include "frame/views/VerticalAlignedLabel.h"
 
 #include <QFontDatabase>
 #include <QtTest>
+
+#include <functional>
 
 namespace {
 // The first and last rows of the image that hold a dark pixel.
@@ -23,6 +26,9 @@ std::pair<int, int> inkRows(const QImage& image) {
     return {first, last};
 }
 } // namespace
+
+using LabelChange = std::function<void(QLabel*)>;
+Q_DECLARE_METATYPE(LabelChange)
 
 class TestSharedViews : public QObject {
     Q_OBJECT
@@ -104,6 +110,40 @@ private slots:
             QVERIFY(last > 260);
         else
             QVERIFY(qAbs(middle - 150) < 20);
+    }
+
+    // A measured label answers like a plain one, also after whatever it was measured with changed.
+    void measuredLabelAnswersLikeAPlainLabel_data() {
+        QTest::addColumn<LabelChange>("change");
+        QTest::newRow("nothing") << LabelChange([](QLabel*) {});
+        QTest::newRow("text") << LabelChange(
+            [](QLabel* label) { label->setText(QStringLiteral("short")); });
+        QTest::newRow("font") << LabelChange([](QLabel* label) {
+            QFont larger = label->font();
+            larger.setPointSize(larger.pointSize() * 2);
+            label->setFont(larger);
+        });
+        QTest::newRow("margins") << LabelChange(
+            [](QLabel* label) { label->setContentsMargins(20, 0, 20, 0); });
+    }
+    void measuredLabelAnswersLikeAPlainLabel() {
+        QFETCH(LabelChange, change);
+        const QString text = QStringLiteral("Yield to pedestrians in the crosswalk before you turn "
+                                            "right on a red light after a full stop.");
+        MeasuredLabel measured(text);
+        QLabel plain(text);
+        for (QLabel* label : {static_cast<QLabel*>(&measured), &plain})
+            label->setWordWrap(true);
+        const auto same = [&] {
+            for (int width : {80, 200, 80})
+                QCOMPARE(measured.heightForWidth(width), plain.heightForWidth(width));
+            QCOMPARE(measured.sizeHint(), plain.sizeHint());
+            QCOMPARE(measured.minimumSizeHint(), plain.minimumSizeHint());
+        };
+        same();
+        change(&measured);
+        change(&plain);
+        same();
     }
 
     void buttonIconRightSwapsImageAndTitle() {

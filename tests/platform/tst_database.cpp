@@ -156,6 +156,27 @@ private slots:
                                  DatabaseQueue(dir.filePath(QStringLiteral("no/such/dir.db"))));
     }
 
+    // Text comes back exactly as stored, whatever its characters and length.
+    void textRoundTrips_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QStringLiteral("");
+        QTest::newRow("accents") << QStringLiteral("Dé vuelta a la derecha en ALTO, señal");
+        QTest::newRow("outside the basic plane") << QStringLiteral("\U0001F6A6 light");
+        QTest::newRow("NUL inside")
+            << QStringLiteral("before") + QChar(0) + QStringLiteral("after");
+    }
+    void textRoundTrips() {
+        QFETCH(QString, text);
+        queue->write([&](Database& db) {
+            Item item(1, false, text);
+            db.insert(item);
+        });
+        const QList<Item> items = queue->read([](Database& db) { return db.fetchAll<Item>(); });
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.first().name, text);
+        QCOMPARE(items.first().key, 1);
+    }
+
     void poolUsesWriteAheadLog() {
         queue.reset();
         { DatabasePool pool(path()); }

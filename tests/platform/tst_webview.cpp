@@ -1,12 +1,17 @@
 #include "platform/web/WebView.h"
 
+#include <QOpenGLContext>
 #include <QtTest>
 
 class TestWebView : public QObject {
     Q_OBJECT
 private slots:
+    // The engine starts with the first web view, not with the application: no shared OpenGL
+    // context before it, and a page still loads.
     void loadsAPage() {
+        QVERIFY(!QOpenGLContext::globalShareContext());
         WebView view;
+        QVERIFY(view.hasEngine());
         view.resize(200, 200);
         view.show();
         QSignalSpy finished(&view, &WebView::loadFinished);
@@ -34,7 +39,7 @@ private slots:
 };
 
 int main(int argc, char* argv[]) {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    // Started like the app: no shared OpenGL context asked for before the application.
     QApplication app(argc, argv);
     TestWebView test;
     return QTest::qExec(&test, argc, argv);

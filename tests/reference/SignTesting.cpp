@@ -48,7 +48,7 @@ void tapTile(QListView* grid, int row) {
 }
 
 QStringList storedSigns(const QString& table) {
-    QList<TrafficSignState> rows = openProgressPool()->write([&table](Database& db) {
+    QList<TrafficSignState> rows = openProgressQueue()->write([&table](Database& db) {
         if (!db.tableExists(table))
             db.create(defineSignStateTable(table));
         return db.fetchAll<TrafficSignState>(QStringLiteral("SELECT * FROM ") +

@@ -5,6 +5,8 @@
 
 #include <QtTest>
 
+#include <map>
+
 #include <set>
 
 namespace {
@@ -37,6 +39,16 @@ ExamQuestionPtr answered(const QString& answer, const QString& a, const QString&
     auto question = std::make_shared<ExamQuestion>(wrapper);
     question->answeredOption = std::move(given);
     return question;
+}
+
+// Questions 0 .. n-1, for shuffling.
+QList<QuestionWrapperPtr> numberedPool(int n) {
+    QList<QuestionWrapperPtr> pool;
+    for (int i = 0; i < n; ++i)
+        pool.append(std::make_shared<QuestionWrapper>(
+            QuestionWrapper{PracticeQuestion(i, "", "1", "", "", "", ""),
+                            PracticeQuestionState(i, false, false, false, "en")}));
+    return pool;
 }
 
 } // namespace
@@ -181,11 +193,7 @@ private slots:
     }
 
     void shuffleIsAPermutationInAnyOrder() {
-        QList<QuestionWrapperPtr> pool;
-        for (int i = 0; i < 6; ++i)
-            pool.append(std::make_shared<QuestionWrapper>(
-                QuestionWrapper{PracticeQuestion(i, "", "1", "", "", "", ""),
-                                PracticeQuestionState(i, false, false, false, "en")}));
+        const QList<QuestionWrapperPtr> pool = numberedPool(6);
         std::set<int64_t> firsts;
         for (int round = 0; round < 200; ++round) {
             QList<QuestionWrapperPtr> shuffled = pool;
@@ -195,6 +203,26 @@ private slots:
             firsts.insert(shuffled.first()->q.id);
         }
         QCOMPARE(firsts.size(), size_t(6)); // every item reaches the front
+    }
+
+    // Each order of three items comes up about a sixth of the time; a shuffle drawing from the
+    // whole range at every step would favour some orders by a quarter.
+    void shuffleGivesEveryOrderEvenly() {
+        const QList<QuestionWrapperPtr> pool = numberedPool(3);
+        std::map<QList<int64_t>, int> orders;
+        const int rounds = 12000;
+        for (int round = 0; round < rounds; ++round) {
+            QList<QuestionWrapperPtr> shuffled = pool;
+            secureShuffle(shuffled);
+            QList<int64_t> order;
+            for (const QuestionWrapperPtr& w : shuffled)
+                order.append(w->q.id);
+            ++orders[order];
+        }
+        QCOMPARE(orders.size(), size_t(6));
+        // 2,000 expected, 41 one standard deviation; the biased shuffle is off by 222.
+        for (const auto& [order, count] : orders)
+            QVERIFY2(std::abs(count - rounds / 6) < 170, qPrintable(QString::number(count)));
     }
 
     void passTest_data() {

@@ -1,3 +1,4 @@
+#include "platform/Bundle.h"
 #include "store/DatabaseNames.h"
 #include "store/ExamHolder.h"
 #include "store/FavoritesHolder.h"
@@ -67,6 +68,38 @@ private slots:
         stored = storedQuestion(502);
         QVERIFY(stored && stored->favorited && !stored->practiced && !stored->quiz);
         QCOMPARE(stored->locale, QStringLiteral("en"));
+    }
+
+    // The progress connection stays open between writes; when the file it has open is removed, or
+    // the folder changes, the next write goes to the file now at the path, not to the old one.
+    void writesFollowTheProgressFile_data() {
+        QTest::addColumn<bool>("otherFolder");
+        QTest::newRow("file removed") << false;
+        QTest::newRow("other folder") << true;
+    }
+    void writesFollowTheProgressFile() {
+        QFETCH(bool, otherFolder);
+        loadQuestionStates();
+        ExamHolder::AddToFavorites(question(501));
+        QTemporaryDir other;
+        if (otherFolder) {
+            setApplicationSupportDirectory(other.path());
+        } else {
+            for (const char* suffix : {"", "-wal", "-shm"})
+                QFile::remove(environment->progressDatabasePath() + suffix);
+        }
+        loadQuestionStates();
+        ExamHolder::AddToFavorites(question(502));
+        const QList<PracticeQuestionState> states = loadQuestionStates();
+        QCOMPARE(states.size(), 1);
+        QCOMPARE(states.first().questionId, 502);
+        DatabaseQueue file(progressDatabasePath());
+        QCOMPARE(file.read([](Database& db) {
+                         return db.fetchAll<PracticeQuestionState>(
+                             QStringLiteral("SELECT * FROM question_en"));
+                     })
+                     .size(),
+                 1);
     }
 
     void quizAnswerRecordsTheLastResult() {

@@ -1,6 +1,6 @@
 #include "frame/views/VerticalAlignedLabel.h"
 
-VerticalAlignedLabel::VerticalAlignedLabel(QWidget* parent) : QLabel(parent) {}
+VerticalAlignedLabel::VerticalAlignedLabel(QWidget* parent) : MeasuredLabel(parent) {}
 
 void VerticalAlignedLabel::setContentMode(ContentMode contentMode) {
     mode = contentMode;

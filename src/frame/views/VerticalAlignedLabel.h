@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QLabel>
+#include "frame/views/MeasuredLabel.h"
 
-// A label that draws its text at its top or bottom edge instead of its middle.
-class VerticalAlignedLabel : public QLabel {
+// A label that draws its text at its top or bottom edge instead of its middle; wrapped text is
+// measured once per width.
+class VerticalAlignedLabel : public MeasuredLabel {
     Q_OBJECT
 public:
     enum class ContentMode { center, top, bottom };

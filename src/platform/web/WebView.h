@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QWidget>
 #include <chrono>
 
-class QWebEngineView;
-
 // An embedded web page. A page that has not finished loading when the request's time is out is
 // stopped and reported as failed.
+//
+// The web engine is a module of its own, loaded when the first WebView is made: the app starts
+// without it. When the module cannot be loaded, it is named once on the console, the view
+// stays empty and every load fails.
 class WebView final : public QWidget {
     Q_OBJECT
 public:
@@ -19,15 +22,23 @@ public:
     bool isLoading() const { return pending; }
     // What the request's timer runs when the time is out.
     void timeOut();
+    // False when the web engine module could not be loaded.
+    bool hasEngine() const { return !view.isNull(); }
 
 signals:
     void loadStarted();
     void loadFinished(bool ok);
 
+private slots:
+    // The engine's view reports through these (its class is known only to the module).
+    void pageLoadStarted();
+    void pageLoadFinished(bool ok);
+
 private:
     void finish(bool ok);
 
-    QWebEngineView* view;
+    QPointer<QWidget> view;
+    QUrl requested;
     QTimer timer;
     bool pending = false;
 };

@@ -1,0 +1,74 @@
+#!/usr/bin/env python3
+"""Start-up benchmark: the app against an empty 390x844 Qt Widgets window.
+
+Both are started the same way (fresh home, settings and data folders, same display), N times each,
+interleaved, and quit on the turn after their first painted frame. Reported per run: wall time from
+exec to exit (so up to and including the first frame) and peak resident memory (wait4). Prints the
+medians and their ratio for a returning learner (main menu) and a first launch (onboarding).
+
+usage: bench/startup.py BUILD_DIR [N]     (the display: DISPLAY, or QT_QPA_PLATFORM=offscreen)
+"""
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+
+def run(argv, env):
+    start = time.monotonic_ns()
+    pid = os.posix_spawn(argv[0], argv, env,
+                         file_actions=[(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
+                                       (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = (time.monotonic_ns() - start) / 1e6
+    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
+        sys.exit(f"{argv[0]} failed ({status})")
+    return elapsed, usage.ru_maxrss / 1024  # ms, MiB
+
+
+def fresh_env(home, returning):
+    shutil.rmtree(home, ignore_errors=True)
+    for sub in ("config/permit-study", "data", "cache", "run"):
+        os.makedirs(os.path.join(home, sub))
+    os.chmod(os.path.join(home, "run"), 0o700)
+    if returning:
+        with open(os.path.join(home, "config/permit-study/permit-study.conf"), "w") as f:
+            f.write("[General]\nlanguage_selected=en\nlanguage_selected_flag=true\n")
+    env = dict(os.environ)
+    env.update(HOME=home, XDG_CONFIG_HOME=home + "/config", XDG_DATA_HOME=home + "/data",
+               XDG_CACHE_HOME=home + "/cache", XDG_RUNTIME_DIR=home + "/run",
+               PERMIT_QUIT_AFTER_FIRST_FRAME="1", QT_LOGGING_RULES="qt.multimedia*=false")
+    return env
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    n = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    app = os.path.join(build, "bin", "permit-study")
+    empty = os.path.join(build, "bench", "bench_empty_window")
+    with tempfile.TemporaryDirectory() as work:
+        home = os.path.join(work, "home")
+        for label, returning in (("returning learner (main menu)", True),
+                                 ("first launch (onboarding)", False)):
+            times = {"app": [], "empty": []}
+            memory = {"app": [], "empty": []}
+            run([empty], fresh_env(home, False))  # warm the caches for both
+            run([app], fresh_env(home, returning))
+            for _ in range(n):
+                for name, binary in (("app", app), ("empty", empty)):
+                    elapsed, rss = run([binary], fresh_env(home, returning and name == "app"))
+                    times[name].append(elapsed)
+                    memory[name].append(rss)
+            t = {k: statistics.median(v) for k, v in times.items()}
+            m = {k: statistics.median(v) for k, v in memory.items()}
+            print(f"{label}, {n} interleaved runs each, medians:")
+            print(f"  exec to first frame: app {t['app']:.0f} ms, empty window {t['empty']:.0f} ms,"
+                  f" ratio {t['app'] / t['empty']:.2f}")
+            print(f"  peak resident memory: app {m['app']:.0f} MiB, empty window {m['empty']:.0f}"
+                  f" MiB, ratio {m['app'] / m['empty']:.2f}")
+
+
+if __name__ == "__main__":
+    main()
