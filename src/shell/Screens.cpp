@@ -1,11 +1,14 @@
 #include "shell/Screens.h"
 
 #include "frame/ScreenRegistry.h"
+#include "shell/FeedbackViewController.h"
 #include "shell/LanguageSelectionViewController.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/Onboarding1ViewController.h"
 #include "shell/Onboarding2ViewController.h"
 #include "shell/Onboarding3ViewController.h"
+#include "shell/PracticeReviewViewController.h"
+#include "shell/SettingsViewController.h"
 #include "shell/SplashSelectStateViewController.h"
 #include "shell/StateSelectionViewController.h"
 
@@ -17,4 +20,7 @@ void registerShellScreens(ScreenRegistry& registry) {
     registry.registerScreen<Onboarding3ViewController>(ScreenKeys::onboarding3);
     registry.registerScreen<StateSelectionViewController>(ScreenKeys::stateList);
     registry.registerScreen<LanguageSelectionViewController>(ScreenKeys::languageChoice);
+    registry.registerScreen<SettingsViewController>(ScreenKeys::settings);
+    registry.registerScreen<FeedbackViewController>(ScreenKeys::feedback);
+    registry.registerScreen<PracticeReviewViewController>(ScreenKeys::ratingPrompt);
 }

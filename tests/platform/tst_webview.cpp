@@ -1,5 +1,7 @@
 #include "platform/web/WebView.h"
 
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <QtTest>
 
 class TestWebView : public QObject {
@@ -30,6 +32,15 @@ private slots:
         QVERIFY(!view.isLoading());
         QTest::qWait(50); // a late report of the stopped load is not passed on
         QCOMPARE(finished.count(), 1);
+        // The view says why instead of staying blank.
+        // Shared with the page's answers, which may still come after the test has returned.
+        auto text = std::make_shared<QString>();
+        auto* page = view.findChild<QWebEngineView*>()->page();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            (page->toPlainText([text](const QString& shown) { *text = shown; }),
+             text->contains(QStringLiteral("web_timeout_title"))),
+            10000);
+        QCOMPARE(view.url(), QUrl(QStringLiteral("http://192.0.2.1/form")));
     }
 };
 
