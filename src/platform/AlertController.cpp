@@ -94,6 +94,8 @@ void AlertController::loadView() {
         scroll->setFrameShape(QFrame::NoFrame);
         scroll->setWidgetResizable(true);
         scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As tall as its buttons (up to a scroll area's usual most), never taller.
+        scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
         auto* list = new QWidget;
         auto* column = new QVBoxLayout(list);
         column->setContentsMargins(0, 0, 0, 0);

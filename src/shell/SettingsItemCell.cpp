@@ -35,7 +35,7 @@ SettingsItemCell::SettingsItemCell(QWidget* parent)
     rowText->setObjectName(QStringLiteral("rowText"));
     setRole(rowText, Role::Headline);
     rowSubText->setObjectName(QStringLiteral("rowSubText"));
-    setRole(rowSubText, Role::Caption);
+    setRole(rowSubText, Role::Subtitle);
     rowSubText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setFixedSize(chevronSize, chevronSize);
