@@ -8,6 +8,8 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestAlertController : public QObject {
@@ -23,6 +25,7 @@ private slots:
     void shareCopiesToClipboard();
     void shareOpensMailWithEncodedBody();
     void shareAnchoredAtCentre();
+    void longActionSheetScrollsInsideTheWindow();
 
 private:
     ViewController* screen = nullptr;
@@ -118,6 +121,29 @@ void TestAlertController::shareAnchoredAtCentre() {
     screen->present(share, false);
     QCOMPARE(share->geometry().center(), screen->rect().center());
     QVERIFY(share->width() < screen->width());
+}
+
+// Fifty-one states do not fit a phone: the sheet stays inside the window and its actions scroll,
+// the cancel button still in view.
+void TestAlertController::longActionSheetScrollsInsideTheWindow() {
+    auto* sheet = new AlertController("State", "Pick one", AlertController::Style::ActionSheet);
+    for (int i = 0; i < 51; ++i)
+        sheet->addAction({QString::number(i), AlertAction::Style::Default, {}});
+    sheet->addAction({"Cancel", AlertAction::Style::Cancel, {}});
+    screen->present(sheet, false);
+    const QRect window = screen->rect();
+    for (int index : {0, 51}) {
+        QPushButton* button = sheet->buttonForAction(index);
+        const QRect placed(button->mapTo(screen, QPoint()), button->size());
+        QVERIFY2(window.contains(placed), qPrintable(QString::number(index)));
+    }
+    auto* scroll = sheet->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QPushButton* last = sheet->buttonForAction(50);
+    QVERIFY(scroll->viewport()->rect().contains(
+        QRect(last->mapTo(scroll->viewport(), QPoint()), last->size())));
 }
 
 QTEST_MAIN(TestAlertController)
