@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace {
 QString styleName(AlertAction::Style style) {
@@ -100,13 +101,27 @@ void AlertController::loadView() {
         if (!popover)
             outer->addStretch();
     } else {
+        // A long list of actions (every state) scrolls inside the card instead of running off
+        // the window; a short one shows whole.
+        auto* scroll = new QScrollArea(card);
+        scroll->setObjectName(QStringLiteral("actionSheetActions"));
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setWidgetResizable(true);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // As tall as its buttons (up to a scroll area's usual most), never taller.
+        scroll->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+        auto* list = new QWidget;
+        auto* column = new QVBoxLayout(list);
+        column->setContentsMargins(0, 0, 0, 0);
         QList<int> cancels;
         for (int i = 0; i < actionList.size(); ++i) {
             if (actionList.at(i).style == AlertAction::Style::Cancel)
                 cancels.append(i);
             else
-                content->addWidget(makeButton(i));
+                column->addWidget(makeButton(i));
         }
+        scroll->setWidget(list);
+        content->addWidget(scroll);
         if (!popover)
             outer->addStretch();
         outer->addWidget(card);

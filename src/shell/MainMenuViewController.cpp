@@ -5,10 +5,9 @@
 #include "frame/views/MeasuredLabel.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
-#include "platform/Device.h"
 #include "platform/Localizer.h"
-#include "platform/NavigationController.h"
 #include "platform/StoreReview.h"
+#include "shell/FeedbackViewController.h"
 #include "store/ConsoleTexts.h"
 #include "store/SettingsKeys.h"
 
@@ -145,13 +144,7 @@ void MainMenuViewController::openSettings() {
 }
 
 void MainMenuViewController::openFeedback() {
-    ViewController* form = newScreen(ScreenKeys::feedback);
-    if (!form)
-        return;
-    auto* navigation = new NavigationController(form);
-    if (Device::idiom() == Device::Idiom::phone)
-        navigation->setModalPresentationStyle(ViewController::ModalPresentationStyle::Popover);
-    present(navigation, true);
+    presentFeedbackForm(this, newScreen(ScreenKeys::feedback));
 }
 
 void MainMenuViewController::showReviewDialogIfNeeded() {

@@ -1,6 +1,7 @@
 #include "shell/Screens.h"
 
 #include "frame/ScreenRegistry.h"
+#include "shell/FeedbackViewController.h"
 #include "shell/LanguageSelectionViewController.h"
 #include "shell/MainMenuViewController.h"
 #include "shell/Onboarding1ViewController.h"
@@ -8,6 +9,8 @@
 #include "shell/Onboarding3ViewController.h"
 #include "shell/PlannerExamViewController.h"
 #include "shell/PlannerSetupViewController.h"
+#include "shell/PracticeReviewViewController.h"
+#include "shell/SettingsViewController.h"
 #include "shell/SplashSelectStateViewController.h"
 #include "shell/StateSelectionViewController.h"
 
@@ -21,4 +24,7 @@ void registerShellScreens(ScreenRegistry& registry) {
     registry.registerScreen<LanguageSelectionViewController>(ScreenKeys::languageChoice);
     registry.registerScreen<PlannerSetupViewController>(ScreenKeys::plannerSetup);
     registry.registerScreen<PlannerExamViewController>(ScreenKeys::plannerCountdown);
+    registry.registerScreen<SettingsViewController>(ScreenKeys::settings);
+    registry.registerScreen<FeedbackViewController>(ScreenKeys::feedback);
+    registry.registerScreen<PracticeReviewViewController>(ScreenKeys::ratingPrompt);
 }

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestAlertController : public QObject {
@@ -30,6 +32,7 @@ private slots:
     void mailIsOfferedOnlyWithAHandler();
     void buttonsAreNeverNarrowerThanTheirText_data();
     void buttonsAreNeverNarrowerThanTheirText();
+    void longActionSheetScrollsInsideTheWindow();
 
 private:
     ViewController* screen = nullptr;
@@ -207,6 +210,29 @@ void TestAlertController::buttonsAreNeverNarrowerThanTheirText() {
         QVERIFY(screen->rect().contains(inScreen));
     }
     QCOMPARE(first->y() == second->y(), sideBySide);
+}
+
+// Fifty-one states do not fit a phone: the sheet stays inside the window and its actions scroll,
+// the cancel button still in view.
+void TestAlertController::longActionSheetScrollsInsideTheWindow() {
+    auto* sheet = new AlertController("State", "Pick one", AlertController::Style::ActionSheet);
+    for (int i = 0; i < 51; ++i)
+        sheet->addAction({QString::number(i), AlertAction::Style::Default, {}});
+    sheet->addAction({"Cancel", AlertAction::Style::Cancel, {}});
+    screen->present(sheet, false);
+    const QRect window = screen->rect();
+    for (int index : {0, 51}) {
+        QPushButton* button = sheet->buttonForAction(index);
+        const QRect placed(button->mapTo(screen, QPoint()), button->size());
+        QVERIFY2(window.contains(placed), qPrintable(QString::number(index)));
+    }
+    auto* scroll = sheet->findChild<QScrollArea*>();
+    QVERIFY(scroll);
+    QVERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+    QPushButton* last = sheet->buttonForAction(50);
+    QVERIFY(scroll->viewport()->rect().contains(
+        QRect(last->mapTo(scroll->viewport(), QPoint()), last->size())));
 }
 
 QTEST_MAIN(TestAlertController)

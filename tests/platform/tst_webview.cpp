@@ -35,6 +35,16 @@ private slots:
         QVERIFY(!view.isLoading());
         QTest::qWait(50); // a late report of the stopped load is not passed on
         QCOMPARE(finished.count(), 1);
+        // The view says why instead of staying blank; the engine's class is known only to its
+        // module, so the page is read through the view's title.
+        QWidget* engineView = nullptr;
+        for (QWidget* child : view.findChildren<QWidget*>())
+            if (qstrcmp(child->metaObject()->className(), "QWebEngineView") == 0)
+                engineView = child;
+        QVERIFY(engineView);
+        QTRY_COMPARE_WITH_TIMEOUT(engineView->property("title").toString(),
+                                  QStringLiteral("web_timeout_title"), 10000);
+        QCOMPARE(view.url(), QUrl(QStringLiteral("http://192.0.2.1/form")));
     }
 };
 

@@ -67,8 +67,6 @@ private slots:
         QCOMPARE(console.lines(),
                  QStringList{"MainMenu: screen QBListViewController is not available yet"});
         QCOMPARE(navigation->viewControllers().size(), 1);
-        menuOf(*navigation)->openFeedback();
-        QVERIFY(!menuOf(*navigation)->presentedViewController());
     }
 
     void showsTheNineEntries() {

@@ -1,5 +1,7 @@
 #include "platform/web/WebView.h"
 
+#include "platform/Localizer.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
@@ -15,6 +17,7 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 namespace {
 
 using CreateView = QWidget* (*)(QWidget*);
+using SetHtml = void (*)(QWidget*, const QString&, const QUrl&);
 
 const char* const moduleName = "permit-webengine";
 
@@ -42,24 +45,31 @@ void shareOpenGLContext() {
     });
 }
 
-// Loads the module once; nullptr with one message naming what is missing when it cannot.
-CreateView engine() {
-    static CreateView create = [] {
+// The module's entry points, loaded once; null with one message naming what is missing when the
+// module cannot be loaded.
+struct Engine {
+    CreateView create = nullptr;
+    SetHtml setHtml = nullptr;
+};
+
+const Engine& engine() {
+    static const Engine loaded = [] {
         shareOpenGLContext();
         QStringList tried;
         for (const QString& folder : moduleFolders()) {
             QLibrary library(QDir(folder).filePath(QLatin1String(moduleName)));
-            if (auto found =
-                    reinterpret_cast<CreateView>(library.resolve("permitCreateWebEngineView")))
-                return found;
+            auto create = reinterpret_cast<CreateView>(library.resolve("permitCreateWebEngineView"));
+            auto setHtml = reinterpret_cast<SetHtml>(library.resolve("permitSetWebEngineHtml"));
+            if (create && setHtml)
+                return Engine{create, setHtml};
             tried.append(library.errorString());
         }
         qCritical().noquote() << QStringLiteral("The web engine module %1 cannot be loaded: %2")
                                      .arg(QLatin1String(moduleName),
                                           tried.join(QLatin1String("; ")));
-        return CreateView(nullptr);
+        return Engine{};
     }();
-    return create;
+    return loaded;
 }
 
 } // namespace
@@ -69,7 +79,7 @@ WebView::WebView(QWidget* parent) : QWidget(parent) {
     layout->setContentsMargins(0, 0, 0, 0);
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &WebView::timeOut);
-    if (const CreateView create = engine()) {
+    if (const CreateView create = engine().create) {
         view = create(this);
         // The engine's class is not known here: its signals are reached by name.
         connect(view, SIGNAL(loadStarted()), this, SLOT(pageLoadStarted()));
@@ -101,13 +111,26 @@ void WebView::timeOut() {
     if (!pending)
         return;
     pending = false; // the stop below reports a failed load of its own, which is not ours
-    if (view)
+    if (view) {
         QMetaObject::invokeMethod(view, "stop");
+        // A stopped load leaves the view blank; say what happened instead, as the engine's own
+        // error pages do for a page that cannot be reached.
+        engine().setHtml(view, timeOutPage(), requested);
+    }
     finish(false);
 }
 
+QString WebView::timeOutPage() {
+    return QStringLiteral("<!DOCTYPE html><html><head><meta charset=\"utf-8\">"
+                          "<title>%1</title></head>"
+                          "<body style=\"font-family: sans-serif; margin: 48px 24px\">"
+                          "<h2 style=\"font-weight: normal\">%1</h2><p>%2</p></body></html>")
+        .arg(L("web_timeout_title").toHtmlEscaped(), L("web_timeout_text").toHtmlEscaped());
+}
+
 void WebView::pageLoadStarted() {
-    emit loadStarted();
+    if (pending)
+        emit loadStarted();
 }
 
 void WebView::pageLoadFinished(bool ok) {

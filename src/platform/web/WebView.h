@@ -7,7 +7,8 @@
 #include <chrono>
 
 // An embedded web page. A page that has not finished loading when the request's time is out is
-// stopped and reported as failed.
+// stopped, replaced by a short page saying so, and reported as failed; a page that cannot be
+// reached shows the engine's own error page.
 //
 // The web engine is a module of its own, loaded when the first WebView is made: the app starts
 // without it. When the module cannot be loaded, it is named once on the console, the view
@@ -19,6 +20,8 @@ public:
 
     void load(const QUrl& url, std::chrono::milliseconds timeout = std::chrono::seconds(60));
     QUrl url() const;
+    // The time the last request was given.
+    std::chrono::milliseconds timeoutInterval() const { return timer.intervalAsDuration(); }
     bool isLoading() const { return pending; }
     // What the request's timer runs when the time is out.
     void timeOut();
@@ -36,6 +39,8 @@ private slots:
 
 private:
     void finish(bool ok);
+    // What the view shows after a time-out, in the current language.
+    static QString timeOutPage();
 
     QPointer<QWidget> view;
     QUrl requested;

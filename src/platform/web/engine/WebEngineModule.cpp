@@ -6,3 +6,8 @@
 extern "C" Q_DECL_EXPORT QWidget* permitCreateWebEngineView(QWidget* parent) {
     return new QWebEngineView(parent);
 }
+
+extern "C" Q_DECL_EXPORT void permitSetWebEngineHtml(QWidget* view, const QString& html,
+                                                     const QUrl& baseUrl) {
+    static_cast<QWebEngineView*>(view)->setHtml(html, baseUrl);
+}

@@ -1,0 +1,133 @@
+#include "Scenario.h"
+#include "ScreenTest.h"
+
+#include "frame/ScreenRegistry.h"
+#include "frame/views/RippleButton.h"
+#include "platform/Device.h"
+#include "platform/Localizer.h"
+#include "platform/NavigationController.h"
+#include "platform/web/WebView.h"
+#include "shell/FeedbackViewController.h"
+#include "shell/MainMenuViewController.h"
+#include "shell/Screens.h"
+#include "shell/SettingsItemCell.h"
+#include "shell/SettingsViewController.h"
+
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <QtTest>
+
+class TestFeedback : public ScreenTest {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ScreenTest::initTestCase();
+        registerShellScreens(ScreenRegistry::shared());
+    }
+    void init() {
+        ScreenTest::init();
+        Localizer::setCurrentLanguage(QStringLiteral("en"));
+        Device::setIdiom(Device::Idiom::phone);
+    }
+
+    void opensAndCloses_data();
+    void opensAndCloses();
+    void eachOpeningLoadsAnew();
+    void unreachablePageLeavesTheFormUsable();
+
+private:
+    // Taps the feedback entry of the main menu, or the feedback row of the settings above it.
+    ViewController* openFrom(bool fromSettings);
+    static FeedbackViewController* formOver(ViewController* presenter);
+};
+
+ViewController* TestFeedback::openFrom(bool fromSettings) {
+    auto* menu = new MainMenuViewController;
+    show(menu);
+    if (!fromSettings) {
+        QTest::mouseClick(menu->cells().at(8)->rippleButton, Qt::LeftButton);
+        return menu;
+    }
+    menu->openSettings();
+    auto* settings = top<SettingsViewController>();
+    tap(child<QWidget>(settings->cells().at(5), "container"));
+    return settings;
+}
+
+FeedbackViewController* TestFeedback::formOver(ViewController* presenter) {
+    auto* navigation = qobject_cast<NavigationController*>(presenter->presentedViewController());
+    return navigation ? qobject_cast<FeedbackViewController*>(navigation->topViewController())
+                      : nullptr;
+}
+
+void TestFeedback::opensAndCloses_data() {
+    QTest::addColumn<bool>("fromSettings");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("main menu, English") << false << "en";
+    QTest::newRow("main menu, Spanish") << false << "es";
+    QTest::newRow("settings, Spanish") << true << "es";
+}
+
+void TestFeedback::opensAndCloses() {
+    QFETCH(bool, fromSettings);
+    QFETCH(QString, language);
+    Localizer::setCurrentLanguage(language);
+    ViewController* presenter = openFrom(fromSettings);
+    const QStringList stack = stackClasses();
+    FeedbackViewController* form = formOver(presenter);
+    QVERIFY(form);
+    NavigationController* navigation = form->navigationController();
+    QVERIFY(navigation->modalPresentationStyle() ==
+            ViewController::ModalPresentationStyle::Popover);
+    QVERIFY(!navigation->isNavigationBarHidden());
+    // One page in every language, given a minute.
+    auto* web = child<WebView>(form, "webView");
+    QTRY_COMPARE(web->url(), QUrl(FeedbackViewModel::formURL()));
+    QCOMPARE(web->timeoutInterval(), std::chrono::milliseconds(60000));
+
+    tap(child<QWidget>(form, "closeButton"));
+    QVERIFY(!presenter->presentedViewController());
+    QCOMPARE(stackClasses(), stack);
+    if (auto* settings = qobject_cast<SettingsViewController*>(presenter))
+        QCOMPARE(settings->cells().size(), 6);
+}
+
+void TestFeedback::eachOpeningLoadsAnew() {
+    auto* menu = qobject_cast<MainMenuViewController*>(openFrom(false));
+    const QPointer<FeedbackViewController> first = formOver(menu);
+    QVERIFY(first);
+    first->leftMenuItemSelected();
+    QTRY_VERIFY(!first);
+    menu->openFeedback();
+    FeedbackViewController* second = formOver(menu);
+    QVERIFY(second);
+    QVERIFY(child<WebView>(second, "webView")->isLoading());
+}
+
+// The page's address cannot be reached from here (nor from anywhere): the engine says so in the
+// view, and the form still closes.
+void TestFeedback::unreachablePageLeavesTheFormUsable() {
+    ViewController* menu = openFrom(false);
+    FeedbackViewController* form = formOver(menu);
+    auto* web = child<WebView>(form, "webView");
+    QSignalSpy finished(web, &WebView::loadFinished);
+    QVERIFY(finished.wait(30000));
+    QCOMPARE(finished.first().first().toBool(), false);
+    // Shared with the page's answers, which may still come after the test has returned.
+    auto text = std::make_shared<QString>();
+    auto* view = web->findChild<QWebEngineView*>();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        (view->page()->toPlainText([text](const QString& shown) { *text = shown; }),
+         !text->trimmed().isEmpty()),
+        10000);
+    tap(child<QWidget>(form, "closeButton"));
+    QVERIFY(!menu->presentedViewController());
+}
+
+int main(int argc, char* argv[]) {
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestFeedback test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "tst_feedback.moc"
