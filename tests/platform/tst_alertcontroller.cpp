@@ -10,9 +10,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QtTest>
 
 class TestAlertController : public QObject {

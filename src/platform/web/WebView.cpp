@@ -58,7 +58,8 @@ const Engine& engine() {
         QStringList tried;
         for (const QString& folder : moduleFolders()) {
             QLibrary library(QDir(folder).filePath(QLatin1String(moduleName)));
-            auto create = reinterpret_cast<CreateView>(library.resolve("permitCreateWebEngineView"));
+            auto create =
+                reinterpret_cast<CreateView>(library.resolve("permitCreateWebEngineView"));
             auto setHtml = reinterpret_cast<SetHtml>(library.resolve("permitSetWebEngineHtml"));
             if (create && setHtml)
                 return Engine{create, setHtml};
