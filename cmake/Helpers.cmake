@@ -61,10 +61,20 @@ function(permit_tests dir)
             ${CMAKE_BINARY_DIR}/tests/bin)
         target_link_libraries(${target} PRIVATE ${support} ${ARGN} permit_testsupport Qt6::Test)
         target_precompile_headers(${target} REUSE_FROM permit_testsupport)
-        # A test's moc output is included by its own source, which leaves the generated
-        # mocs_compilation.cpp empty: loading the large test headers into it only costs time.
-        set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp
-            PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+        # The test class is declared in its source, which includes the moc output at its end.
+        # moc runs on that file alone, without include paths: it then skips the Qt headers, which
+        # the test class does not need, and takes milliseconds where the automatic moc, given every
+        # include path, reads all of Qt for each test.
+        set_target_properties(${target} PROPERTIES AUTOMOC OFF)
+        set(moc_dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+        set(moc_file ${moc_dir}/${test_name}.moc)
+        add_custom_command(OUTPUT ${moc_file}
+            COMMAND ${CMAKE_COMMAND} -E make_directory ${moc_dir}
+            COMMAND Qt6::moc -o ${moc_file} ${test_source}
+            DEPENDS ${test_source} Qt6::moc VERBATIM)
+        set_source_files_properties(${moc_file} PROPERTIES HEADER_FILE_ONLY ON)
+        target_sources(${target} PRIVATE ${moc_file})
+        target_include_directories(${target} PRIVATE ${moc_dir})
         add_dependencies(${target} fixture_content)
         add_test(NAME ${dir}/${test_name} COMMAND ${target})
         set(home ${CMAKE_BINARY_DIR}/tests/home)

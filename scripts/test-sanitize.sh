@@ -16,7 +16,9 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1:detect_s
 export LSAN_OPTIONS="suppressions=$suppressions:print_suppressions=0"
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build_dir"
-# The web engine itself frees with the wrong operator, so that one check is off for its test only.
-ctest --output-on-failure -j "$(nproc)" --timeout 600 -E '^platform/tst_webview$'
+# The web engine itself frees with the wrong operator, so that one check is off for the tests
+# that show a web page only.
+web_tests='^(platform/tst_webview|shell/tst_feedback)$'
+ctest --output-on-failure -j "$(nproc)" --timeout 600 -E "$web_tests"
 ASAN_OPTIONS="$ASAN_OPTIONS:new_delete_type_mismatch=0" \
-    ctest --output-on-failure --timeout 600 -R '^platform/tst_webview$'
+    ctest --output-on-failure --timeout 600 -R "$web_tests"

@@ -41,19 +41,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (cancelling || !watched->isWidgetType())
+        // The event's type first: every object of the process passes here, including the web
+        // engine's, and only mouse events concern the recognisers.
+        if (cancelling)
             return false;
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-            press(static_cast<QWidget*>(watched), static_cast<QMouseEvent*>(event));
+        const QEvent::Type type = event->type();
+        if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
+            type != QEvent::MouseButtonRelease)
             return false;
-        case QEvent::MouseMove:
-            return follow(static_cast<QMouseEvent*>(event), false);
-        case QEvent::MouseButtonRelease:
-            return follow(static_cast<QMouseEvent*>(event), true);
-        default:
+        if (!watched->isWidgetType())
+            return false;
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonPress) {
+            press(static_cast<QWidget*>(watched), mouse);
             return false;
         }
+        return follow(mouse, type == QEvent::MouseButtonRelease);
     }
 
 private:
