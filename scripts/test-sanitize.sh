@@ -7,7 +7,7 @@ cd "$(dirname "$0")/.."
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 suppressions="$PWD/tests/sanitize/leaks.supp"
 
-cmake -S . -B "$build_dir" -G Ninja -DPERMIT_SANITIZE=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+cmake -S . -B "$build_dir" -G Ninja -DPERMIT_SANITIZE=ON -DPERMIT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
     "$@" >/dev/null
 cmake --build "$build_dir"
