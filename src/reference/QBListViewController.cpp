@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/views/ScreenLayout.h"
+#include "frame/views/SearchBar.h"
 #include "frame/views/SearchFilterModel.h"
 #include "frame/views/SearchRow.h"
 #include "frame/views/Style.h"
@@ -27,10 +28,11 @@ void QBListViewController::loadView() {
     backBtn->setObjectName(QStringLiteral("backBtn"));
     root->addWidget(header.bar);
 
-    const SearchRow search = makeSearchRow(this, L("qb_search_placeholder"), L("qb_search_cancel"));
-    searchBar = search.field;
-    cancelButton = search.cancel;
-    root->addLayout(search.row);
+    auto* search = new SearchBar(L("qb_search_placeholder"), L("qb_search_cancel"), this);
+    searchBar = search->field();
+    cancelButton = search->cancelButton();
+    searchRow = search;
+    root->addWidget(search);
 
     tableView = makeListView(this, false);
     tableView->setObjectName(QStringLiteral("tableView"));
@@ -52,9 +54,8 @@ void QBListViewController::viewDidLoad() {
     routeBack(this, backBtn, ScreenKeys::mainMenu);
     // Typing (and the field's clear control) searches; emptying the field by cancel does not.
     connect(searchBar, &QLineEdit::textEdited, this, &QBListViewController::searchBarTextDidChange);
-    searchBar->installEventFilter(this);
-    connect(cancelButton, &QPushButton::clicked, this,
-            &QBListViewController::searchBarCancelButtonClicked);
+    // The bar hides its cancel control and ends editing; here cancel also empties the field.
+    connect(cancelButton, &QPushButton::clicked, this, [this] { searchBar->setText(QString()); });
 }
 
 void QBListViewController::searchBarTextDidChange(const QString& text) {
@@ -62,21 +63,14 @@ void QBListViewController::searchBarTextDidChange(const QString& text) {
 }
 
 void QBListViewController::searchBarTextDidBeginEditing() {
-    cancelButton->show();
+    searchRow->searchBarTextDidBeginEditing();
 }
 
 void QBListViewController::searchBarCancelButtonClicked() {
-    cancelButton->hide();
+    searchRow->searchBarCancelButtonClicked();
     searchBar->setText(QString());
-    searchBar->clearFocus();
 }
 
 void QBListViewController::favoriteClicked(const QuestionWrapperPtr& question) {
     QBViewModel::toggleFavorites(*question);
-}
-
-bool QBListViewController::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == searchBar && event->type() == QEvent::FocusIn)
-        searchBarTextDidBeginEditing();
-    return ViewController::eventFilter(watched, event);
 }

@@ -6,6 +6,7 @@
 class ImageView;
 class QBListItemCell;
 class QLineEdit;
+class SearchBar;
 class QListView;
 class QPushButton;
 class QuestionListModel;
@@ -31,7 +32,6 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QBViewModel viewModel;
@@ -39,7 +39,8 @@ private:
     SearchFilterModel* filteredData = nullptr;
     QBListItemCell* cell = nullptr;
     ImageView* backBtn = nullptr;
-    QLineEdit* searchBar = nullptr;
+    SearchBar* searchRow = nullptr;
+    QLineEdit* searchBar = nullptr; // the bar's field
     QPushButton* cancelButton = nullptr;
     QListView* tableView = nullptr;
 };
