@@ -1,7 +1,7 @@
 #pragma once
 
 // Helpers of the exam screen tests: exams over chosen fixture questions,
-// taps through the widgets, and the screen on top of the stack.
+// and taps through the widgets.
 
 #include "PracticeTestSupport.h"
 #include "store/Wrappers.h"
@@ -19,7 +19,3 @@ QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids);
 void markQuestions(const QList<int64_t>& ids, bool practised, bool wrong, bool favourite);
 // A fixture question by id.
 PracticeQuestion fixtureQuestion(int64_t id);
-
-template <class Screen> Screen* topScreen(const MenuStack& stack) {
-    return qobject_cast<Screen*>(stack.nav->topViewController());
-}

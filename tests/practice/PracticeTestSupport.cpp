@@ -1,20 +1,10 @@
 #include "PracticeTestSupport.h"
 
-#include "platform/Animations.h"
+#include "frame/ScreenRegistry.h"
 #include "store/ExamHolder.h"
 
 #include <QTest>
 #include <QWidget>
-
-MenuStack::MenuStack() : nav(nullptr), menu(new MainMenuViewController) {
-    nav = new NavigationController(menu);
-    nav->resize(390, 844);
-    nav->show();
-}
-
-MenuStack::~MenuStack() {
-    delete nav;
-}
 
 std::optional<PracticeQuestionState> storedState(int64_t questionId) {
     for (const PracticeQuestionState& state : loadQuestionStates()) {
@@ -24,22 +14,26 @@ std::optional<PracticeQuestionState> storedState(int64_t questionId) {
     return std::nullopt;
 }
 
-void ScreenTestFixture::setUpTestCase() {
-    env = std::make_unique<TestEnvironment>();
-    env->linkBundleResources();
+void PracticeScreenTest::initTestCase() {
+    ScreenTest::initTestCase();
+    ScreenRegistry::shared().registerStandIn(ScreenKeys::mainMenu);
 }
 
-void ScreenTestFixture::setUpTest() {
-    Animations::setEnabled(false);
-    env->reset();
+void PracticeScreenTest::init() {
+    ScreenTest::init();
     resetExamHolder();
-    stack = std::make_unique<MenuStack>();
+    menu = makeMenu();
+    show(menu);
 }
 
-void ScreenTestFixture::tearDownTest() {
-    stack.reset();
+void PracticeScreenTest::cleanup() {
+    ScreenTest::cleanup();
+    menu = nullptr;
     resetExamHolder();
-    Animations::setEnabled(true);
+}
+
+ViewController* PracticeScreenTest::makeMenu() {
+    return ScreenRegistry::shared().instantiate(ScreenKeys::mainMenu);
 }
 
 void resetExamHolder() {

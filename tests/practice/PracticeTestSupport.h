@@ -1,12 +1,11 @@
 #pragma once
 
-// A navigation stack rooted at a stand-in main menu, as the practice and exam screens find it in
-// the app, the frame every screen test of this folder shares, and small readers of the progress
-// the screens write.
+// The frame every screen test of this folder shares (a window rooted at a stand-in main menu, as
+// the practice and exam screens find it in the app) and small readers of the progress the screens
+// write.
 
 #include "Scenario.h"
-#include "TestEnvironment.h"
-#include "platform/NavigationController.h"
+#include "ScreenTest.h"
 #include "store/ProgressRecords.h"
 
 #include <memory>
@@ -14,29 +13,21 @@
 
 class QWidget;
 
-// Stands in for the main menu: the practice screens return to the screen of this class name.
-class MainMenuViewController : public ViewController {
+// The base of the practice and exam screen tests: a ScreenTest whose window starts at a stand-in
+// for the main menu, made under the menu's key so that every way back to the menu finds it, with
+// the shared exam holder forgotten before and after each test.
+class PracticeScreenTest : public ScreenTest {
     Q_OBJECT
-public:
-    using ViewController::ViewController;
-};
+protected slots:
+    void initTestCase();
+    void init();
+    void cleanup();
 
-struct MenuStack {
-    MenuStack();
-    ~MenuStack();
-    NavigationController* nav;
-    MainMenuViewController* menu;
-};
+protected:
+    // A new stand-in for the main menu.
+    static ViewController* makeMenu();
 
-// The frame of a screen test: a test environment with the bundle's resources and, per test, a reset
-// environment and exam holder, animations off and a fresh stack over the menu.
-struct ScreenTestFixture {
-    void setUpTestCase();
-    void setUpTest();
-    void tearDownTest();
-
-    std::unique_ptr<TestEnvironment> env;
-    std::unique_ptr<MenuStack> stack;
+    ViewController* menu = nullptr; // the root of the window of the test
 };
 
 // Forgets everything the shared exam holder knows (listeners, states, the running exam).

@@ -13,12 +13,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestEmptyQuiz : public QObject, ScreenTestFixture {
+class TestEmptyQuiz : public PracticeScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void emptyQuizShowsTheNotice();
     void alertActions_data();
     void alertActions();
@@ -30,23 +29,19 @@ private:
 };
 
 void TestEmptyQuiz::initTestCase() {
-    setUpTestCase();
+    PracticeScreenTest::initTestCase();
     registerPracticeScreens(ScreenRegistry::shared());
 }
 
 void TestEmptyQuiz::init() {
-    setUpTest();
+    PracticeScreenTest::init();
     currentPracticeIndexKey().set(3);
     // Another screen between the menu and the quiz: every way back goes to the menu itself.
-    stack->nav->push(new ViewController, false);
+    navigation()->push(new ViewController, false);
     pager = new PracticePageViewController;
     pager->type = PracticeMode::Quiz;
-    stack->nav->push(pager, false);
+    navigation()->push(pager, false);
     notice = qobject_cast<EmptyQuestionViewController*>(pager->viewControllers().value(0));
-}
-
-void TestEmptyQuiz::cleanup() {
-    tearDownTest();
 }
 
 void TestEmptyQuiz::emptyQuizShowsTheNotice() {
@@ -76,22 +71,22 @@ void TestEmptyQuiz::alertActions() {
     QTest::mouseClick(alert->buttonForAction(action), Qt::LeftButton);
     QTRY_VERIFY(!notice || !notice->presentedViewController());
     if (action == 1) {
-        QCOMPARE(stack->nav->topViewController(), pager);
+        QCOMPARE(navigation()->topViewController(), pager);
         QTest::mouseClick(notice->backButton, Qt::LeftButton);
     }
-    QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
 void TestEmptyQuiz::edgeSwipeReturnsToTheMainMenu() {
     auto* alert = qobject_cast<AlertController*>(notice->presentedViewController());
     QTest::mouseClick(alert->buttonForAction(1), Qt::LeftButton);
     QTRY_VERIFY(!notice->presentedViewController());
-    GestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    GestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), notice->findChild<BackRoute*>());
     QVERIFY(edge->isEnabled());
     // The platform's interactive pop never begins here: the notice goes to the menu instead.
     QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
-    QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
 QTEST_MAIN(TestEmptyQuiz)

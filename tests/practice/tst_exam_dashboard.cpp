@@ -12,12 +12,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestExamDashboard : public QObject, ScreenTestFixture {
+class TestExamDashboard : public PracticeScreenTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void rowsFollowTheProgress_data();
     void rowsFollowTheProgress();
     void cardTapOpensTheIntroduction_data();
@@ -30,21 +27,9 @@ private:
     ExamSelectionViewController* openDashboard();
 };
 
-void TestExamDashboard::initTestCase() {
-    setUpTestCase();
-}
-
-void TestExamDashboard::init() {
-    setUpTest();
-}
-
-void TestExamDashboard::cleanup() {
-    tearDownTest();
-}
-
 ExamSelectionViewController* TestExamDashboard::openDashboard() {
     auto* dashboard = new ExamSelectionViewController;
-    stack->nav->push(dashboard, false);
+    navigation()->push(dashboard, false);
     return dashboard;
 }
 
@@ -105,7 +90,7 @@ void TestExamDashboard::cardTapOpensTheIntroduction() {
     tap(onButton && big ? static_cast<QWidget*>(big->btn) : card->container);
 
     QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind(index));
-    auto* intro = topScreen<StartQuizViewController>(*stack);
+    auto* intro = top<StartQuizViewController>();
     QVERIFY(intro);
     QCOMPARE(intro->section->index, ExamKind(index));
     QCOMPARE(intro->total, pool);
@@ -123,24 +108,24 @@ void TestExamDashboard::unknownRowOpensNothing() {
     ExamType odd;
     odd.index = ExamKind(4);
     dashboard->examTypeClicked(odd);
-    QCOMPARE(stack->nav->topViewController(), dashboard);
+    QCOMPARE(navigation()->topViewController(), dashboard);
     QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind::All);
 }
 
 void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
     // Back goes to the menu even with screens between.
-    stack->nav->push(new ViewController, false);
+    navigation()->push(new ViewController, false);
     ExamSelectionViewController* dashboard = openDashboard();
     tap(dashboard->backButton);
-    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 
-    stack->nav->push(new ViewController, false);
+    navigation()->push(new ViewController, false);
     dashboard = openDashboard();
-    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    PanGestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), dashboard->findChild<BackRoute*>());
     QVERIFY(edge->isEnabled());
     QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
-    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
 void TestExamDashboard::laterDashboardTakesOverTheDrawnExams() {
@@ -149,10 +134,10 @@ void TestExamDashboard::laterDashboardTakesOverTheDrawnExams() {
     QCOMPARE(ExamHolder::shared().listener.get(), static_cast<ExamHolderDelegate*>(second));
     first->examTypeClicked(first->sections.first());
     // The exam drawn from the first dashboard is opened by the second, for its own last row.
-    auto* intro = topScreen<StartQuizViewController>(*stack);
+    auto* intro = top<StartQuizViewController>();
     QVERIFY(intro);
     QVERIFY(!intro->section.has_value());
-    QCOMPARE(stack->nav->viewControllers().size(), 4);
+    QCOMPARE(navigation()->viewControllers().size(), 4);
 }
 
 QTEST_MAIN(TestExamDashboard)

@@ -13,11 +13,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestExamIntro : public QObject, ScreenTestFixture {
+class TestExamIntro : public PracticeScreenTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
     void cleanup();
     void textsOfTheState();
     void pictureOfTheKindOfExam_data();
@@ -31,17 +29,9 @@ private:
     StartQuizViewController* openIntro(std::optional<int> index, int total);
 };
 
-void TestExamIntro::initTestCase() {
-    setUpTestCase();
-}
-
-void TestExamIntro::init() {
-    setUpTest();
-}
-
 void TestExamIntro::cleanup() {
-    tearDownTest();
     Localizer::setCurrentLanguage(QStringLiteral("en"));
+    PracticeScreenTest::cleanup();
 }
 
 StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int total) {
@@ -53,7 +43,7 @@ StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int 
     }
     intro->total = total;
     intro->features = examOf({501, 502});
-    stack->nav->push(intro, false);
+    navigation()->push(intro, false);
     return intro;
 }
 
@@ -120,9 +110,9 @@ void TestExamIntro::withoutStateTheStartStillWorks() {
     StartQuizViewController* intro = openIntro(2, 12);
     QCOMPARE(intro->timeLabel->text(), QStringLiteral("–"));
     intro->startQuiz(); // the hidden button's action changes nothing
-    QCOMPARE(stack->nav->topViewController(), intro);
+    QCOMPARE(navigation()->topViewController(), intro);
     tap(intro->btnStart);
-    auto* pager = topScreen<ExamViewController>(*stack);
+    auto* pager = top<ExamViewController>();
     QVERIFY(pager);
     QCOMPARE(pager->features, intro->features);
 }
@@ -130,19 +120,19 @@ void TestExamIntro::withoutStateTheStartStillWorks() {
 void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
     selectState(1);
     auto* lower = new ExamSelectionViewController;
-    stack->nav->push(lower, false);
+    navigation()->push(lower, false);
     auto* upper = new ExamSelectionViewController;
-    stack->nav->push(upper, false);
+    navigation()->push(upper, false);
     StartQuizViewController* intro = openIntro(2, 12);
     tap(intro->btnCLose);
-    QCOMPARE(stack->nav->topViewController(), upper);
+    QCOMPARE(navigation()->topViewController(), upper);
 
     intro = openIntro(2, 12);
     tap(intro->btnStart); // the pager leaves the edge swipe to the introduction
-    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    PanGestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), intro->findChild<BackRoute*>());
     QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
-    QCOMPARE(stack->nav->topViewController(), upper);
+    QCOMPARE(navigation()->topViewController(), upper);
 }
 
 QTEST_MAIN(TestExamIntro)

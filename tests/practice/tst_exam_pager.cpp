@@ -15,12 +15,11 @@
 #include <QTimer>
 #include <QtTest>
 
-class TestExamPager : public QObject, ScreenTestFixture {
+class TestExamPager : public PracticeScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void pagesShowTheirQuestions();
     void countdownTicksAndContinuesAfterALeave();
     void timeOutRecordsUnansweredAndMovesOn();
@@ -46,24 +45,20 @@ private:
 };
 
 void TestExamPager::initTestCase() {
-    setUpTestCase();
+    PracticeScreenTest::initTestCase();
     setupStateLimits();
 }
 
 void TestExamPager::init() {
-    setUpTest();
+    PracticeScreenTest::init();
     selectState(1); // ALASKA: 5 questions, 4 to pass
 }
 
-void TestExamPager::cleanup() {
-    tearDownTest();
-}
-
 ExamViewController* TestExamPager::openExam(const QList<int64_t>& ids) {
-    stack->nav->push(new ViewController, false); // stands in for the introduction
+    navigation()->push(new ViewController, false); // stands in for the introduction
     pager = new ExamViewController;
     pager->features = examOf(ids);
-    stack->nav->push(pager, false);
+    navigation()->push(pager, false);
     return pager;
 }
 
@@ -199,7 +194,7 @@ void TestExamPager::lastPage() {
     only->answeredTimerHandler();
     QTRY_VERIFY(child<QPushButton>(only, "btNext")->isEnabled());
     QCOMPARE(shownPage(), only);
-    QCOMPARE(stack->nav->topViewController(), pager);
+    QCOMPARE(navigation()->topViewController(), pager);
 }
 
 void TestExamPager::finishOpensTheResult_data() {
@@ -227,7 +222,7 @@ void TestExamPager::finishOpensTheResult() {
         }
     }
     tap(child<QPushButton>(shownPage(), "btNext"));
-    auto* result = topScreen<ExamResultViewController>(*stack);
+    auto* result = top<ExamResultViewController>();
     QVERIFY(result);
     QCOMPARE(result->success, passed);
 }
@@ -261,9 +256,9 @@ void TestExamPager::rightwardSwipeOnTheFirstPageReturns() {
     QVERIFY(pager->swipeBackPanGestureRecognizer);
     swipe(pager->scrollView(), dx);
     if (popped) {
-        QTRY_COMPARE(stack->nav->viewControllers().size(), 2);
+        QTRY_COMPARE(navigation()->viewControllers().size(), 2);
     } else {
-        QCOMPARE(stack->nav->topViewController(), pager);
+        QCOMPARE(navigation()->topViewController(), pager);
         QVERIFY(shownPage() != page(startPage)); // the drag turned a page instead
     }
 }

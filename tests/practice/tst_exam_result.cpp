@@ -16,12 +16,9 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestExamResult : public QObject, ScreenTestFixture {
+class TestExamResult : public PracticeScreenTest {
     Q_OBJECT
 private slots:
-    void initTestCase();
-    void init();
-    void cleanup();
     void passOrFail_data();
     void passOrFail();
     void scoreLine_data();
@@ -33,22 +30,10 @@ private:
     ExamResultViewController* openResult(bool success);
 };
 
-void TestExamResult::initTestCase() {
-    setUpTestCase();
-}
-
-void TestExamResult::init() {
-    setUpTest();
-}
-
-void TestExamResult::cleanup() {
-    tearDownTest();
-}
-
 ExamResultViewController* TestExamResult::openResult(bool success) {
     auto* result = new ExamResultViewController;
     result->success = success;
-    stack->nav->push(result, false);
+    navigation()->push(result, false);
     return result;
 }
 
@@ -103,12 +88,12 @@ void TestExamResult::scoreLine() {
 void TestExamResult::tryAgainClearsTheAnswers() {
     selectState(1); // ALASKA: 5 questions, 4 to pass
     auto* dashboard = new ExamSelectionViewController;
-    stack->nav->push(dashboard, false);
+    navigation()->push(dashboard, false);
     tap(dashboard->cells().first()->container);
-    auto* intro = topScreen<StartQuizViewController>(*stack);
+    auto* intro = top<StartQuizViewController>();
     QVERIFY(intro);
     tap(intro->btnStart);
-    auto* pager = topScreen<ExamViewController>(*stack);
+    auto* pager = top<ExamViewController>();
     QVERIFY(pager);
     const QList<ExamQuestionPtr> exam = ExamHolder::shared().list;
     QCOMPARE(pager->features, exam);
@@ -122,51 +107,50 @@ void TestExamResult::tryAgainClearsTheAnswers() {
     }
     tap(child<QPushButton>(
         qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first()), "btNext"));
-    auto* result = topScreen<ExamResultViewController>(*stack);
+    auto* result = top<ExamResultViewController>();
     QVERIFY(result && result->success);
     QCOMPARE(result->scoreText->text(), QStringLiteral("4 of 5 correct"));
 
     tap(result->btnTryAgain);
-    auto* again = topScreen<StartQuizViewController>(*stack);
+    auto* again = top<StartQuizViewController>();
     QVERIFY(again && again != intro);
     QCOMPARE(again->features.size(), exam.size());
     for (qsizetype i = 0; i < exam.size(); ++i) // the same questions in the same order
         QCOMPARE(again->features.at(i)->question, exam.at(i)->question);
     QCOMPARE(again->section->index, ExamKind::All);
     tap(again->btnStart);
-    auto* secondPager = topScreen<ExamViewController>(*stack);
+    auto* secondPager = top<ExamViewController>();
     // Passing over every question answers nothing: the retake counts alone and fails.
     for (int position = 0; position < 4; ++position)
         tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
     tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
-    QVERIFY(!topScreen<ExamResultViewController>(*stack)->success);
-    QCOMPARE(topScreen<ExamResultViewController>(*stack)->scoreText->text(),
-             QStringLiteral("0 of 5 correct"));
+    QVERIFY(!top<ExamResultViewController>()->success);
+    QCOMPARE(top<ExamResultViewController>()->scoreText->text(), QStringLiteral("0 of 5 correct"));
 
     // Back from the newest screens removes every attempt at once.
-    topScreen<ExamResultViewController>(*stack)->findChild<BackRoute*>()->backTappedWithGesture(
+    top<ExamResultViewController>()->findChild<BackRoute*>()->backTappedWithGesture(
         nullptr); // not an image
-    tap(topScreen<ExamResultViewController>(*stack)->backButton);
-    QCOMPARE(stack->nav->topViewController(), dashboard);
-    QCOMPARE(stack->nav->viewControllers().size(), 2);
+    tap(top<ExamResultViewController>()->backButton);
+    QCOMPARE(navigation()->topViewController(), dashboard);
+    QCOMPARE(navigation()->viewControllers().size(), 2);
 }
 
 void TestExamResult::waysOn() {
     auto* dashboard = new ExamSelectionViewController;
-    stack->nav->push(dashboard, false);
+    navigation()->push(dashboard, false);
     ExamResultViewController* result = openResult(false);
-    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    PanGestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), result->findChild<BackRoute*>());
     tap(result->btnStoryboard);
-    QVERIFY(topScreen<ScoreboardViewController>(*stack));
-    stack->nav->pop(false);
+    QVERIFY(top<ScoreboardViewController>());
+    navigation()->pop(false);
 
     QVERIFY(!result->findChild<BackRoute*>()->gestureRecognizerShouldBegin(edge));
-    QCOMPARE(stack->nav->topViewController(), dashboard);
+    QCOMPARE(navigation()->topViewController(), dashboard);
 
     result = openResult(true);
     tap(result->btnHome);
-    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
 QTEST_MAIN(TestExamResult)

@@ -32,12 +32,11 @@ public:
 };
 } // namespace
 
-class TestPracticePager : public QObject, ScreenTestFixture {
+class TestPracticePager : public PracticeScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void practiceShowsTheWholeBankFromTheStart();
     void forwardMovesStoreThePositionBackwardOnesDoNot();
     void nextAtTheEndAndPreviousAtTheStartChangeNothing();
@@ -62,17 +61,13 @@ private:
 };
 
 void TestPracticePager::initTestCase() {
-    setUpTestCase();
+    PracticeScreenTest::initTestCase();
     registerPracticeScreens(ScreenRegistry::shared());
 }
 
 void TestPracticePager::init() {
-    setUpTest();
+    PracticeScreenTest::init();
     StoreReview::resetCount();
-}
-
-void TestPracticePager::cleanup() {
-    tearDownTest();
 }
 
 PracticePageViewController* TestPracticePager::open(PracticeMode mode,
@@ -80,7 +75,7 @@ PracticePageViewController* TestPracticePager::open(PracticeMode mode,
     if (!pager)
         pager = new PracticePageViewController;
     pager->type = mode;
-    stack->nav->push(pager, false);
+    navigation()->push(pager, false);
     return pager;
 }
 
@@ -250,9 +245,9 @@ void TestPracticePager::swipeOnTheFirstPage() {
     QVERIFY(pager->swipeBackPanGestureRecognizer);
     swipe(pager->scrollView(), dx);
     if (popped) {
-        QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+        QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
     } else {
-        QCOMPARE(stack->nav->topViewController(), pager.data());
+        QCOMPARE(navigation()->topViewController(), pager.data());
         QTRY_COMPARE(shownPosition(pager), pageAfter);
     }
 }
@@ -301,10 +296,10 @@ void TestPracticePager::dragStartingOnAnOption() {
     drag(option, option->rect().center(), QPoint(dx, 0));
     QCOMPARE(!option->isEnabled(), judged);
     if (pageAfter < 0) {
-        QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+        QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
         return;
     }
-    QCOMPARE(stack->nav->topViewController(), pager.data());
+    QCOMPARE(navigation()->topViewController(), pager.data());
     QTRY_COMPARE(shownPosition(pager), pageAfter);
 }
 
@@ -317,7 +312,7 @@ void TestPracticePager::swipeBackAfterDragPaging() {
     swipe(pager->scrollView(), 300);
     QTRY_COMPARE(shownPosition(pager), 0);
     swipe(pager->scrollView(), 300);
-    QTRY_COMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
 QTEST_MAIN(TestPracticePager)

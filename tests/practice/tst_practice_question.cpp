@@ -31,7 +31,7 @@ struct Judging {
 } // namespace
 Q_DECLARE_METATYPE(Judging)
 
-class TestPracticeQuestion : public QObject, ScreenTestFixture {
+class TestPracticeQuestion : public PracticeScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -63,20 +63,20 @@ private:
 };
 
 void TestPracticeQuestion::initTestCase() {
-    setUpTestCase();
+    PracticeScreenTest::initTestCase();
     setupStateLimits();
 }
 
 void TestPracticeQuestion::init() {
-    setUpTest();
+    PracticeScreenTest::init();
     loadQuestionStates(); // the pager's load creates the progress table before any page writes
     ImpactFeedback::clearRecord();
 }
 
 void TestPracticeQuestion::cleanup() {
-    tearDownTest();
     next.reset();
     favorites.reset();
+    PracticeScreenTest::cleanup();
 }
 
 PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQuestion& q, int index,
@@ -88,7 +88,7 @@ PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQue
     next = std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::goToNextPage);
     favorites =
         std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::favoriteChanged);
-    stack->nav->push(page, false);
+    navigation()->push(page, false);
     return page;
 }
 
@@ -217,7 +217,7 @@ void TestPracticeQuestion::lastPageFinishesToTheMainMenu() {
     QVERIFY(L("Finish") != QStringLiteral("Finish") || Localizer::currentLanguage() == "en");
     QTest::mouseClick(child<QPushButton>(page, "btNext"), Qt::LeftButton);
     QCOMPARE(next->count(), 0);
-    QCOMPARE(stack->nav->viewControllers(), QList<ViewController*>{stack->menu});
+    QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
 void TestPracticeQuestion::stateLimitOnTheFirstOption_data() {
@@ -282,8 +282,8 @@ void TestPracticeQuestion::everyAppearanceMarksPractised() {
     env->reset();
     loadQuestionStates();
     QVERIFY(!storedState(508));
-    stack->nav->push(new MainMenuViewController, false);
-    stack->nav->pop(false);
+    navigation()->push(makeMenu(), false);
+    navigation()->pop(false);
     QVERIFY(page->isVisible());
     QVERIFY(storedState(508) && storedState(508)->practiced);
 }

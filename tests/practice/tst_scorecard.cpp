@@ -14,12 +14,11 @@
 #include <QPushButton>
 #include <QtTest>
 
-class TestScorecard : public QObject, ScreenTestFixture {
+class TestScorecard : public PracticeScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
     void init();
-    void cleanup();
     void verdicts_data();
     void verdicts();
     void limitText_data();
@@ -35,22 +34,18 @@ private:
 };
 
 void TestScorecard::initTestCase() {
-    setUpTestCase();
+    PracticeScreenTest::initTestCase();
     setupStateLimits();
 }
 
 void TestScorecard::init() {
-    setUpTest();
+    PracticeScreenTest::init();
     selectState(2); // NEW JERSEY: limit 0.01
-}
-
-void TestScorecard::cleanup() {
-    tearDownTest();
 }
 
 ScoreboardViewController* TestScorecard::openScorecard() {
     auto* scorecard = new ScoreboardViewController;
-    stack->nav->push(scorecard, false);
+    navigation()->push(scorecard, false);
     return scorecard;
 }
 
@@ -176,22 +171,22 @@ void TestScorecard::favouriteMarkIsStored() {
 
 void TestScorecard::tryAgainAndNewTest() {
     auto* dashboard = new ExamSelectionViewController;
-    stack->nav->push(dashboard, false);
+    navigation()->push(dashboard, false);
     dashboard->examTypeClicked(dashboard->sections.first()); // all questions
     const QList<ExamQuestionPtr> taken = ExamHolder::shared().list;
     taken.first()->answeredOption = QStringLiteral("kept");
     ScoreboardViewController* scorecard = openScorecard();
 
     tap(scorecard->btnTryAgain);
-    auto* again = topScreen<StartQuizViewController>(*stack);
+    auto* again = top<StartQuizViewController>();
     QVERIFY(again);
     QCOMPARE(again->features.first()->question, taken.first()->question);
     QVERIFY(!again->features.first()->answeredOption); // a retake starts without answers
     QCOMPARE(again->section->index, ExamKind::All);
 
-    stack->nav->pop(false);
+    navigation()->pop(false);
     tap(scorecard->btnNewTest);
-    auto* fresh = topScreen<StartQuizViewController>(*stack);
+    auto* fresh = top<StartQuizViewController>();
     QVERIFY(fresh && fresh != again);
     QCOMPARE(fresh->section->index, ExamKind::All);
     QCOMPARE(fresh->total, 12);
@@ -202,18 +197,18 @@ void TestScorecard::tryAgainAndNewTest() {
 
 void TestScorecard::backReturnsToTheDashboard() {
     auto* dashboard = new ExamSelectionViewController;
-    stack->nav->push(dashboard, false);
-    stack->nav->push(new ViewController, false);
+    navigation()->push(dashboard, false);
+    navigation()->push(new ViewController, false);
     ScoreboardViewController* scorecard = openScorecard();
     tap(scorecard->backBtn);
-    QCOMPARE(stack->nav->topViewController(), dashboard);
+    QCOMPARE(navigation()->topViewController(), dashboard);
 
-    stack->nav->push(new ViewController, false);
+    navigation()->push(new ViewController, false);
     scorecard = openScorecard();
-    PanGestureRecognizer* edge = stack->nav->interactivePopGestureRecognizer();
+    PanGestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), scorecard->findChild<BackRoute*>());
     QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));
-    QCOMPARE(stack->nav->topViewController(), dashboard);
+    QCOMPARE(navigation()->topViewController(), dashboard);
 }
 
 QTEST_MAIN(TestScorecard)

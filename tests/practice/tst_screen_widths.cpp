@@ -18,11 +18,10 @@
 
 // The practice and exam screens at the narrowest and the widest phone, in both languages: no
 // text is cut off and nothing reaches past the window's sides.
-class TestScreenWidths : public QObject, ScreenTestFixture {
+class TestScreenWidths : public PracticeScreenTest {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void init();
     void cleanup();
     void fits_data();
     void fits();
@@ -34,17 +33,13 @@ private:
 };
 
 void TestScreenWidths::initTestCase() {
-    setUpTestCase();
+    PracticeScreenTest::initTestCase();
     registerPracticeScreens(ScreenRegistry::shared());
 }
 
-void TestScreenWidths::init() {
-    setUpTest();
-}
-
 void TestScreenWidths::cleanup() {
-    tearDownTest();
     Localizer::setCurrentLanguage(QStringLiteral("en"));
+    PracticeScreenTest::cleanup();
 }
 
 QWidget* TestScreenWidths::open(const QString& screen) {
@@ -52,7 +47,7 @@ QWidget* TestScreenWidths::open(const QString& screen) {
         if (screen == QLatin1String("resume alert"))
             currentPracticeIndexKey().set(5);
         auto* pager = new PracticePageViewController;
-        stack->nav->push(pager, false);
+        navigation()->push(pager, false);
         if (ViewController* alert = pager->presentedViewController())
             return alert;
         pager->setViewControllers({pager->orderedViewControllers.last()},
@@ -62,21 +57,21 @@ QWidget* TestScreenWidths::open(const QString& screen) {
     if (screen == QLatin1String("exam introduction")) {
         auto* intro = new StartQuizViewController;
         intro->features = examOf({501, 502});
-        stack->nav->push(intro, false);
+        navigation()->push(intro, false);
         intro->stateLoaded(State(9, QStringLiteral("Texas"), 30, 21));
         return intro;
     }
     if (screen == QLatin1String("exam page")) {
-        stack->nav->push(new ViewController, false);
+        navigation()->push(new ViewController, false);
         auto* pager = new ExamViewController;
         pager->features = examOf({501, 502});
-        stack->nav->push(pager, false);
+        navigation()->push(pager, false);
         pager->goToNextPage(); // the last page: Finish
         return pager->viewControllers().first();
     }
     auto* result = new ExamResultViewController;
     result->success = screen == QLatin1String("result, passed");
-    stack->nav->push(result, false);
+    navigation()->push(result, false);
     return result;
 }
 
@@ -98,13 +93,13 @@ void TestScreenWidths::fits() {
     QFETCH(QString, language);
     QFETCH(int, width);
     Localizer::setCurrentLanguage(language);
-    stack->nav->resize(width, 844);
+    navigation()->resize(width, 844);
     QWidget* shown = open(screen);
     QVERIFY(shown);
-    QVERIFY(QTest::qWaitForWindowExposed(stack->nav));
+    QVERIFY(QTest::qWaitForWindowExposed(navigation()));
     QTRY_COMPARE(shown->width(), width);
     QCoreApplication::processEvents(); // the layouts settle
-    const QStringList clipped = clippedTexts(stack->nav);
+    const QStringList clipped = clippedTexts(navigation());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
@@ -119,7 +114,7 @@ void TestScreenWidths::practiceBarStandsStill() {
     QFETCH(QString, language);
     Localizer::setCurrentLanguage(language);
     auto* pager = new PracticePageViewController;
-    stack->nav->push(pager, false);
+    navigation()->push(pager, false);
     const auto shareAt = [pager] {
         auto* page =
             qobject_cast<PracticeQuestionViewController*>(pager->viewControllers().first());
