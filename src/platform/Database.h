@@ -162,6 +162,10 @@ public:
         return !changed.isEmpty() && updateRow(R::tableName(), after, changed);
     }
 
+    // Hands every row of `sql` to `handle`, for reads that need no whole record.
+    void forEachRow(const QString& sql, const QVariantList& arguments,
+                    const std::function<void(const Row&)>& handle);
+
     // A table or column name as an SQL identifier.
     static QString quoted(const QString& identifier);
 
@@ -173,8 +177,6 @@ private:
     }
     static void skipUndecodable(const QString& table, const Row& row, const UndecodableRow& error);
     [[noreturn]] static void stopAtUndecodable(const QString& sql, const UndecodableRow& error);
-    void forEachRow(const QString& sql, const QVariantList& arguments,
-                    const std::function<void(const Row&)>& handle);
     int64_t insertRow(const QString& table, const Record& record);
     bool updateRow(const QString& table, const ColumnValues& values, const QStringList& only);
 

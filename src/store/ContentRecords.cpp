@@ -2,6 +2,8 @@
 
 #include "store/DatabaseNames.h"
 
+#include <QHash>
+
 State::State(const Row& row)
     : id(row.integer("id")), title(row.text("category")), total(row.integer("image")),
       correct(row.integer("details")) {}
@@ -100,6 +102,44 @@ QList<State> fetchStates(Database& db) {
 
 QList<PracticeQuestion> fetchQuestions(Database& db) {
     return db.fetchAll<PracticeQuestion>();
+}
+
+QList<int64_t> fetchQuestionIds(Database& db) {
+    QList<int64_t> ids;
+    db.forEachRow(QStringLiteral("SELECT id FROM ") +
+                      Database::quoted(PracticeQuestion::tableName()),
+                  {}, [&ids](const Row& row) { ids.append(row.integer("id")); });
+    return ids;
+}
+
+QList<PracticeQuestion> fetchQuestionsWithIds(Database& db, const QList<int64_t>& ids) {
+    // Read in batches that stay well below SQLite's limit of bound values, then put in order.
+    constexpr qsizetype batch = 500;
+    QHash<int64_t, PracticeQuestion> byId;
+    byId.reserve(ids.size());
+    for (qsizetype from = 0; from < ids.size(); from += batch) {
+        const QList<int64_t> part = ids.mid(from, batch);
+        QVariantList arguments;
+        arguments.reserve(part.size());
+        for (int64_t id : part)
+            arguments.append(qint64(id));
+        QString marks = QStringLiteral("?");
+        marks += QStringLiteral(", ?").repeated(part.size() - 1);
+        for (PracticeQuestion& question : db.fetchAll<PracticeQuestion>(
+                 QStringLiteral("SELECT * FROM ") +
+                     Database::quoted(PracticeQuestion::tableName()) +
+                     QStringLiteral(" WHERE id IN (") + marks + QLatin1Char(')'),
+                 arguments))
+            byId.insert(question.id, std::move(question));
+    }
+    QList<PracticeQuestion> questions;
+    questions.reserve(byId.size());
+    for (int64_t id : ids) {
+        const auto found = byId.constFind(id);
+        if (found != byId.cend())
+            questions.append(*found);
+    }
+    return questions;
 }
 
 QList<TrafficSign> fetchSigns(Database& db) {

@@ -82,6 +82,11 @@ std::unique_ptr<DatabaseQueue> openContentDatabase();
 // Loads for use inside a read block of the content database.
 QList<State> fetchStates(Database& db);
 QList<PracticeQuestion> fetchQuestions(Database& db);
+// The ids of the questions, in the order fetchQuestions gives them: a cheap count and order for
+// screens that read a question's text only when they show it.
+QList<int64_t> fetchQuestionIds(Database& db);
+// The questions with these ids, in the order of `ids`; an id with no question is left out.
+QList<PracticeQuestion> fetchQuestionsWithIds(Database& db, const QList<int64_t>& ids);
 QList<TrafficSign> fetchSigns(Database& db);
 QList<TrafficSign> fetchSignsOfCategory(Database& db, const QString& category);
 

@@ -68,6 +68,41 @@ private slots:
         QCOMPARE(byId(563).answer, QStringLiteral("2"));
     }
 
+    void readsQuestionsByIdInTheOrderAsked_data() {
+        QTest::addColumn<QList<int64_t>>("ids");
+        QTest::newRow("none") << QList<int64_t>{};
+        QTest::newRow("reversed") << QList<int64_t>{510, 503, 501};
+        QTest::newRow("unknown left out") << QList<int64_t>{502, 999999, 501};
+        QTest::newRow("repeated") << QList<int64_t>{501, 501};
+    }
+    void readsQuestionsByIdInTheOrderAsked() {
+        QFETCH(QList<int64_t>, ids);
+        const QList<PracticeQuestion> all = fetchQuestions();
+        const auto queue = openContentDatabase();
+        QCOMPARE(queue->read([](Database& db) { return fetchQuestionIds(db); }).size(), all.size());
+        const QList<PracticeQuestion> read =
+            queue->read([&ids](Database& db) { return fetchQuestionsWithIds(db, ids); });
+        QList<int64_t> expected;
+        for (int64_t id : ids) {
+            const auto found = std::find_if(all.cbegin(), all.cend(),
+                                            [id](const PracticeQuestion& q) { return q.id == id; });
+            if (found != all.cend())
+                expected.append(id);
+        }
+        QList<int64_t> readIds;
+        for (const PracticeQuestion& question : read) {
+            readIds.append(question.id);
+            QVERIFY(!question.question.isEmpty());
+        }
+        QCOMPARE(readIds, expected);
+    }
+    void questionIdsFollowTheLoadOrder() {
+        QList<int64_t> loaded;
+        for (const PracticeQuestion& question : fetchQuestions())
+            loaded.append(question.id);
+        QCOMPARE(openContentDatabase()->read([](Database& db) { return fetchQuestionIds(db); }),
+                 loaded);
+    }
     void loadsSignsByCategory_data() {
         QTest::addColumn<QString>("category");
         QTest::addColumn<int>("count");
