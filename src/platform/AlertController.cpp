@@ -3,7 +3,6 @@
 #include <QBoxLayout>
 #include <QFrame>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -141,7 +140,7 @@ void AlertController::loadView() {
 void AlertController::paintEvent(QPaintEvent* event) {
     // Over the full screen the alert dims the window itself; a popover host dims it already.
     if (modalPresentationStyle() == ModalPresentationStyle::OverFullScreen)
-        QPainter(this).fillRect(rect(), QColor(0, 0, 0, 100));
+        paintScrim(this);
     ViewController::paintEvent(event);
 }
 

@@ -6,12 +6,12 @@
 #include <QVBoxLayout>
 
 namespace {
-QString colourRule(const QColor& colour) {
+QString colorRule(const QColor& color) {
     return QStringLiteral("color: rgba(%1, %2, %3, %4);")
-        .arg(colour.red())
-        .arg(colour.green())
-        .arg(colour.blue())
-        .arg(colour.alpha());
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(color.alpha());
 }
 } // namespace
 
@@ -47,17 +47,17 @@ void CalendarView::setMinimumDate(QDate date) {
     calendarWidget->setMinimumDate(date);
 }
 
-void CalendarView::setTitleDefaultColor(const QColor& colour) {
+void CalendarView::setTitleDefaultColor(const QColor& color) {
     // Weekend formats override the others, so every day of the week is set.
     QTextCharFormat format;
-    format.setForeground(colour);
+    format.setForeground(color);
     for (int day = Qt::Monday; day <= Qt::Sunday; ++day)
         calendarWidget->setWeekdayTextFormat(Qt::DayOfWeek(day), format);
 }
 
-void CalendarView::setHeaderTitleColor(const QColor& colour) {
-    headerColour = colour;
-    const QString rule = colourRule(colour);
+void CalendarView::setHeaderTitleColor(const QColor& color) {
+    headerColor = color;
+    const QString rule = colorRule(color);
     for (const char* name : {"qt_calendar_monthbutton", "qt_calendar_yearbutton"}) {
         if (auto* button = calendarWidget->findChild<QToolButton*>(QLatin1String(name)))
             button->setStyleSheet(rule);
@@ -83,9 +83,9 @@ void CalendarView::updateHeader() {
     const QLocale locale = calendarWidget->locale();
     previousButton->setText(locale.standaloneMonthName(shown.addMonths(-1).month()));
     nextButton->setText(locale.standaloneMonthName(shown.addMonths(1).month()));
-    QColor faded = headerColour;
-    faded.setAlphaF(headerColour.alphaF() * dissolvedAlpha);
-    const QString rule = colourRule(faded);
+    QColor faded = headerColor.isValid() ? headerColor : palette().color(QPalette::WindowText);
+    faded.setAlphaF(faded.alphaF() * dissolvedAlpha);
+    const QString rule = colorRule(faded);
     previousButton->setStyleSheet(rule);
     nextButton->setStyleSheet(rule);
 }

@@ -20,9 +20,9 @@ public:
     void setMinimumDate(QDate date);
 
     // Text colour of the days.
-    void setTitleDefaultColor(const QColor& colour);
-    // Colour of the month's title in the header.
-    void setHeaderTitleColor(const QColor& colour);
+    void setTitleDefaultColor(const QColor& color);
+    // Colour of the month's title in the header; until set, the widget's text colour.
+    void setHeaderTitleColor(const QColor& color);
     // Alpha of the neighbouring months' names in the header, 0 to 1.
     void setHeaderMinimumDissolvedAlpha(qreal alpha);
 
@@ -39,6 +39,6 @@ private:
     QCalendarWidget* calendarWidget;
     QToolButton* previousButton;
     QToolButton* nextButton;
-    QColor headerColour = Qt::black;
+    QColor headerColor;
     qreal dissolvedAlpha = 0.2;
 };

@@ -2,14 +2,9 @@
 
 #include <QPainter>
 
-ProgressBarSection::ProgressBarSection(const QColor& colour, QWidget* parent)
-    : QWidget(parent), fill(colour) {
+ProgressBarSection::ProgressBarSection(const QColor& color, QWidget* parent)
+    : QWidget(parent), fill(color) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
-void ProgressBarSection::setColour(const QColor& colour) {
-    fill = colour;
-    update();
 }
 
 void ProgressBarSection::paintEvent(QPaintEvent*) {
@@ -69,22 +64,11 @@ double MultiSectionProgressBar::totalProgress() const {
     return total;
 }
 
-void MultiSectionProgressBar::setTrackColour(const QColor& colour) {
-    track = colour;
-    update();
-}
-
 QPainterPath MultiSectionProgressBar::trackPath() const {
     QPainterPath path;
     const qreal radius = height() / 2.0;
     path.addRoundedRect(QRectF(rect()), radius, radius);
     return path;
-}
-
-void MultiSectionProgressBar::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.fillPath(trackPath(), track);
 }
 
 void MultiSectionProgressBar::resizeEvent(QResizeEvent*) {

@@ -13,9 +13,8 @@ class MultiSectionProgressBar;
 class ProgressBarSection final : public QWidget {
     Q_OBJECT
 public:
-    explicit ProgressBarSection(const QColor& colour = {}, QWidget* parent = nullptr);
-    QColor colour() const { return fill; }
-    void setColour(const QColor& colour);
+    explicit ProgressBarSection(const QColor& color = {}, QWidget* parent = nullptr);
+    QColor color() const { return fill; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,12 +52,10 @@ public:
     double progress(int section) const;
     double totalProgress() const;
 
-    void setTrackColour(const QColor& colour);
     // The outline the sections are drawn within, in the bar's coordinates.
     QPainterPath trackPath() const;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -67,5 +64,4 @@ private:
     Listener<MultiSectionProgressBarDataSource> dataSource;
     QList<ProgressBarSection*> sections;
     QList<double> fractions;
-    QColor track = Qt::transparent;
 };

@@ -10,25 +10,25 @@
 
 namespace {
 std::optional<QHash<QString, QColor>>& table() {
-    static std::optional<QHash<QString, QColor>> colours;
-    return colours;
+    static std::optional<QHash<QString, QColor>> colors;
+    return colors;
 }
 
-QHash<QString, QColor> readColours() {
-    QHash<QString, QColor> colours;
+QHash<QString, QColor> readColors() {
+    QHash<QString, QColor> colors;
     QFile file(Bundle::main().path(QStringLiteral("colors"), QStringLiteral("json")));
     if (!file.open(QIODevice::ReadOnly))
-        return colours;
+        return colors;
     const QJsonObject object = QJsonDocument::fromJson(file.readAll()).object();
     for (auto it = object.begin(); it != object.end(); ++it)
-        colours.insert(it.key(), QColor::fromString(it.value().toString()));
-    return colours;
+        colors.insert(it.key(), QColor::fromString(it.value().toString()));
+    return colors;
 }
 } // namespace
 
 QColor NamedColor::get(const QString& name) {
     if (!table())
-        table() = readColours();
+        table() = readColors();
     return table()->value(name);
 }
 

@@ -46,7 +46,7 @@ QPixmap NamedImage::get(const QString& name, QSize size, qreal devicePixelRatio)
     return pixmap;
 }
 
-QPixmap tinted(const QPixmap& image, const QColor& colour) {
+QPixmap tinted(const QPixmap& image, const QColor& color) {
     if (image.isNull())
         return {};
     QPixmap result(image.size());
@@ -55,6 +55,6 @@ QPixmap tinted(const QPixmap& image, const QColor& colour) {
     QPainter painter(&result);
     painter.drawPixmap(QPoint(), image);
     painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), colour);
+    painter.fillRect(QRectF(QPointF(), image.deviceIndependentSize()), color);
     return result;
 }

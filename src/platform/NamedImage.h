@@ -14,4 +14,4 @@ public:
 };
 
 // The image's shape filled with one colour (its alpha kept), as icons are tinted.
-QPixmap tinted(const QPixmap& image, const QColor& colour);
+QPixmap tinted(const QPixmap& image, const QColor& color);

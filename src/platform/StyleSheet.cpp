@@ -21,14 +21,14 @@ QString StyleSheet::resolveColorTokens(const QString& sheet) {
     for (const QRegularExpressionMatch& match : token.globalMatch(sheet)) {
         resolved += QStringView(sheet).mid(copied, match.capturedStart() - copied);
         copied = match.capturedEnd();
-        const QColor colour = NamedColor::get(match.captured(1));
-        if (!colour.isValid()) {
+        const QColor color = NamedColor::get(match.captured(1));
+        if (!color.isValid()) {
             qWarning().noquote() << "StyleSheet: no colour named" << match.captured(1);
             resolved += match.captured();
             continue;
         }
-        resolved += colour.alpha() == 255 ? colour.name(QColor::HexRgb).toUpper()
-                                          : colour.name(QColor::HexArgb).toUpper();
+        resolved += color.alpha() == 255 ? color.name(QColor::HexRgb).toUpper()
+                                         : color.name(QColor::HexArgb).toUpper();
     }
     resolved += QStringView(sheet).mid(copied);
     return resolved;

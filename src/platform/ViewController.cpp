@@ -1,6 +1,7 @@
 #include "platform/ViewController.h"
 
 #include "platform/Animations.h"
+#include "platform/NamedColor.h"
 #include "platform/NavigationController.h"
 
 #include <QEvent>
@@ -83,7 +84,7 @@ protected:
 
     void paintEvent(QPaintEvent*) override {
         if (style == ViewController::ModalPresentationStyle::Popover)
-            QPainter(this).fillRect(rect(), QColor(0, 0, 0, 100));
+            ViewController::paintScrim(this);
     }
 
 private:
@@ -102,6 +103,15 @@ private:
 
     ViewController::ModalPresentationStyle style;
 };
+
+QColor ViewController::scrimColor() {
+    return NamedColor::get(QStringLiteral("ModalScrim"));
+}
+
+void ViewController::paintScrim(QWidget* widget) {
+    if (const QColor scrim = scrimColor(); scrim.isValid())
+        QPainter(widget).fillRect(widget->rect(), scrim);
+}
 
 ViewController::ViewController(QWidget* parent) : QWidget(parent) {
     setAttribute(Qt::WA_StyledBackground);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -33,6 +34,12 @@ public:
     ViewController* parentViewController() const { return parentController; }
     // The nearest navigation controller among the containers holding this screen.
     NavigationController* navigationController() const;
+
+    // The veil over the window behind a popover or an alert: the named colour "ModalScrim";
+    // invalid, and so no veil, when colors.json lacks it.
+    static QColor scrimColor();
+    // Veils `widget` with the scrim colour, when there is one.
+    static void paintScrim(QWidget* widget);
 
     void present(ViewController* controller, bool animated, Completion completion = {});
     // Dismisses the screen this one presents, or else the presentation this screen stands in.

@@ -33,7 +33,7 @@ Q_DECLARE_METATYPE(LabelChange)
 class TestSharedViews : public QObject {
     Q_OBJECT
 private slots:
-    void gradientNeedsBothColours() {
+    void gradientNeedsBothColors() {
         GradientBackgroundView view;
         QVERIFY(view.gradientLayer().colors.isEmpty());
         view.setStartColor(QColor(Qt::red));
@@ -170,14 +170,14 @@ private slots:
     void robotoFontByWeight_data() {
         QTest::addColumn<FontWeight>("weight");
         QTest::addColumn<QString>("name");
-        QTest::newRow("regular") << FontWeight::regular << "Roboto-Regular";
-        QTest::newRow("medium") << FontWeight::medium << "Roboto-Regular";
-        QTest::newRow("thin") << FontWeight::thin << "Roboto-Regular";
-        QTest::newRow("light") << FontWeight::light << "Roboto-Light";
-        QTest::newRow("semibold") << FontWeight::semibold << "Roboto-SemiBold";
-        QTest::newRow("bold") << FontWeight::bold << "Roboto-Bold";
-        QTest::newRow("heavy") << FontWeight::heavy << "Roboto-ExtraBold";
-        QTest::newRow("black") << FontWeight::black << "Roboto-Black";
+        QTest::newRow("regular") << FontWeight::Regular << "Roboto-Regular";
+        QTest::newRow("medium") << FontWeight::Medium << "Roboto-Regular";
+        QTest::newRow("thin") << FontWeight::Thin << "Roboto-Regular";
+        QTest::newRow("light") << FontWeight::Light << "Roboto-Light";
+        QTest::newRow("semibold") << FontWeight::Semibold << "Roboto-SemiBold";
+        QTest::newRow("bold") << FontWeight::Bold << "Roboto-Bold";
+        QTest::newRow("heavy") << FontWeight::Heavy << "Roboto-ExtraBold";
+        QTest::newRow("black") << FontWeight::Black << "Roboto-Black";
     }
     void robotoFontByWeight() {
         QFETCH(FontWeight, weight);
@@ -186,14 +186,14 @@ private slots:
     }
 
     void missingRobotoStyleFallsBackToTheSystemFont() {
-        const QFont font = robotoFont(17, FontWeight::heavy); // Roboto has no ExtraBold here
+        const QFont font = robotoFont(17, FontWeight::Heavy); // Roboto has no ExtraBold here
         QCOMPARE(font.family(), QFontDatabase::systemFont(QFontDatabase::GeneralFont).family());
         QCOMPARE(font.weight(), QFont::ExtraBold);
         QCOMPARE(font.pixelSize(), 17);
         if (!QFontDatabase::styles(QStringLiteral("Roboto")).contains(QStringLiteral("Bold")))
             QSKIP("Roboto is not installed");
-        QCOMPARE(robotoFont(15, FontWeight::bold).family(), QStringLiteral("Roboto"));
-        QCOMPARE(robotoFont(15, FontWeight::bold).styleName(), QStringLiteral("Bold"));
+        QCOMPARE(robotoFont(15, FontWeight::Bold).family(), QStringLiteral("Roboto"));
+        QCOMPARE(robotoFont(15, FontWeight::Bold).styleName(), QStringLiteral("Bold"));
     }
 };
 

@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(gradient->geometry(), page->topBgView->rect());
     }
 
-    void missingGradientColourIsBlue() {
+    void missingGradientColorIsBlue() {
         const QString colours = env->bundlePath() + QStringLiteral("/colors.json");
         QFile::remove(colours);
         QFile file(colours);

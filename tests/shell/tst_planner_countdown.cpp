@@ -164,8 +164,8 @@ private slots:
         auto* screen = openCountdown();
         auto* bar = child<QuestionsProgressView>(screen, "progressBar");
         QCOMPARE(bar->sectionCount(), 2);
-        QCOMPARE(bar->section(0)->colour(), appColor(AppColor::PlannerPracticed));
-        QCOMPARE(bar->section(1)->colour(), appColor(AppColor::PlannerRemaining));
+        QCOMPARE(bar->section(0)->color(), appColor(AppColor::PlannerPracticed));
+        QCOMPARE(bar->section(1)->color(), appColor(AppColor::PlannerRemaining));
         QCOMPARE(bar->progress(0), 0.01);
         QCOMPARE(bar->progress(1), 0.99);
         QCOMPARE(bar->percentageLabel()->text(), QStringLiteral("1%"));

@@ -63,6 +63,12 @@ const char* colorName(AppColor color) {
         return "MainMenuCellBg";
     case AppColor::MainMenuRipple:
         return "MainMenuRipple";
+    case AppColor::RippleCircle:
+        return "RippleCircle";
+    case AppColor::RippleBackground:
+        return "RippleBackground";
+    case AppColor::RippleShadow:
+        return "RippleShadow";
     case AppColor::LanguageButtonOutline:
         return "LanguageButtonOutline";
     case AppColor::PlannerCalendarHeaderTitleColor:

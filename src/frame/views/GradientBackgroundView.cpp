@@ -5,13 +5,13 @@
 
 GradientBackgroundView::GradientBackgroundView(QWidget* parent) : QWidget(parent) {}
 
-void GradientBackgroundView::setStartColor(std::optional<QColor> colour) {
-    start = colour;
+void GradientBackgroundView::setStartColor(std::optional<QColor> color) {
+    start = color;
     applyColors();
 }
 
-void GradientBackgroundView::setEndColor(std::optional<QColor> colour) {
-    end = colour;
+void GradientBackgroundView::setEndColor(std::optional<QColor> color) {
+    end = color;
     applyColors();
 }
 

@@ -22,8 +22,8 @@ public:
 
     std::optional<QColor> startColor() const { return start; }
     std::optional<QColor> endColor() const { return end; }
-    void setStartColor(std::optional<QColor> colour);
-    void setEndColor(std::optional<QColor> colour);
+    void setStartColor(std::optional<QColor> color);
+    void setEndColor(std::optional<QColor> color);
 
     // The stored points; painting runs top to bottom until one is set.
     QPointF startPoint() const { return startAt; }

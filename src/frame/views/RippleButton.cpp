@@ -1,5 +1,7 @@
 #include "frame/views/RippleButton.h"
 
+#include "frame/views/AppColors.h"
+
 #include <QGraphicsDropShadowEffect>
 #include <QMouseEvent>
 #include <QParallelAnimationGroup>
@@ -25,10 +27,12 @@ QPropertyAnimation* tween(QObject* target, const char* property, qreal to, int m
 } // namespace
 
 RippleButton::RippleButton(QWidget* parent)
-    : QPushButton(parent), shadow(new QGraphicsDropShadowEffect(this)) {
+    : QPushButton(parent), circleColor(appColor(AppColor::RippleCircle)),
+      backgroundColor(appColor(AppColor::RippleBackground)),
+      shadowColor(appColor(AppColor::RippleShadow)), shadow(new QGraphicsDropShadowEffect(this)) {
     layoutRippleView();
     shadow->setOffset(0, 1);
-    shadow->setColor(QColor(0, 0, 0, 128));
+    shadow->setColor(shadowColor);
     shadow->setBlurRadius(0);
     shadow->setEnabled(false);
     setGraphicsEffect(shadow);
@@ -40,13 +44,13 @@ void RippleButton::setRipplePercent(float value) {
     update();
 }
 
-void RippleButton::setRippleColor(const QColor& colour) {
-    circleColour = colour;
+void RippleButton::setRippleColor(const QColor& color) {
+    circleColor = color;
     update();
 }
 
-void RippleButton::setRippleBackgroundColor(const QColor& colour) {
-    backgroundColour = colour;
+void RippleButton::setRippleBackgroundColor(const QColor& color) {
+    backgroundColor = color;
     update();
 }
 
@@ -80,7 +84,9 @@ void RippleButton::setShownShadowRadius(qreal radius) {
 
 void RippleButton::setShownShadowOpacity(qreal opacity) {
     shadowOpacity = opacity;
-    shadow->setColor(QColor::fromRgbF(0, 0, 0, float(0.5 * opacity)));
+    QColor shown = shadowColor;
+    shown.setAlphaF(float(shadowColor.alphaF() * opacity));
+    shadow->setColor(shown);
     shadow->setEnabled(opacity > 0);
 }
 
@@ -175,11 +181,11 @@ void RippleButton::paintEvent(QPaintEvent*) {
         if (const auto mask = rippleMaskLayer())
             painter.setClipPath(*mask);
         painter.setOpacity(backgroundAlpha);
-        painter.fillRect(rect(), backgroundColour);
+        painter.fillRect(rect(), backgroundColor);
         QRectF circle(0, 0, circleFrame.width() * scale, circleFrame.height() * scale);
         circle.moveCenter(circleFrame.center());
         painter.setPen(Qt::NoPen);
-        painter.setBrush(circleColour);
+        painter.setBrush(circleColor);
         painter.drawEllipse(circle);
         painter.restore();
     }

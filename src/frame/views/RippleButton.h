@@ -28,10 +28,10 @@ public:
     // Diameter of the circle as a fraction of the button's width.
     float ripplePercent() const { return percent; }
     void setRipplePercent(float value);
-    QColor rippleColor() const { return circleColour; }
-    void setRippleColor(const QColor& colour);
-    QColor rippleBackgroundColor() const { return backgroundColour; }
-    void setRippleBackgroundColor(const QColor& colour);
+    QColor rippleColor() const { return circleColor; }
+    void setRippleColor(const QColor& color);
+    QColor rippleBackgroundColor() const { return backgroundColor; }
+    void setRippleBackgroundColor(const QColor& color);
     float buttonCornerRadius() const { return cornerRadius; }
     void setButtonCornerRadius(float radius);
     // True: the ripple is not clipped to the button's rounded corners.
@@ -82,8 +82,9 @@ private:
     void stop(const QString& key);
 
     float percent = 0.8f;
-    QColor circleColour = QColor::fromRgbF(0.9f, 0.9f, 0.9f);
-    QColor backgroundColour = QColor::fromRgbF(0.95f, 0.95f, 0.95f);
+    QColor circleColor;
+    QColor backgroundColor;
+    QColor shadowColor; // at full opacity
     float cornerRadius = 0;
     QRectF circleFrame;
     std::optional<QPointF> touchCenter;
