@@ -53,7 +53,7 @@ void FavSignsViewController::viewDidLoad() {
             &FavSignsViewController::favoriteClicked);
     // Both the back control and the edge swipe go back one level.
     routeBackOneLevel(this, backButton)->takeOverEdgeSwipe();
-    FavoritesHolder::shared().listener.set(this);
+    FavoritesHolder::shared().setListener(this);
     FavoritesHolder::shared().fetchFavoriteSigns();
 }
 

@@ -23,8 +23,8 @@ void FavoritesHolder::fetchFavoriteSigns() {
         printLine(ConsoleText::favoriteSignsIssueWithDb);
         return;
     }
-    if (listener)
-        listener->favoriteSignsLoaded(favorites);
+    if (reportTo)
+        reportTo->favoriteSignsLoaded(favorites);
 }
 
 void FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {

@@ -13,14 +13,20 @@ public:
     virtual void favoriteSignsLoaded(const QList<TrafficSignWrapperPtr>& signs) = 0;
 };
 
-class FavoritesHolder {
+// The app uses the shared instance; a test makes its own.
+class FavoritesHolder final {
 public:
     static FavoritesHolder& shared();
     FavoritesHolder() = default;
+
+    // The one screen told of the favourite signs (held weakly when it is a QObject).
+    void setListener(FavoritesHolderDelegate* delegate) { reportTo.set(delegate); }
+    FavoritesHolderDelegate* listener() const { return reportTo.get(); }
 
     void fetchFavoriteSigns();
     // Flips the favourite mark of `sign` in the progress database; tells nobody.
     static void insertOrUpdateQuestion(const TrafficSign& sign);
 
-    Listener<FavoritesHolderDelegate> listener;
+private:
+    Listener<FavoritesHolderDelegate> reportTo;
 };

@@ -33,8 +33,6 @@ private slots:
         QCOMPARE(finished.count(), 1);
         QCOMPARE(finished.at(0).at(0).toBool(), false);
         QVERIFY(!view.isLoading());
-        QTest::qWait(50); // a late report of the stopped load is not passed on
-        QCOMPARE(finished.count(), 1);
         // The view says why instead of staying blank; the engine's class is known only to its
         // module, so the page is read through the view's title.
         QWidget* engineView = nullptr;
@@ -42,8 +40,14 @@ private slots:
             if (qstrcmp(child->metaObject()->className(), "QWebEngineView") == 0)
                 engineView = child;
         QVERIFY(engineView);
+        QSignalSpy engineFinished(engineView, SIGNAL(loadFinished(bool)));
         QTRY_COMPARE_WITH_TIMEOUT(engineView->property("title").toString(),
                                   QStringLiteral("web_timeout_title"), 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(!engineFinished.isEmpty() && engineFinished.last().at(0).toBool(),
+                                 10000);
+        // The engine has finished the page that says why: neither its report nor the late one
+        // of the stopped load is passed on.
+        QCOMPARE(finished.count(), 1);
         QCOMPARE(view.url(), QUrl(QStringLiteral("http://192.0.2.1/form")));
     }
 };

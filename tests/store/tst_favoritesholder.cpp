@@ -32,7 +32,7 @@ class TestFavoritesHolder : public QObject {
 private slots:
     void init() {
         environment = std::make_unique<TestEnvironment>();
-        holder.listener.set(&grid);
+        holder.setListener(&grid);
         grid.reports.clear();
     }
     void cleanup() { environment.reset(); }
