@@ -30,13 +30,13 @@ void ConnectionManager::stopMonitoring() {
 
 void ConnectionManager::reachabilityChanged(Reachability* note) {
     switch (note->connection()) {
-    case Reachability::Connection::wifi:
+    case Reachability::Connection::Wifi:
         printLine(ConsoleText::networkViaWifi);
         break;
-    case Reachability::Connection::cellular:
+    case Reachability::Connection::Cellular:
         printLine(ConsoleText::networkViaCellular);
         break;
-    case Reachability::Connection::unavailable:
+    case Reachability::Connection::Unavailable:
         printLine(ConsoleText::networkUnavailable);
         break;
     }

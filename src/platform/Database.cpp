@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr int busyTimeoutMs = 2000;
@@ -91,12 +93,12 @@ QString Row::identity() const {
         return {};
     const SQLite::Column first = statement.getColumn(0);
     return QString::fromUtf8(first.getName()) + QLatin1Char(' ') +
-           (first.isNull() ? QStringLiteral("NULL") : QString::fromStdString(first.getString()));
+           (first.isNull() ? u"NULL"_s : QString::fromStdString(first.getString()));
 }
 
 void Database::skipUndecodable(const QString& table, const Row& row, const UndecodableRow& error) {
-    qWarning().noquote() << QStringLiteral("Left out a row of \"%1\" that does not decode (%2): %3")
-                                .arg(table, row.identity(), QString::fromUtf8(error.what()));
+    qWarning().noquote() << u"Left out a row of \"%1\" that does not decode (%2): %3"_s.arg(
+        table, row.identity(), QString::fromUtf8(error.what()));
 }
 
 void Database::stopAtUndecodable(const QString& sql, const UndecodableRow& error) {
@@ -112,14 +114,14 @@ QVariant ColumnValues::value(const QString& column) const {
 }
 
 QString Database::quoted(const QString& identifier) {
-    return QLatin1Char('"') +
-           QString(identifier).replace(QLatin1Char('"'), QStringLiteral("\"\"")) + QLatin1Char('"');
+    return QLatin1Char('"') + QString(identifier).replace(QLatin1Char('"'), u"\"\""_s) +
+           QLatin1Char('"');
 }
 
 bool Database::tableExists(const QString& table) {
     bool found = false;
-    forEachRow(QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"),
-               {table}, [&found](const Row&) { found = true; });
+    forEachRow(u"SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?"_s, {table},
+               [&found](const Row&) { found = true; });
     return found;
 }
 
@@ -128,26 +130,25 @@ void Database::create(const TableDefinition& definition) {
     for (const ColumnDefinition& column : definition.columns) {
         QString part = quoted(column.name);
         if (column.type == ColumnType::Text)
-            part += QStringLiteral(" TEXT");
+            part += u" TEXT"_s;
         else if (column.type == ColumnType::Boolean)
-            part += QStringLiteral(" BOOLEAN");
+            part += u" BOOLEAN"_s;
         parts.append(part);
     }
     if (!definition.primaryKey.isEmpty()) {
         QStringList key;
         for (const QString& column : definition.primaryKey)
             key.append(quoted(column));
-        parts.append(QStringLiteral("PRIMARY KEY (") + key.join(QStringLiteral(", ")) +
-                     QLatin1Char(')'));
+        parts.append(u"PRIMARY KEY ("_s + key.join(u", "_s) + QLatin1Char(')'));
     }
-    execute(QStringLiteral("CREATE TABLE ") + quoted(definition.name) + QStringLiteral(" (") +
-            parts.join(QStringLiteral(", ")) + QLatin1Char(')'));
+    execute(u"CREATE TABLE "_s + quoted(definition.name) + u" ("_s + parts.join(u", "_s) +
+            QLatin1Char(')'));
 }
 
 QList<ColumnInfo> Database::columns(const QString& table) {
     QList<ColumnInfo> result;
-    forEachRow(QStringLiteral("SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"),
-               {table}, [&result](const Row& row) {
+    forEachRow(u"SELECT name, type, \"notnull\", pk FROM pragma_table_info(?)"_s, {table},
+               [&result](const Row& row) {
                    result.append({row.text("name"), row.text("type"), row.boolean("notnull"),
                                   int(row.integer("pk"))});
                });
@@ -180,12 +181,11 @@ int64_t Database::insertRow(const QString& table, const Record& record) {
     QVariantList arguments;
     for (const auto& [column, value] : values.all()) {
         names.append(quoted(column));
-        marks.append(QStringLiteral("?"));
+        marks.append(u"?"_s);
         arguments.append(value);
     }
-    execute(QStringLiteral("INSERT INTO ") + quoted(table) + QStringLiteral(" (") +
-                names.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") +
-                marks.join(QStringLiteral(", ")) + QLatin1Char(')'),
+    execute(u"INSERT INTO "_s + quoted(table) + u" ("_s + names.join(u", "_s) + u") VALUES ("_s +
+                marks.join(u", "_s) + QLatin1Char(')'),
             arguments);
     return connection.getLastInsertRowid();
 }
@@ -203,19 +203,18 @@ bool Database::updateRow(const QString& table, const ColumnValues& values,
     QVariantList arguments;
     for (const auto& [column, value] : values.all()) {
         if (only.isEmpty() || only.contains(column)) {
-            assignments.append(quoted(column) + QStringLiteral(" = ?"));
+            assignments.append(quoted(column) + u" = ?"_s);
             arguments.append(value);
         }
     }
     QStringList conditions;
     for (const QString& column : key) {
-        conditions.append(quoted(column) + QStringLiteral(" = ?"));
+        conditions.append(quoted(column) + u" = ?"_s);
         arguments.append(values.value(column));
     }
     const int changed =
-        execute(QStringLiteral("UPDATE ") + quoted(table) + QStringLiteral(" SET ") +
-                    assignments.join(QStringLiteral(", ")) + QStringLiteral(" WHERE ") +
-                    conditions.join(QStringLiteral(" AND ")),
+        execute(u"UPDATE "_s + quoted(table) + u" SET "_s + assignments.join(u", "_s) +
+                    u" WHERE "_s + conditions.join(u" AND "_s),
                 arguments);
     return changed > 0;
 }

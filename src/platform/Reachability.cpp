@@ -61,9 +61,9 @@ void Reachability::updateFromBackend() {
 Reachability::Connection Reachability::connectionFor(QNetworkInformation::Reachability reachability,
                                                      QNetworkInformation::TransportMedium medium) {
     if (reachability != QNetworkInformation::Reachability::Online)
-        return Connection::unavailable;
-    return medium == QNetworkInformation::TransportMedium::Cellular ? Connection::cellular
-                                                                    : Connection::wifi;
+        return Connection::Unavailable;
+    return medium == QNetworkInformation::TransportMedium::Cellular ? Connection::Cellular
+                                                                    : Connection::Wifi;
 }
 
 void Reachability::update(QNetworkInformation::Reachability reachability,

@@ -10,7 +10,7 @@
 class Reachability final : public QObject {
     Q_OBJECT
 public:
-    enum class Connection { unavailable, wifi, cellular };
+    enum class Connection { Unavailable, Wifi, Cellular };
 
     // The desktop's network information; none when no backend can be loaded. A loaded null
     // backend (for tests) starts the monitor with changes coming only through update().
@@ -42,7 +42,7 @@ private:
     void updateFromBackend();
 
     QNetworkInformation* backend = nullptr;
-    Connection current = Connection::unavailable;
+    Connection current = Connection::Unavailable;
     bool known = false;
     bool notifying = false;
 };

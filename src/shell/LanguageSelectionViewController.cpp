@@ -58,7 +58,7 @@ void LanguageSelectionViewController::viewDidLoad() {
     // stylesheet's language buttons.
     for (ButtonIconRight* button : {btEnglish, btSpanish}) {
         setRole(button, Role::Language);
-        button->setFont(robotoFont(26, FontWeight::regular));
+        button->setFont(robotoFont(26, FontWeight::Regular));
     }
 }
 

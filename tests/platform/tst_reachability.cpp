@@ -15,19 +15,19 @@ private slots:
         QTest::addColumn<Net::TransportMedium>("medium");
         QTest::addColumn<Connection>("expected");
         QTest::newRow("online wifi")
-            << Net::Reachability::Online << Net::TransportMedium::WiFi << Connection::wifi;
+            << Net::Reachability::Online << Net::TransportMedium::WiFi << Connection::Wifi;
         QTest::newRow("online ethernet")
-            << Net::Reachability::Online << Net::TransportMedium::Ethernet << Connection::wifi;
+            << Net::Reachability::Online << Net::TransportMedium::Ethernet << Connection::Wifi;
         QTest::newRow("online unknown medium")
-            << Net::Reachability::Online << Net::TransportMedium::Unknown << Connection::wifi;
+            << Net::Reachability::Online << Net::TransportMedium::Unknown << Connection::Wifi;
         QTest::newRow("online cellular")
-            << Net::Reachability::Online << Net::TransportMedium::Cellular << Connection::cellular;
+            << Net::Reachability::Online << Net::TransportMedium::Cellular << Connection::Cellular;
         QTest::newRow("disconnected") << Net::Reachability::Disconnected
-                                      << Net::TransportMedium::WiFi << Connection::unavailable;
+                                      << Net::TransportMedium::WiFi << Connection::Unavailable;
         QTest::newRow("local only") << Net::Reachability::Local << Net::TransportMedium::Ethernet
-                                    << Connection::unavailable;
+                                    << Connection::Unavailable;
         QTest::newRow("unknown") << Net::Reachability::Unknown << Net::TransportMedium::Unknown
-                                 << Connection::unavailable;
+                                 << Connection::Unavailable;
     }
     void mapsBackendStates() {
         QFETCH(Net::Reachability, reachability);
@@ -50,7 +50,7 @@ private slots:
         monitor.update(Net::Reachability::Disconnected, Net::TransportMedium::Unknown);
         QCOMPARE(spy.count(), 2);
         QCOMPARE(spy.at(0).at(0).value<Reachability*>(), &monitor);
-        QCOMPARE(monitor.connection(), Connection::unavailable);
+        QCOMPARE(monitor.connection(), Connection::Unavailable);
         monitor.stopNotifier();
         monitor.update(Net::Reachability::Online, Net::TransportMedium::WiFi);
         QCOMPARE(spy.count(), 2);
@@ -65,7 +65,7 @@ private slots:
         QCOMPARE(spy.count(), 0);
         monitor.update(Net::Reachability::Online, Net::TransportMedium::Cellular);
         QCOMPARE(spy.count(), 1);
-        QCOMPARE(monitor.connection(), Connection::cellular);
+        QCOMPARE(monitor.connection(), Connection::Cellular);
     }
 
     void missingBackendFailsTheStart() {

@@ -5,15 +5,15 @@
 
 QString fontWeightDescription(FontWeight weight) {
     switch (weight) {
-    case FontWeight::light:
+    case FontWeight::Light:
         return QStringLiteral("Light");
-    case FontWeight::semibold:
+    case FontWeight::Semibold:
         return QStringLiteral("SemiBold");
-    case FontWeight::bold:
+    case FontWeight::Bold:
         return QStringLiteral("Bold");
-    case FontWeight::heavy:
+    case FontWeight::Heavy:
         return QStringLiteral("ExtraBold");
-    case FontWeight::black:
+    case FontWeight::Black:
         return QStringLiteral("Black");
     default:
         return QStringLiteral("Regular");
@@ -27,23 +27,23 @@ QString robotoFontName(FontWeight weight) {
 namespace {
 QFont::Weight qtWeight(FontWeight weight) {
     switch (weight) {
-    case FontWeight::ultraLight:
+    case FontWeight::UltraLight:
         return QFont::ExtraLight;
-    case FontWeight::thin:
+    case FontWeight::Thin:
         return QFont::Thin;
-    case FontWeight::light:
+    case FontWeight::Light:
         return QFont::Light;
-    case FontWeight::regular:
+    case FontWeight::Regular:
         return QFont::Normal;
-    case FontWeight::medium:
+    case FontWeight::Medium:
         return QFont::Medium;
-    case FontWeight::semibold:
+    case FontWeight::Semibold:
         return QFont::DemiBold;
-    case FontWeight::bold:
+    case FontWeight::Bold:
         return QFont::Bold;
-    case FontWeight::heavy:
+    case FontWeight::Heavy:
         return QFont::ExtraBold;
-    case FontWeight::black:
+    case FontWeight::Black:
         return QFont::Black;
     }
     return QFont::Normal;

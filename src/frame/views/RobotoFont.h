@@ -3,7 +3,7 @@
 #include <QFont>
 #include <QString>
 
-enum class FontWeight { ultraLight, thin, light, regular, medium, semibold, bold, heavy, black };
+enum class FontWeight { UltraLight, Thin, Light, Regular, Medium, Semibold, Bold, Heavy, Black };
 
 // The style part of a Roboto font name: "Regular", "Light", "SemiBold", "Bold", "ExtraBold",
 // "Black"; the weights without a name of their own read "Regular".
