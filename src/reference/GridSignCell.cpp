@@ -1,24 +1,25 @@
 #include "reference/GridSignCell.h"
 
 #include "frame/views/AppColors.h"
+#include "frame/views/CardPress.h"
 #include "frame/views/RobotoFont.h"
 #include "platform/NamedImage.h"
 
-#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 
 GridSignStyle GridSignStyle::standard() {
     GridSignStyle style;
-    style.font = robotoFont(13, FontWeight::medium);
-    style.smallFont = robotoFont(11, FontWeight::medium);
+    style.font = robotoFont(13, FontWeight::Medium);
+    style.smallFont = robotoFont(11, FontWeight::Medium);
     style.colors = CardColors::standard();
     style.favorite = appColor(AppColor::AppDanger);
     return style;
 }
 
 GridSignCell::GridSignCell(QObject* parent)
-    : QStyledItemDelegate(parent), style(GridSignStyle::standard()), tile(tileSize(390)) {}
+    : QStyledItemDelegate(parent), style(GridSignStyle::standard()), tile(tileSize(390)),
+      press(new CardPress(this)) {}
 
 QSize GridSignCell::tileSize(int screenWidth) {
     return {screenWidth / 3 - 15, 190};
@@ -85,7 +86,7 @@ const QPixmap& GridSignCell::picture(const QString& name, int side, qreal device
 void GridSignCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
                          const QModelIndex& index) const {
     const QRect card = tileRect(option.rect);
-    const bool down = pressed.isValid() && pressed == index && pressedPart == Part::container;
+    const bool down = press->holds(index, int(Part::Container));
     const qreal ratio = painter->device()->devicePixelRatioF();
     paintCard(painter, card, style.cornerRadius, style.colors, down);
     painter->save();
@@ -116,8 +117,8 @@ QSize GridSignCell::sizeHint(const QStyleOptionViewItem& /*option*/, const QMode
 GridSignCell::Part GridSignCell::partAt(const QRect& slot, QPoint point) const {
     // The heart's touch area reaches a little beyond its picture.
     if (heartRect(slot).adjusted(-6, -6, 6, 6).contains(point))
-        return Part::heart;
-    return tileRect(slot).contains(point) ? Part::container : Part::none;
+        return Part::Heart;
+    return tileRect(slot).contains(point) ? Part::Container : Part::None;
 }
 
 bool GridSignCell::editorEvent(QEvent* event, QAbstractItemModel* model,
@@ -126,21 +127,13 @@ bool GridSignCell::editorEvent(QEvent* event, QAbstractItemModel* model,
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const Part part = partAt(option.rect, mouse->position().toPoint());
-    // The pressed card is painted lighter: repaint as the press begins and ends.
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
-        view->viewport()->update(option.rect);
     if (event->type() == QEvent::MouseButtonPress) {
-        pressed = part == Part::none ? QPersistentModelIndex() : QPersistentModelIndex(index);
-        pressedPart = part;
+        press->begin(index, int(part), option);
         return false;
     }
-    const bool tapped =
-        part != Part::none && pressed.isValid() && pressed == index && pressedPart == part;
-    pressed = QPersistentModelIndex();
-    pressedPart = Part::none;
-    if (!tapped)
+    if (!press->endsOn(index, int(part)))
         return false;
-    if (part == Part::heart)
+    if (part == Part::Heart)
         clickOnFav(model, index);
     else
         clickOnContainer(index);

@@ -10,6 +10,8 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+class CardPress;
+
 // How a sign tile is painted, filled once when the delegate is made.
 struct GridSignStyle {
     int tileHeight = 190;
@@ -69,7 +71,7 @@ protected:
                      const QModelIndex& index) override;
 
 private:
-    enum class Part { none, container, heart };
+    enum class Part { None, Container, Heart };
     Part partAt(const QRect& slot, QPoint point) const;
     const QPixmap& picture(const QString& name, int side, qreal devicePixelRatio,
                            bool favorite = false) const;
@@ -78,6 +80,5 @@ private:
     QSize tile;
     QSize slot;
     mutable QHash<QString, QPixmap> pictures;
-    QPersistentModelIndex pressed;
-    Part pressedPart = Part::none;
+    CardPress* press;
 };

@@ -1,11 +1,11 @@
 #include "reference/QBListItemCell.h"
 
 #include "frame/views/AppColors.h"
+#include "frame/views/CardPress.h"
 #include "frame/views/RobotoFont.h"
 #include "platform/NamedImage.h"
 #include "reference/QuestionListModel.h"
 
-#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -13,8 +13,8 @@
 
 QuestionCellStyle QuestionCellStyle::standard() {
     QuestionCellStyle style;
-    style.questionFont = robotoFont(16, FontWeight::medium);
-    style.answerFont = robotoFont(15, FontWeight::regular);
+    style.questionFont = robotoFont(16, FontWeight::Medium);
+    style.answerFont = robotoFont(15, FontWeight::Regular);
     style.questionText = appColor(AppColor::PracticeQuestionText);
     style.answerText = appColor(AppColor::QuestionCorrect);
     style.card = appColor(AppColor::CardBackground);
@@ -58,7 +58,8 @@ int drawLines(QPainter* painter, const QRect& box, const QStringList& lines, con
 } // namespace
 
 QBListItemCell::QBListItemCell(SmallAnswer smallAnswer, QObject* parent)
-    : QStyledItemDelegate(parent), smallAnswer(smallAnswer), style(QuestionCellStyle::standard()) {}
+    : QStyledItemDelegate(parent), smallAnswer(smallAnswer), style(QuestionCellStyle::standard()),
+      press(new CardPress(this)) {}
 
 QRect QBListItemCell::cardRect(const QRect& row) const {
     return row.adjusted(style.sideMargin, style.gap, -style.sideMargin, -style.gap);
@@ -174,12 +175,10 @@ bool QBListItemCell::editorEvent(QEvent* event, QAbstractItemModel* model,
     const auto* mouse = static_cast<QMouseEvent*>(event);
     const bool onHeart = favIconRect(option.rect).contains(mouse->position().toPoint());
     if (event->type() == QEvent::MouseButtonPress) {
-        pressed = onHeart ? QPersistentModelIndex(index) : QPersistentModelIndex();
+        press->begin(index, onHeart ? 1 : 0, option);
         return onHeart;
     }
-    const bool tapped = onHeart && pressed.isValid() && pressed == index;
-    pressed = QPersistentModelIndex();
-    if (!tapped)
+    if (!press->endsOn(index, onHeart ? 1 : 0))
         return false;
     clickOnFav(model, index);
     return true;

@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+class CardPress;
+
 // How a question row is painted, filled once when the delegate is made.
 struct QuestionCellStyle {
     int sideMargin = 12; // the card's inset from the row, left and right
@@ -79,5 +81,5 @@ private:
     mutable qreal pixmapRatio = 0;
     mutable QPixmap heartOff, heartOn, checkMark;
     mutable QHash<QString, QPixmap> pictures;
-    QPersistentModelIndex pressed;
+    CardPress* press;
 };

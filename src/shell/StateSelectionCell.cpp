@@ -1,22 +1,22 @@
 #include "shell/StateSelectionCell.h"
 
+#include "frame/views/CardPress.h"
 #include "frame/views/RobotoFont.h"
 #include "platform/NamedImage.h"
 #include "shell/StateListModel.h"
 
-#include <QAbstractItemView>
 #include <QMouseEvent>
 #include <QPainter>
 
 StateCellStyle StateCellStyle::standard() {
     StateCellStyle style;
-    style.font = robotoFont(16, FontWeight::medium);
+    style.font = robotoFont(16, FontWeight::Medium);
     style.colors = CardColors::standard();
     return style;
 }
 
 StateSelectionCell::StateSelectionCell(QObject* parent)
-    : QStyledItemDelegate(parent), style(StateCellStyle::standard()) {}
+    : QStyledItemDelegate(parent), style(StateCellStyle::standard()), press(new CardPress(this)) {}
 
 QRect StateSelectionCell::containerRect(const QRect& row) const {
     return row.adjusted(style.sideMargin, style.gap, -style.sideMargin, -style.gap);
@@ -38,7 +38,7 @@ const QPixmap& StateSelectionCell::chevron(qreal devicePixelRatio) const {
 void StateSelectionCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
                                const QModelIndex& index) const {
     const QRect card = containerRect(option.rect);
-    const bool down = pressed.isValid() && pressed == index;
+    const bool down = press->holds(index, onContainer);
     paintCard(painter, card, style.cornerRadius, style.colors, down);
     painter->save();
 
@@ -65,17 +65,13 @@ bool StateSelectionCell::editorEvent(QEvent* event, QAbstractItemModel* /*model*
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonRelease)
         return false;
     const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool onCard = containerRect(option.rect).contains(mouse->position().toPoint());
-    // The pressed card is painted lighter: repaint as the press begins and ends.
-    if (const auto* view = qobject_cast<const QAbstractItemView*>(option.widget))
-        view->viewport()->update(option.rect);
+    const int part =
+        containerRect(option.rect).contains(mouse->position().toPoint()) ? onContainer : 0;
     if (event->type() == QEvent::MouseButtonPress) {
-        pressed = onCard ? QPersistentModelIndex(index) : QPersistentModelIndex();
+        press->begin(index, part, option);
         return false;
     }
-    const bool tapped = onCard && pressed.isValid() && pressed == index;
-    pressed = QPersistentModelIndex();
-    if (!tapped)
+    if (!press->endsOn(index, part))
         return false;
     clickOnContainer(index);
     return true;

@@ -7,6 +7,8 @@
 #include <QPixmap>
 #include <QStyledItemDelegate>
 
+class CardPress;
+
 // How a state row is painted, filled once when the delegate is made.
 struct StateCellStyle {
     int sideMargin = 16; // the card's inset from the row, left and right
@@ -51,6 +53,8 @@ protected:
 private:
     const QPixmap& chevron(qreal devicePixelRatio) const;
 
+    static constexpr int onContainer = 1; // the row's tappable part, for the press
+
     mutable StateCellStyle style;
-    QPersistentModelIndex pressed;
+    CardPress* press;
 };

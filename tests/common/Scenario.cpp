@@ -7,11 +7,13 @@ void tap(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
 }
 
-void drag(QWidget* area, QPoint from, QPoint by) {
+void drag(QWidget* area, QPoint from, QPoint by, const std::function<void()>& whilePressed) {
     // The finger follows its own path on the screen, while the widget pressed may move under it
     // (a page following the drag, a list scrolling).
     const QPoint start = area->mapToGlobal(from);
     QTest::mousePress(area, Qt::LeftButton, {}, from);
+    if (whilePressed)
+        whilePressed();
     for (int step = 1; step <= 10; ++step)
         QTest::mouseMove(area, area->mapFromGlobal(start + by * step / 10), 16);
     QTest::mouseRelease(area, Qt::LeftButton, {}, area->mapFromGlobal(start + by), 16);

@@ -24,8 +24,9 @@ class QWidget;
 // A tap in the middle of the widget.
 void tap(QWidget* widget);
 // A drag across `area` from `from` by `by`, in ten moves a frame (16 ms) apart, then the release.
-// Every event goes to `area`, as Qt sends them to the widget that took the press.
-void drag(QWidget* area, QPoint from, QPoint by);
+// Every event goes to `area`, as Qt sends them to the widget that took the press. `whilePressed`
+// runs after the press, before the finger moves.
+void drag(QWidget* area, QPoint from, QPoint by, const std::function<void()>& whilePressed = {});
 // A horizontal drag of `dx` pixels across `area`, from near the side it leaves, halfway down.
 void swipe(QWidget* area, int dx);
 

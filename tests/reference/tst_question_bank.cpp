@@ -144,7 +144,7 @@ private slots:
         QTest::newRow("spanish, accent typed") << "es"
                                                << "señal" << QList<qint64>{506, 507, 509};
         QTest::newRow("spanish, accent left out") << "es"
-                                                  << "senal" << QList<qint64>{};
+                                                  << "senal" << QList<qint64>{506, 507, 509};
         QTest::newRow("spanish, capitals") << "es"
                                            << "ALTO" << QList<qint64>{509, 510};
     }

@@ -3,6 +3,7 @@
 #include "SignTesting.h"
 
 #include "frame/ScreenRegistry.h"
+#include "frame/views/PaintedCard.h"
 #include "reference/GridSignCell.h"
 #include "reference/Screens.h"
 #include "reference/SignDetailsViewController.h"
@@ -72,7 +73,8 @@ private slots:
         QTest::newRow("small letters") << QStringList{"cur"} << QStringList{"Curve Ahead"};
         QTest::newRow("capitals") << QStringList{"CUR"} << QStringList{"Curve Ahead"};
         QTest::newRow("inside a word") << QStringList{"ross"} << QStringList{"Deer Crossing"};
-        QTest::newRow("accent counts") << QStringList{"cúr"} << QStringList{};
+        QTest::newRow("accent typed, none stored")
+            << QStringList{"cúr"} << QStringList{"Curve Ahead"};
         QTest::newRow("nothing") << QStringList{"stop"} << QStringList{};
         QTest::newRow("deleting widens again")
             << QStringList{"d", "de", "dee", "de", "d"}
@@ -179,6 +181,33 @@ private slots:
         grid->favoriteStateChanged();
         QCOMPARE(tileNames(gridOf(grid)).size(), 3);
         QDir(env->progressDatabasePath()).removeRecursively();
+    }
+
+    // A press lights the tile; a drag takes the touch and puts the light out, and opens nothing.
+    void dragPutsThePressedTileOut_data() {
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("up the grid") << QPoint(0, -150);
+        QTest::newRow("across, let go on the tile") << QPoint(30, 0);
+    }
+    void dragPutsThePressedTileOut() {
+        QFETCH(QPoint, by);
+        SignsGridViewController* grid = openGrid(QStringLiteral("warning"));
+        QListView* view = gridOf(grid);
+        const auto* cell = qobject_cast<GridSignCell*>(view->itemDelegate());
+        const QRect slot = view->visualRect(view->model()->index(0, 0));
+        const QRect tile = cell->tileRect(slot);
+        const auto tilePaint = [&] {
+            return view->viewport()->grab().toImage().pixelColor(tile.left() + 5,
+                                                                 tile.center().y());
+        };
+        const CardColors colors = CardColors::standard();
+        QCOMPARE(tilePaint(), colors.card);
+
+        QWidget* area = view->viewport();
+        const QPoint from = cell->imageRect(slot).center();
+        drag(area, from, by, [&] { QCOMPARE(tilePaint(), colors.pressedCard); });
+        QCOMPARE(tilePaint(), colors.card);
+        QVERIFY(!grid->presentedViewController());
     }
 
     void tileOpensItsDetailsOverTheGrid() {

@@ -1,9 +1,11 @@
+#include "Scenario.h"
 #include "ScreenTest.h"
 #include "ShellTesting.h"
 #include "TestFiles.h"
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/ButtonIconRight.h"
+#include "frame/views/PaintedCard.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "shell/LanguageSelectionViewController.h"
@@ -39,6 +41,13 @@ void tapRow(const StateSelectionViewController* screen, int row, int offset) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       QPoint(rect.left() + offset, rect.center().y()));
 }
+
+// The colour the card of `row` is painted in, beside its text, halfway down.
+QColor cardPaint(const StateSelectionViewController* screen, int row) {
+    QListView* list = listOf(screen);
+    const QRect rect = list->visualRect(list->model()->index(row, 0));
+    return list->viewport()->grab().toImage().pixelColor(rect.left() + 24, rect.center().y());
+}
 } // namespace
 
 class TestStateSelection : public ScreenTest {
@@ -65,7 +74,8 @@ private slots:
         QTest::newRow("middle") << "jers" << QStringList{"New Jersey"};
         QTest::newRow("several, in order") << "e" << QStringList{"New Jersey", "Oregon"};
         QTest::newRow("space counts") << "w j" << QStringList{"New Jersey"};
-        QTest::newRow("accent counts") << "oregón" << QStringList{};
+        QTest::newRow("accent typed, none stored") << "oregón" << QStringList{"Oregon"};
+        QTest::newRow("capitals, accent typed") << "ÁLASKA" << QStringList{"Alaska"};
         QTest::newRow("nothing") << "texas" << QStringList{};
         QTest::newRow("the stored name") << "JERSEY" << QStringList{"New Jersey"};
     }
@@ -118,6 +128,31 @@ private slots:
         tapRow(screen, 0, 4); // in the row's margin, left of the card
         QVERIFY(!QSettings().contains(QStringLiteral("state_selected")));
         QCOMPARE(navigation()->viewControllers().size(), 1);
+    }
+
+    // A press lights the card; a drag takes the touch and puts the light out, wherever the
+    // finger is let go, and chooses nothing. A tap afterwards still chooses.
+    void dragPutsThePressedCardOut_data() {
+        QTest::addColumn<QPoint>("by");
+        QTest::newRow("up the list") << QPoint(0, -150);
+        QTest::newRow("down the list") << QPoint(0, 150);
+        QTest::newRow("across, let go on the card") << QPoint(40, 0);
+    }
+    void dragPutsThePressedCardOut() {
+        QFETCH(QPoint, by);
+        auto* screen = openList();
+        QWidget* area = listOf(screen)->viewport();
+        const QRect rect = listOf(screen)->visualRect(listOf(screen)->model()->index(0, 0));
+        const QPoint from(rect.left() + 60, rect.center().y());
+        const CardColors colors = CardColors::standard();
+        QCOMPARE(cardPaint(screen, 0), colors.card);
+
+        drag(area, from, by, [&] { QCOMPARE(cardPaint(screen, 0), colors.pressedCard); });
+        QCOMPARE(cardPaint(screen, 0), colors.card);
+        QCOMPARE(navigation()->viewControllers().size(), 1);
+
+        tapRow(screen, 1, 60);
+        QCOMPARE(stateSelectedKey().value(), QStringLiteral("NEW JERSEY"));
     }
 
     void backControlPopsOneLevel() {
