@@ -1,11 +1,9 @@
 #include "frame/views/SearchFilterModel.h"
 
-#include <algorithm>
+#include <array>
 
-QString foldedForSearch(const QString& text) {
-    // Plain ASCII (most English text) has no accents to drop and folds to lower case.
-    if (std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 0x80; }))
-        return text.toLower();
+namespace {
+QString foldedByNormalizing(const QString& text) {
     const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString bare;
     bare.reserve(decomposed.size());
@@ -14,6 +12,37 @@ QString foldedForSearch(const QString& text) {
             bare.append(c);
     }
     return bare.toCaseFolded();
+}
+
+// The folded form of every character of the Latin blocks (up to U+024F), worked out once: most
+// rows hold nothing else, and a table lookup a character keeps a search keystroke cheap.
+using LatinFolds = std::array<char16_t, 0x250>;
+const LatinFolds& latinFolds() {
+    static const LatinFolds table = [] {
+        LatinFolds folds{};
+        for (char16_t c = 0; c < folds.size(); ++c) {
+            const QString folded = foldedByNormalizing(QString(QChar(c)));
+            folds[c] =
+                folded.size() == 1 ? folded.front().unicode() : QChar(c).toCaseFolded().unicode();
+        }
+        return folds;
+    }();
+    return table;
+}
+} // namespace
+
+QString foldedForSearch(const QString& text) {
+    const LatinFolds& folds = latinFolds();
+    QString folded(text.size(), Qt::Uninitialized);
+    QChar* out = folded.data();
+    for (QChar c : text) {
+        // Beyond the Latin letters (combining marks typed apart included) the whole text is
+        // normalised.
+        if (c.unicode() >= folds.size())
+            return foldedByNormalizing(text);
+        *out++ = QChar(folds[c.unicode()]);
+    }
+    return folded;
 }
 
 SearchFilterModel::SearchFilterModel(QList<int> searchRoles, QObject* parent)
@@ -49,16 +78,17 @@ void SearchFilterModel::setSearchText(const QString& searchText) {
 bool SearchFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
     if (foldedText.isEmpty())
         return true;
-    const QAbstractItemModel* source = sourceModel();
-    if (rowTexts.size() != source->rowCount(sourceParent)) {
-        rowTexts.clear();
-        rowTexts.reserve(source->rowCount(sourceParent));
-        for (int row = 0; row < source->rowCount(sourceParent); ++row) {
+    // Forgotten whenever the source's rows change (see setSourceModel).
+    if (rowTexts.isEmpty()) {
+        const QAbstractItemModel* source = sourceModel();
+        const int count = source->rowCount(sourceParent);
+        rowTexts.reserve(count);
+        for (int row = 0; row < count; ++row) {
             const QModelIndex index = source->index(row, 0, sourceParent);
-            QStringList texts;
-            for (int role : roles)
-                texts.append(index.data(role).toString());
-            rowTexts.append(foldedForSearch(texts.join(u'\n')));
+            QString texts = index.data(roles.value(0)).toString();
+            for (qsizetype i = 1; i < roles.size(); ++i)
+                texts += u'\n' + index.data(roles.at(i)).toString();
+            rowTexts.append(foldedForSearch(texts));
         }
     }
     return rowTexts.at(sourceRow).contains(foldedText);
