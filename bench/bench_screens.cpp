@@ -97,14 +97,14 @@ private slots:
     void openExamDashboard() {
         QFETCH(int, size);
         bank->use(size);
-        ExamHolder::shared() = ExamHolder();
+        ExamHolder::shared().reset();
         QList<ExamSelectionViewController*> opened;
         QBENCHMARK {
             opened.append(open<ExamSelectionViewController>());
         }
-        QVERIFY(!opened.last()->sections.isEmpty());
+        QVERIFY(!opened.last()->sections().isEmpty());
         qDeleteAll(opened);
-        ExamHolder::shared() = ExamHolder();
+        ExamHolder::shared().reset();
     }
 
 private:
@@ -119,9 +119,9 @@ private:
                 {"practice pager", practicePager.key},
                 {"empty quiz", emptyQuiz},
                 {"exam dashboard", examDashboard},
-                {"exam intro", examIntro},
+                {"exam intro", examIntro.key},
                 {"exam pager", examPager},
-                {"exam result", examResult},
+                {"exam result", examResult.key},
                 {"scorecard", scorecard},
                 {"question bank", questionBank},
                 {"favorites menu", favoritesMenu},
@@ -151,7 +151,7 @@ private:
         if (screen == "exam pager") // opened by the exam intro with the drawn exam
             return [&registry] {
                 auto* pager = registry.instantiate<ExamViewController>(ScreenKeys::examPager);
-                pager->features = ExamHolder::shared().list;
+                pager->features = ExamHolder::shared().list();
                 return pager;
             };
         for (const auto& [name, key] : screens()) {
@@ -164,11 +164,11 @@ private:
     // An exam of the "all questions" row, every question answered with its first option.
     static void drawAnsweredExam() {
         ExamHolder& holder = ExamHolder::shared();
-        holder = ExamHolder();
+        holder.reset();
         holder.setupExamDashboardData();
         holder.prepareExam(ExamKind::All);
         int position = 0;
-        for (const ExamQuestionPtr& question : holder.list) {
+        for (const ExamQuestionPtr& question : holder.list()) {
             question->answeredOption = question->question->q.a;
             question->answeredIndex = position++;
         }

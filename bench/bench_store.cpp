@@ -58,7 +58,7 @@ private slots:
         QBENCHMARK {
             holder.setupExamDashboardData();
         }
-        QVERIFY(!holder.sections.isEmpty());
+        QVERIFY(!holder.sections().isEmpty());
     }
 
     // Drawing an exam of the "all questions" row: the shuffle of the whole pool.
@@ -71,7 +71,7 @@ private slots:
         QBENCHMARK {
             holder.prepareExam(ExamKind::All);
         }
-        QVERIFY(!holder.list.isEmpty());
+        QVERIFY(!holder.list().isEmpty());
     }
 
     // One favourite toggle: should not grow with the bank.

@@ -30,6 +30,11 @@ enum class PracticeMode : std::uint8_t { Practice, Quiz };
 // What the practice pager hands each question page (practice/PracticeQuestionViewController.h).
 struct PracticePageSetup;
 
+// What the exam introduction and the exam result are opened with
+// (practice/StartQuizViewController.h, practice/ExamResultViewController.h).
+struct ExamIntroSetup;
+struct ExamResultSetup;
+
 // What the sign details popup is opened with (defined by the screen library that opens it).
 struct SignDetailsSetup;
 
@@ -60,10 +65,10 @@ inline constexpr ScreenKeyWith<PracticePageSetup> practiceQuestion{
     initialOf("PracticeQuestion", "PracticeQuestionViewController")};
 inline constexpr ScreenKey emptyQuiz = inMain("EmptyQuestionViewController");
 inline constexpr ScreenKey examDashboard = inMain("ExamSelectionViewController");
-inline constexpr ScreenKey examIntro = inMain("StartQuizViewController");
+inline constexpr ScreenKeyWith<ExamIntroSetup> examIntro{inMain("StartQuizViewController")};
 inline constexpr ScreenKey examPager = inMain("ExamViewController");
 inline constexpr ScreenKey examQuestion = inMain("ExamQuestionViewController");
-inline constexpr ScreenKey examResult = inMain("ExamResultViewController");
+inline constexpr ScreenKeyWith<ExamResultSetup> examResult{inMain("ExamResultViewController")};
 inline constexpr ScreenKey scorecard = inMain("ScoreboardViewController");
 
 // Question bank, traffic signs and favourites.

@@ -12,6 +12,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int iconSize = 48;
 constexpr int chevronSize = 20;
@@ -34,7 +36,7 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
     row->setSpacing(14);
     iconView = new ImageView(container);
     iconView->setFixedSize(iconSize, iconSize);
-    auto* texts = new QVBoxLayout;
+    texts = new QVBoxLayout;
     texts->setSpacing(4);
     titleLabel = new QLabel(container);
     setRole(titleLabel, Role::Headline);
@@ -45,7 +47,6 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
     texts->addWidget(titleLabel);
     texts->addWidget(subTitleLabel);
     texts->addStretch();
-    textColumn = texts;
     row->addWidget(iconView, 0, large ? Qt::AlignTop : Qt::AlignVCenter);
     row->addLayout(texts, 1);
     if (!large) {
@@ -54,15 +55,20 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
         setNamedImage(chevron, QStringLiteral("ic_chevron_right"));
         row->addWidget(chevron);
     }
+    // One recogniser for the card's life; a row shown again reports its new row.
+    auto* tap = new TapGestureRecognizer(container);
+    tap->addTarget(this, [this](GestureRecognizer* g) { clickOnContainer(g); });
+    nameOutlets({{titleLabel, u"titleLabel"_s},
+                 {subTitleLabel, u"subTitleLabel"_s},
+                 {iconView, u"iconView"_s},
+                 {container, u"container"_s}});
 }
 
 void ExamSmallItemCell::configure(const ExamType& type) {
-    section = type;
+    shown = type;
     titleLabel->setText(type.text);
     subTitleLabel->setText(type.subText);
     setNamedImage(iconView, type.image);
-    auto* tap = new TapGestureRecognizer(container);
-    tap->addTarget(this, [this](GestureRecognizer* g) { clickOnContainer(g); });
 }
 
 void ExamSmallItemCell::clickOnContainer(GestureRecognizer* /*recognizer*/) {
@@ -70,21 +76,17 @@ void ExamSmallItemCell::clickOnContainer(GestureRecognizer* /*recognizer*/) {
 }
 
 void ExamSmallItemCell::didTapMenuItem() {
-    if (section)
-        emit examTypeClicked(*section);
+    if (shown)
+        emit examTypeClicked(*shown);
 }
 
 ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeight, true) {
-    btn = new QPushButton(container);
+    setLook(cardContainer(), Look::CardAccent);
+    auto* btn = new QPushButton(L("Start now").toUpper(), cardContainer());
+    btn->setObjectName(u"btn"_s);
     setRole(btn, Role::Primary);
     btn->setFocusPolicy(Qt::NoFocus);
-    textColumn->insertWidget(textColumn->count() - 1, btn);
+    textColumn()->insertWidget(textColumn()->count() - 1, btn);
     // The call to action opens the exam as the rest of the card does.
     connect(btn, &QPushButton::clicked, this, [this] { didTapMenuItem(); });
-}
-
-void ExamItemCell::configure(const ExamType& type) {
-    ExamSmallItemCell::configure(type);
-    setLook(container, Look::CardAccent);
-    btn->setText(L("Start now").toUpper());
 }

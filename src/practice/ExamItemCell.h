@@ -1,7 +1,7 @@
 #pragma once
 
 // The cards of the exam dashboard, one per kind of exam. The practised-questions card is the
-// large one, with a yellow border and a start label; the others are small. A tap on the card
+// large one, with a yellow border and a start button; the others are small. A tap on the card
 // opens the exam.
 
 #include "store/Wrappers.h"
@@ -13,7 +13,6 @@
 class GestureRecognizer;
 class ImageView;
 class QLabel;
-class QPushButton;
 class QVBoxLayout;
 
 class ExamSmallItemCell : public QWidget {
@@ -23,13 +22,10 @@ public:
 
     static constexpr int rowHeight = 120;
 
-    QLabel* titleLabel = nullptr;
-    QLabel* subTitleLabel = nullptr;
-    ImageView* iconView = nullptr;
-    QWidget* container = nullptr;
-    std::optional<ExamType> section;
+    // The row shown; none until configured.
+    const std::optional<ExamType>& section() const { return shown; }
 
-    virtual void configure(const ExamType& type);
+    void configure(const ExamType& type);
     void clickOnContainer(GestureRecognizer* recognizer);
     void didTapMenuItem();
 
@@ -39,17 +35,23 @@ signals:
 
 protected:
     ExamSmallItemCell(QWidget* parent, int height, bool large);
-    QVBoxLayout* textColumn = nullptr; // title and sub-title
+    QWidget* cardContainer() const { return container; }
+    QVBoxLayout* textColumn() const { return texts; }
+
+private:
+    QLabel* titleLabel = nullptr;
+    QLabel* subTitleLabel = nullptr;
+    ImageView* iconView = nullptr;
+    QWidget* container = nullptr;
+    QVBoxLayout* texts = nullptr; // title and sub-title
+    std::optional<ExamType> shown;
 };
 
+// The large card: yellow border and a start button that opens the exam as the card does.
 class ExamItemCell final : public ExamSmallItemCell {
     Q_OBJECT
 public:
     explicit ExamItemCell(QWidget* parent = nullptr);
 
     static constexpr int rowHeight = 160;
-
-    QPushButton* btn = nullptr; // decorative, always disabled
-
-    void configure(const ExamType& type) override;
 };

@@ -211,7 +211,5 @@ void ExamQuestionViewController::openResult() {
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    auto* result = new ExamResultViewController;
-    result->success = ExamHolder::shared().isPassed();
-    navigation->push(result, true);
+    navigation->push(new ExamResultViewController({ExamHolder::shared().isPassed()}), true);
 }

@@ -12,11 +12,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int pictureHeight = 220;
 } // namespace
 
-ExamResultViewController::ExamResultViewController(QWidget* parent) : ViewController(parent) {}
+ExamResultViewController::ExamResultViewController(Setup setup, QWidget* parent)
+    : ViewController(parent), setup(setup) {}
 
 void ExamResultViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -56,17 +59,27 @@ void ExamResultViewController::loadView() {
     connect(btnStoryboard, &QPushButton::clicked, this, &ExamResultViewController::openScoreboard);
     connect(btnHome, &QPushButton::clicked, this, &ExamResultViewController::openHome);
     connect(btnTryAgain, &QPushButton::clicked, this, &ExamResultViewController::tryAgain);
+    nameOutlets({{backButton, u"backButton"_s},
+                 {titleText, u"titleText"_s},
+                 {headerText, u"headerText"_s},
+                 {subHeaderText, u"subHeaderText"_s},
+                 {scoreText, u"scoreText"_s},
+                 {resultImage, u"resultImage"_s},
+                 {btnStoryboard, u"btnStoryboard"_s},
+                 {btnHome, u"btnHome"_s},
+                 {btnTryAgain, u"btnTryAgain"_s}});
 }
 
 void ExamResultViewController::viewDidLoad() {
     // The scorecard and home buttons are outlined by their "secondary" role.
-    headerText->setText(success ? L("exam_result_header_success") : L("exam_result_header_fail"));
-    subHeaderText->setText(success ? L("exam_result_sub_headerr_success")
-                                   : L("exam_result_sub_headerr_fail"));
+    const bool passed = setup.success;
+    headerText->setText(passed ? L("exam_result_header_success") : L("exam_result_header_fail"));
+    subHeaderText->setText(passed ? L("exam_result_sub_headerr_success")
+                                  : L("exam_result_sub_headerr_fail"));
     const ExamHolder& holder = ExamHolder::shared();
-    scoreText->setText(L("exam_result_score").arg(holder.correctCount()).arg(holder.list.size()));
-    setNamedImage(resultImage, success ? QStringLiteral("ic_card_side_happy")
-                                       : QStringLiteral("ic_car_side_sad"));
+    scoreText->setText(L("exam_result_score").arg(holder.correctCount()).arg(holder.list().size()));
+    setNamedImage(resultImage, passed ? QStringLiteral("ic_card_side_happy")
+                                      : QStringLiteral("ic_car_side_sad"));
     routeBack(this, backButton, ScreenKeys::examDashboard);
 }
 

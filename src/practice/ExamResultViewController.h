@@ -9,12 +9,30 @@ class ImageView;
 class QLabel;
 class QPushButton;
 
+// What the last exam page hands the result screen.
+struct ExamResultSetup {
+    bool success = false; // the exam was passed
+};
+
 class ExamResultViewController final : public ViewController {
     Q_OBJECT
 public:
-    explicit ExamResultViewController(QWidget* parent = nullptr);
+    using Setup = ExamResultSetup;
+    explicit ExamResultViewController(Setup setup = {}, QWidget* parent = nullptr);
 
-    bool success = false; // set by the creator before the screen loads
+    bool success() const { return setup.success; }
+
+    // Actions.
+    void openScoreboard();
+    void openHome();
+    void tryAgain();
+
+protected:
+    void loadView() override;
+    void viewDidLoad() override;
+
+private:
+    const Setup setup;
 
     ImageView* backButton = nullptr;
     QLabel* titleText = nullptr;
@@ -25,13 +43,4 @@ public:
     QPushButton* btnStoryboard = nullptr;
     QPushButton* btnHome = nullptr;
     QPushButton* btnTryAgain = nullptr;
-
-    // Actions.
-    void openScoreboard();
-    void openHome();
-    void tryAgain();
-
-protected:
-    void loadView() override;
-    void viewDidLoad() override;
 };

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 ExamSelectionViewController::ExamSelectionViewController(QWidget* parent)
     : ViewController(parent) {}
 
@@ -29,32 +31,35 @@ void ExamSelectionViewController::loadView() {
     root->addWidget(hint);
     tableView = new RowTable(this);
     root->addWidget(tableView, 1);
+    nameOutlets({{backButton, u"backButton"_s},
+                 {tableView, u"tableView"_s},
+                 {headerLabel, u"headerLabel"_s}});
 }
 
 void ExamSelectionViewController::viewDidLoad() {
     routeBack(this, backButton, ScreenKeys::mainMenu);
     ExamHolder& holder = ExamHolder::shared();
-    holder.listener.set(this);
+    holder.setListener(this);
     holder.setupExamDashboardData();
 }
 
-void ExamSelectionViewController::sectionsLoaded(const QList<ExamType>& rows) {
-    sections = rows;
+void ExamSelectionViewController::sectionsLoaded(const QList<ExamType>& sections) {
+    rows = sections;
     reloadData();
 }
 
 void ExamSelectionViewController::reloadData() {
-    QList<QWidget*> rows;
-    for (const ExamType& type : sections) {
+    QList<QWidget*> cards;
+    for (const ExamType& type : rows) {
         // The card goes by the kind of exam, not by its position.
         ExamSmallItemCell* cell =
             type.index == ExamKind::Practiced ? new ExamItemCell : new ExamSmallItemCell;
         connect(cell, &ExamSmallItemCell::examTypeClicked, this,
                 &ExamSelectionViewController::examTypeClicked);
         cell->configure(type);
-        rows.append(cell);
+        cards.append(cell);
     }
-    tableView->setRows(rows);
+    tableView->setRows(cards);
 }
 
 QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
@@ -69,9 +74,9 @@ void ExamSelectionViewController::examTypeClicked(const ExamType& type) {
         debugPrintLine(ConsoleText::unknownMenu);
         return;
     }
-    selectedSection = type;
+    selected = type;
     ExamHolder& holder = ExamHolder::shared();
-    holder.lastSelectedExamIndex = type.index;
+    holder.setLastSelectedExamIndex(type.index);
     holder.prepareExam(type.index);
 }
 
@@ -79,9 +84,5 @@ void ExamSelectionViewController::examPrepared(const QList<ExamQuestionPtr>& que
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    auto* intro = new StartQuizViewController;
-    intro->section = selectedSection;
-    intro->features = questions;
-    intro->total = total;
-    navigation->push(intro, true);
+    navigation->push(new StartQuizViewController({selected, questions, total}), true);
 }

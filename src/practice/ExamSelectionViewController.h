@@ -19,18 +19,15 @@ class ExamSelectionViewController final : public ViewController, public ExamHold
 public:
     explicit ExamSelectionViewController(QWidget* parent = nullptr);
 
-    ImageView* backButton = nullptr;
-    RowTable* tableView = nullptr;
-    QLabel* headerLabel = nullptr;
-    QList<ExamType> sections;
-    std::optional<ExamType> selectedSection; // the row tapped last
-
-    void sectionsLoaded(const QList<ExamType>& rows) override;
-    void examPrepared(const QList<ExamQuestionPtr>& questions, int total) override;
-    void examTypeClicked(const ExamType& type);
-
+    // The rows shown, and the row tapped last.
+    const QList<ExamType>& sections() const { return rows; }
+    const std::optional<ExamType>& selectedSection() const { return selected; }
     // The card of each row, in order.
     QList<ExamSmallItemCell*> cells() const;
+
+    void sectionsLoaded(const QList<ExamType>& sections) override;
+    void examPrepared(const QList<ExamQuestionPtr>& questions, int total) override;
+    void examTypeClicked(const ExamType& type);
 
 protected:
     void loadView() override;
@@ -38,4 +35,10 @@ protected:
 
 private:
     void reloadData();
+
+    ImageView* backButton = nullptr;
+    RowTable* tableView = nullptr;
+    QLabel* headerLabel = nullptr;
+    QList<ExamType> rows;
+    std::optional<ExamType> selected;
 };

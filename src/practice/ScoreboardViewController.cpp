@@ -36,7 +36,7 @@ void ScoreboardViewController::loadView() {
 }
 
 void ScoreboardViewController::viewDidLoad() {
-    list.append(ExamHolder::shared().list);
+    list.append(ExamHolder::shared().list());
     reloadData();
     routeBack(this, backBtn, ScreenKeys::examDashboard);
 }
@@ -69,5 +69,5 @@ void ScoreboardViewController::tryAgainAction() {
 }
 
 void ScoreboardViewController::newTestAction() {
-    ExamHolder::shared().prepareExam(ExamHolder::shared().lastSelectedExamIndex);
+    ExamHolder::shared().prepareExam(ExamHolder::shared().lastSelectedExamIndex());
 }

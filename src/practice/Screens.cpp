@@ -26,9 +26,15 @@ void registerPracticeScreens(ScreenRegistry& registry) {
 
     // The exam simulation.
     registry.registerScreen<ExamSelectionViewController>(ScreenKeys::examDashboard);
-    registry.registerScreen<StartQuizViewController>(ScreenKeys::examIntro);
+    registry.registerScreen(ScreenKeys::examIntro,
+                            ScreenRegistry::FactoryWith<ExamIntroSetup>([](ExamIntroSetup setup) {
+                                return new StartQuizViewController(std::move(setup));
+                            }));
     registry.registerScreen<ExamViewController>(ScreenKeys::examPager);
     registry.registerScreen<ExamQuestionViewController>(ScreenKeys::examQuestion);
-    registry.registerScreen<ExamResultViewController>(ScreenKeys::examResult);
+    registry.registerScreen(ScreenKeys::examResult,
+                            ScreenRegistry::FactoryWith<ExamResultSetup>([](ExamResultSetup setup) {
+                                return new ExamResultViewController(setup);
+                            }));
     registry.registerScreen<ScoreboardViewController>(ScreenKeys::scorecard);
 }

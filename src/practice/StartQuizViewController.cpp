@@ -14,11 +14,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int pictureHeight = 150;
 } // namespace
 
-StartQuizViewController::StartQuizViewController(QWidget* parent) : ViewController(parent) {}
+StartQuizViewController::StartQuizViewController(Setup setup, QWidget* parent)
+    : ViewController(parent), setup(std::move(setup)) {}
 
 void StartQuizViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -77,21 +80,30 @@ void StartQuizViewController::loadView() {
 
     connect(btnStart, &QPushButton::clicked, this, &StartQuizViewController::startExam);
     connect(btnSubStart, &QPushButton::clicked, this, &StartQuizViewController::startQuiz);
+    nameOutlets({{btnCLose, u"btnCLose"_s},
+                 {headerText, u"headerText"_s},
+                 {imageView, u"imageView"_s},
+                 {subHeaderText, u"subHeaderText"_s},
+                 {questionsLabel, u"questionsLabel"_s},
+                 {passingLabel, u"passingLabel"_s},
+                 {timeLabel, u"timeLabel"_s},
+                 {btnStart, u"btnStart"_s},
+                 {btnSubStart, u"btnSubStart"_s}});
 }
 
 void StartQuizViewController::viewDidLoad() {
     btnSubStart->hide();
     routeBack(this, btnCLose, ScreenKeys::examDashboard);
     ExamHolder& holder = ExamHolder::shared();
-    holder.stateChangeDelegate.set(this);
-    if (holder.selectedState)
-        stateLoaded(*holder.selectedState);
+    holder.setStateChangeDelegate(this);
+    if (holder.selectedState())
+        stateLoaded(*holder.selectedState());
 }
 
 void StartQuizViewController::stateLoaded(const State& state) {
     headerText->setText(displayStateName(state.title) + L("test_placeholder"));
-    setNamedImage(imageView, section ? examPicture(section->index) : QString());
-    subHeaderText->setText(L("questions_placeholder") + QString::number(total) +
+    setNamedImage(imageView, setup.section ? examPicture(setup.section->index) : QString());
+    subHeaderText->setText(L("questions_placeholder") + QString::number(setup.total) +
                            L("questions_placeholder2") + QString::number(state.total) +
                            L("questions_placeholder3"));
     questionsLabel->setText(QString::number(state.total));
@@ -108,6 +120,6 @@ void StartQuizViewController::openExam() {
     if (!navigation)
         return;
     auto* exam = new ExamViewController;
-    exam->features = features;
+    exam->features = setup.features;
     navigation->push(exam, true);
 }

@@ -14,25 +14,22 @@ class PaddingLabel;
 class QLabel;
 class QPushButton;
 
+// What the dashboard hands the introduction of a drawn exam.
+struct ExamIntroSetup {
+    std::optional<ExamType> section; // the dashboard row; chooses the picture
+    QList<ExamQuestionPtr> features; // the drawn exam, handed on to the exam pager
+    int total = 0;                   // the size of the pool the exam was drawn from
+};
+
 class StartQuizViewController final : public ViewController, public ExamHolderStateDelegate {
     Q_OBJECT
 public:
-    explicit StartQuizViewController(QWidget* parent = nullptr);
+    using Setup = ExamIntroSetup;
+    explicit StartQuizViewController(Setup setup = {}, QWidget* parent = nullptr);
 
-    // Set by the creator before the push.
-    int total = 0;                   // the size of the pool the exam was drawn from
-    QList<ExamQuestionPtr> features; // the drawn exam
-    std::optional<ExamType> section; // the dashboard row; chooses the picture
-
-    ImageView* btnCLose = nullptr;
-    QLabel* headerText = nullptr;
-    ImageView* imageView = nullptr;
-    QLabel* subHeaderText = nullptr;
-    PaddingLabel* questionsLabel = nullptr;
-    PaddingLabel* passingLabel = nullptr;
-    PaddingLabel* timeLabel = nullptr;
-    QPushButton* btnStart = nullptr;
-    QPushButton* btnSubStart = nullptr;
+    const std::optional<ExamType>& section() const { return setup.section; }
+    const QList<ExamQuestionPtr>& features() const { return setup.features; }
+    int total() const { return setup.total; }
 
     void stateLoaded(const State& state) override;
     void openExam();
@@ -44,4 +41,17 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    const Setup setup;
+
+    ImageView* btnCLose = nullptr;
+    QLabel* headerText = nullptr;
+    ImageView* imageView = nullptr;
+    QLabel* subHeaderText = nullptr;
+    PaddingLabel* questionsLabel = nullptr;
+    PaddingLabel* passingLabel = nullptr;
+    PaddingLabel* timeLabel = nullptr;
+    QPushButton* btnStart = nullptr;
+    QPushButton* btnSubStart = nullptr;
 };

@@ -111,7 +111,7 @@ void SettingsViewController::presentSheet(ViewController* sheet) {
 void SettingsViewController::showStateSelection() {
     auto* sheet = new AlertController(L("State Selection"), L("Select your state"),
                                       AlertController::Style::ActionSheet);
-    for (const State& state : ExamHolder::shared().states)
+    for (const State& state : ExamHolder::shared().states())
         sheet->addAction(
             {state.title, AlertAction::Style::Default, [this, state] { selectState(state); }});
     sheet->addAction({L("Cancel"), AlertAction::Style::Cancel, {}});

@@ -10,6 +10,8 @@ namespace ConsoleText {
 // Failed database work.
 inline constexpr char issueWithDb[] = "Issue with db";
 inline constexpr char dashboardIssueWithDb[] = "setupExamDashboardData:Issue with db";
+// Reading the drawn questions of an exam; no exam opens.
+inline constexpr char prepareExamIssueWithDb[] = "prepareExam:Issue with db";
 // The favourite write of a question; the quiz-answer write prints it too.
 inline constexpr char addToFavoritesIssueWithDb[] = "AddToFavorites: Issue with db";
 inline constexpr char practiceListIssueWithDb[] = "addQuestionToPracticeList: Issue with db";

@@ -17,24 +17,24 @@ ExamHolder& ExamHolder::shared() {
 
 void ExamHolder::tryAgain() {
     // New records, so that nothing of the last attempt (answers, positions) counts in the retake.
-    for (ExamQuestionPtr& question : list)
+    for (ExamQuestionPtr& question : data.list)
         question = std::make_shared<ExamQuestion>(question->question);
-    if (listener)
-        listener->examPrepared(list, int(totalQuestions.size()));
+    if (data.listener)
+        data.listener->examPrepared(data.list, int(data.poolSize));
 }
 
 qsizetype ExamHolder::correctCount() const {
-    return std::count_if(list.cbegin(), list.cend(), [](const ExamQuestionPtr& e) {
+    return std::count_if(data.list.cbegin(), data.list.cend(), [](const ExamQuestionPtr& e) {
         const std::optional<QString> right = e->question->q.rightOptionText();
         return e->answeredOption && right && *e->answeredOption == *right;
     });
 }
 
 bool ExamHolder::isPassed() const {
-    return selectedState && correctCount() >= selectedState->correct;
+    return data.selectedState && correctCount() >= data.selectedState->correct;
 }
 
-void secureShuffle(QList<QuestionWrapperPtr>& pool) {
+void secureShuffle(QList<int64_t>& pool) {
     const qsizetype n = pool.size();
     if (n < 2)
         return;
@@ -66,23 +66,58 @@ void secureShuffle(QList<QuestionWrapperPtr>& pool) {
     }
 }
 
+QList<QuestionWrapperPtr> ExamHolder::wrappersOf(const QList<int64_t>& ids) {
+    QList<int64_t> unread;
+    QList<PracticeQuestionState> stored;
+    for (int64_t id : ids) {
+        if (data.wrappers.contains(id))
+            continue;
+        unread.append(id);
+        const auto marked = data.marks.constFind(id);
+        if (marked != data.marks.cend())
+            stored.append(PracticeQuestionState(id, marked->favorited, marked->practiced,
+                                                marked->quiz, QString()));
+    }
+    if (!unread.isEmpty()) {
+        const QList<PracticeQuestion> questions = openContentDatabase()->read(
+            [&unread](Database& db) { return fetchQuestionsWithIds(db, unread); });
+        for (const QuestionWrapperPtr& wrapper : pairQuestions(questions, stored))
+            data.wrappers.insert(wrapper->q.id, wrapper);
+    }
+    QList<QuestionWrapperPtr> wrappers;
+    wrappers.reserve(ids.size());
+    for (int64_t id : ids) {
+        const auto found = data.wrappers.constFind(id);
+        if (found != data.wrappers.cend())
+            wrappers.append(*found);
+    }
+    return wrappers;
+}
+
 void ExamHolder::prepareExam(ExamKind index) {
-    if (!selectedState)
+    if (!data.selectedState)
         return;
-    const auto row = std::find_if(sections.cbegin(), sections.cend(),
+    const auto row = std::find_if(data.sections.cbegin(), data.sections.cend(),
                                   [index](const ExamType& s) { return s.index == index; });
-    if (row == sections.cend())
+    if (row == data.sections.cend())
         return;
-    QList<QuestionWrapperPtr> pool = row->questions;
+    QList<int64_t> pool = row->questionIds;
     secureShuffle(pool);
     // A pool smaller than the state's exam is drawn whole.
-    const qsizetype size = std::clamp<qsizetype>(selectedState->total, 0, pool.size());
-    list.clear();
-    for (qsizetype i = 0; i < size; ++i)
-        list.append(std::make_shared<ExamQuestion>(pool.at(i)));
-    totalQuestions = pool;
-    if (listener)
-        listener->examPrepared(list, int(totalQuestions.size()));
+    const qsizetype size = std::clamp<qsizetype>(data.selectedState->total, 0, pool.size());
+    QList<QuestionWrapperPtr> drawn;
+    try {
+        drawn = wrappersOf(pool.first(size));
+    } catch (const DatabaseError&) {
+        printLine(ConsoleText::prepareExamIssueWithDb);
+        return;
+    }
+    data.list.clear();
+    for (const QuestionWrapperPtr& wrapper : drawn)
+        data.list.append(std::make_shared<ExamQuestion>(wrapper));
+    data.poolSize = pool.size();
+    if (data.listener)
+        data.listener->examPrepared(data.list, int(data.poolSize));
 }
 
 void ExamHolder::selectState(const QList<State>& read) {
@@ -91,35 +126,45 @@ void ExamHolder::selectState(const QList<State>& read) {
     const qint64 id = stateSelectedIndexKey().value();
     const auto found =
         std::find_if(read.cbegin(), read.cend(), [id](const State& s) { return s.id == id; });
-    selectedState = found != read.cend() ? *found : read.first();
-    if (stateChangeDelegate)
-        stateChangeDelegate->stateLoaded(*selectedState);
+    data.selectedState = found != read.cend() ? *found : read.first();
+    if (data.stateChangeDelegate)
+        data.stateChangeDelegate->stateLoaded(*data.selectedState);
 }
 
 void ExamHolder::setupExamDashboardData() {
     try {
         const auto content = openContentDatabase();
         const QList<State> read = content->read([](Database& db) { return fetchStates(db); });
-        if (states.isEmpty())
-            states = read;
+        if (data.states.isEmpty())
+            data.states = read;
         selectState(read);
-        const QList<PracticeQuestion> questions =
-            content->read([](Database& db) { return fetchQuestions(db); });
-        const QList<QuestionWrapperPtr> all = pairQuestions(questions, loadQuestionStates());
-
-        QList<QuestionWrapperPtr> practiced, wrong, favorites;
-        for (const QuestionWrapperPtr& w : all) {
-            if (w->state.practiced)
-                practiced.append(w);
-            if (w->state.quiz)
-                wrong.append(w);
-            if (w->state.favorited)
-                favorites.append(w);
+        // The rows need counts and pools of ids only: no question's text is read here.
+        const QList<int64_t> all = content->read([](Database& db) { return fetchQuestionIds(db); });
+        QHash<int64_t, QuestionMarks> marks;
+        for (const QuestionMarks& row : loadQuestionMarks()) {
+            if (row.favorited || row.practiced || row.quiz)
+                marks.insert(row.questionId, row);
         }
+
+        QList<int64_t> practiced, wrong, favorites;
+        for (int64_t id : all) {
+            const auto found = marks.constFind(id);
+            if (found == marks.cend())
+                continue;
+            if (found->practiced)
+                practiced.append(id);
+            if (found->quiz)
+                wrong.append(id);
+            if (found->favorited)
+                favorites.append(id);
+        }
+        data.marks = std::move(marks);
+        data.wrappers.clear(); // the next exam pairs its questions with these marks
         // Rows other than "all questions" need a pool of at least one exam.
-        const auto enough = [this](const QList<QuestionWrapperPtr>& pool) {
-            return selectedState && pool.size() >= selectedState->total;
+        const auto enough = [this](const QList<int64_t>& pool) {
+            return data.selectedState && pool.size() >= data.selectedState->total;
         };
+        QList<ExamType>& sections = data.sections;
         sections.clear();
         if (enough(practiced))
             sections.append({ExamKind::Practiced, L("practice_exam_title"),
@@ -136,19 +181,19 @@ void ExamHolder::setupExamDashboardData() {
         if (enough(favorites))
             sections.append({ExamKind::Favorites, L("favorites_title"), L("favorites_subtitle"),
                              examPicture(ExamKind::Favorites), favorites});
-        if (listener)
-            listener->sectionsLoaded(sections);
+        if (data.listener)
+            data.listener->sectionsLoaded(sections);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::dashboardIssueWithDb);
     }
 }
 
 void ExamHolder::loadStates() {
-    if (!states.isEmpty())
+    if (!data.states.isEmpty())
         return;
     try {
         const QList<State> read = fetchStates();
-        states.append(read);
+        data.states.append(read);
         selectState(read);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);

@@ -8,6 +8,7 @@
 #include "platform/Listener.h"
 #include "store/Wrappers.h"
 
+#include <QHash>
 #include <QList>
 
 #include <optional>
@@ -26,10 +27,33 @@ public:
     virtual void stateLoaded(const State& state) = 0;
 };
 
-class ExamHolder {
+class ExamHolder final {
 public:
     static ExamHolder& shared();
     ExamHolder() = default;
+    ExamHolder(const ExamHolder&) = delete;
+    ExamHolder& operator=(const ExamHolder&) = delete;
+
+    // The one receiver of drawn exams and rows, and the one receiver of the selected state: the
+    // screen that set itself last.
+    void setListener(ExamHolderDelegate* screen) { data.listener.set(screen); }
+    void setStateChangeDelegate(ExamHolderStateDelegate* screen) {
+        data.stateChangeDelegate.set(screen);
+    }
+    ExamHolderDelegate* listener() const { return data.listener.get(); }
+
+    // Every state, read once.
+    const QList<State>& states() const { return data.states; }
+    const std::optional<State>& selectedState() const { return data.selectedState; }
+    // The dashboard rows of the last load.
+    const QList<ExamType>& sections() const { return data.sections; }
+    // The running exam, in the order of its pages; the exam pages write the answers into it.
+    const QList<ExamQuestionPtr>& list() const { return data.list; }
+    // The length of the pool the running exam was drawn from.
+    qsizetype poolSize() const { return data.poolSize; }
+    // The kind of exam chosen last; a new test draws the same kind.
+    ExamKind lastSelectedExamIndex() const { return data.lastSelectedExamIndex; }
+    void setLastSelectedExamIndex(ExamKind index) { data.lastSelectedExamIndex = index; }
 
     // Offers the current exam again: the same questions in the same order, every answer cleared.
     void tryAgain();
@@ -38,30 +62,45 @@ public:
     // Whether the right answers of the running exam reach the selected state's pass mark.
     bool isPassed() const;
     // Draws an exam of the selected state's size from the shuffled pool of the dashboard row of
-    // kind `index`; the whole pool when it is smaller. Nothing happens for a row not offered.
+    // kind `index`, reading the text of the drawn questions only; the whole pool when it is
+    // smaller. Nothing happens for a row not offered.
     void prepareExam(ExamKind index);
-    // Reads the states, selects one, and builds the dashboard rows.
+    // Reads the states, selects one, and builds the dashboard rows from the question ids and the
+    // learner's marks.
     void setupExamDashboardData();
     // Reads the states and selects one, once.
     void loadStates();
+    // Forgets everything, listeners included: the holder is as new.
+    void reset() { data = {}; }
 
     // Progress writes of one question; failures are printed, not reported.
     static void AddToFavorites(const QuestionWrapper& wrapper);
     static void addQuestionToPracticeList(const QuestionWrapper& wrapper);
     static void recordQuizAnswer(const QuestionWrapper& wrapper, bool isCorrect);
 
-    Listener<ExamHolderDelegate> listener;
-    Listener<ExamHolderStateDelegate> stateChangeDelegate;
-    QList<State> states;
-    std::optional<State> selectedState;
-    QList<ExamQuestionPtr> list;
-    QList<QuestionWrapperPtr> totalQuestions;
-    QList<ExamType> sections;
-    ExamKind lastSelectedExamIndex = ExamKind::All;
-
 private:
+    friend struct ExamHolderAccess; // tests: a chosen state and a running exam of chosen questions
+
     void selectState(const QList<State>& read);
+    // The wrappers of these questions, in this order; those not handed out before are read with
+    // their text and paired with the marks of the last load. Throws DatabaseError.
+    QList<QuestionWrapperPtr> wrappersOf(const QList<int64_t>& ids);
+
+    struct Data {
+        Listener<ExamHolderDelegate> listener;
+        Listener<ExamHolderStateDelegate> stateChangeDelegate;
+        QList<State> states;
+        std::optional<State> selectedState;
+        QList<ExamQuestionPtr> list;
+        qsizetype poolSize = 0;
+        QList<ExamType> sections;
+        ExamKind lastSelectedExamIndex = ExamKind::All;
+        // The marked questions of the last load, and every wrapper handed out since: a question
+        // drawn again is the same object, so a favourite marked during an exam shows in the next.
+        QHash<int64_t, QuestionMarks> marks;
+        QHash<int64_t, QuestionWrapperPtr> wrappers;
+    } data;
 };
 
 // Shuffles in place (Fisher-Yates) with unbiased draws from the system's secure random source.
-void secureShuffle(QList<QuestionWrapperPtr>& pool);
+void secureShuffle(QList<int64_t>& pool);

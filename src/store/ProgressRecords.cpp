@@ -34,6 +34,21 @@ void PracticeQuestionState::encode(ColumnValues& container) const {
     container.set(QStringLiteral("locale"), locale);
 }
 
+QuestionMarks::QuestionMarks(const Row& row)
+    : questionId(row.integer("questionId")), favorited(row.boolean("favorited")),
+      practiced(row.boolean("practiced")), quiz(row.boolean("quiz")) {}
+
+QString QuestionMarks::tableName() {
+    return questionTableName();
+}
+
+void QuestionMarks::encode(ColumnValues& container) const {
+    container.set(QStringLiteral("questionId"), qint64(questionId));
+    container.set(QStringLiteral("favorited"), favorited);
+    container.set(QStringLiteral("practiced"), practiced);
+    container.set(QStringLiteral("quiz"), quiz);
+}
+
 TrafficSignState::TrafficSignState(const Row& row)
     : signId(row.integer("signId")), favorited(row.boolean("favorited")),
       locale(row.text("locale")) {}
@@ -87,13 +102,25 @@ std::shared_ptr<DatabaseQueue> openProgressQueue() {
     return kept;
 }
 
-QList<PracticeQuestionState> loadQuestionStates() {
+namespace {
+// Every row of the question state table of the current language as R; the table is made first
+// when missing.
+template <class R> QList<R> loadQuestionRows() {
     return openProgressQueue()->write([](Database& db) {
         const QString table = questionTableName();
         if (!db.tableExists(table))
             db.create(defineQuestionStateTable(table));
-        return db.fetchAll<PracticeQuestionState>();
+        return db.fetchAll<R>();
     });
+}
+} // namespace
+
+QList<PracticeQuestionState> loadQuestionStates() {
+    return loadQuestionRows<PracticeQuestionState>();
+}
+
+QList<QuestionMarks> loadQuestionMarks() {
+    return loadQuestionRows<QuestionMarks>();
 }
 
 QList<TrafficSignState> loadSignStates(const QString& table) {

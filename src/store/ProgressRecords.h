@@ -30,6 +30,21 @@ struct PracticeQuestionState final : Record {
     QString locale;
 };
 
+// The three marks of a question's row without its language: the light read of the whole table
+// that the exam dashboard counts. Decodes as PracticeQuestionState does, and is never written.
+struct QuestionMarks final : Record {
+    static constexpr UndecodableRows undecodableRows = UndecodableRows::Skip;
+
+    explicit QuestionMarks(const Row& row);
+    static QString tableName();
+    void encode(ColumnValues& container) const override;
+
+    int64_t questionId = 0;
+    bool favorited = false;
+    bool practiced = false;
+    bool quiz = false;
+};
+
 struct TrafficSignState final : Record {
     enum class Columns { id, signId, favorited, locale }; // id names no column
     static constexpr UndecodableRows undecodableRows = UndecodableRows::Skip;
@@ -58,6 +73,9 @@ std::shared_ptr<DatabaseQueue> openProgressQueue();
 // All question states of the current language; creates the table when missing. Throws
 // DatabaseError.
 QList<PracticeQuestionState> loadQuestionStates();
+// The marks of every question state row of the current language (as loadQuestionStates reads
+// them, without the language); creates the table when missing. Throws DatabaseError.
+QList<QuestionMarks> loadQuestionMarks();
 // All sign states of `table` (the sign table of the current language); creates it when missing.
 QList<TrafficSignState> loadSignStates(const QString& table);
 

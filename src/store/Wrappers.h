@@ -40,13 +40,14 @@ bool isExamKind(ExamKind kind);
 // The picture of each kind; empty for a value that names none.
 QString examPicture(ExamKind kind);
 
-// One row of the exam dashboard.
+// One row of the exam dashboard. Its pool is held as question ids: an exam reads the text of the
+// questions it draws only.
 struct ExamType {
     ExamKind index = ExamKind::Practiced;
     QString text;
     QString subText;
     QString image;
-    QList<QuestionWrapperPtr> questions;
+    QList<int64_t> questionIds; // the pool, in the bank's order
 };
 
 // One wrapper per question, in the questions' order, with the stored state of the same id (flags

@@ -1,15 +1,18 @@
 #include "ExamTestSupport.h"
 
-#include "store/ExamHolder.h"
+#include "ExamHolderAccess.h"
 #include "store/SettingsKeys.h"
 
+#include "ScreenTest.h"
+
+#include <QLabel>
 #include <QTest>
 #include <QWidget>
 
 void selectState(int id) {
     for (const State& state : fetchStates()) {
         if (state.id == id) {
-            ExamHolder::shared().selectedState = state;
+            ExamHolderAccess::setSelectedState(ExamHolder::shared(), state);
             stateSelectedKey().set(state.title);
             stateSelectedIndexKey().set(id);
         }
@@ -46,6 +49,10 @@ QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids) {
                             PracticeQuestionState(id, false, false, false, QStringLiteral("en"))});
         exam.append(std::make_shared<ExamQuestion>(wrapper));
     }
-    ExamHolder::shared().list = exam;
+    ExamHolderAccess::setList(ExamHolder::shared(), exam);
     return exam;
+}
+
+QString labelText(const QObject* screen, const char* name) {
+    return child<QLabel>(screen, name)->text();
 }

@@ -17,5 +17,7 @@ void selectState(int id);
 QList<ExamQuestionPtr> examOf(const QList<int64_t>& ids);
 // Stores progress for the fixture questions of `ids`: practised, last answered wrongly, favourite.
 void markQuestions(const QList<int64_t>& ids, bool practised, bool wrong, bool favourite);
+// The text of the label of this object name inside `screen`.
+QString labelText(const QObject* screen, const char* name);
 // A fixture question by id.
 PracticeQuestion fixtureQuestion(int64_t id);

@@ -37,5 +37,5 @@ ViewController* PracticeScreenTest::makeMenu() {
 }
 
 void resetExamHolder() {
-    ExamHolder::shared() = ExamHolder();
+    ExamHolder::shared().reset();
 }

@@ -51,15 +51,20 @@ void TestExamDashboard::rowsFollowTheProgress() {
     QCOMPARE(cells.size(), indexes.size());
     for (qsizetype i = 0; i < cells.size(); ++i) {
         const int index = indexes.at(i);
-        QCOMPARE(int(cells.at(i)->section->index), index);
+        QCOMPARE(int(cells.at(i)->section()->index), index);
         auto* big = qobject_cast<ExamItemCell*>(cells.at(i));
         QCOMPARE(big != nullptr, index == 0);
         QCOMPARE(cells.at(i)->height(), index == 0 ? 160 : 120);
-        QCOMPARE(cells.at(i)->titleLabel->text(), dashboard->sections.at(i).text);
+        QCOMPARE(child<QLabel>(cells.at(i), "titleLabel")->text(),
+                 dashboard->sections().at(i).text);
+        QCOMPARE(child<QLabel>(cells.at(i), "subTitleLabel")->text(),
+                 dashboard->sections().at(i).subText);
         if (big) {
-            QVERIFY(big->btn->isEnabled()); // the call to action, not a pale label
-            QCOMPARE(big->btn->text(), L("Start now").toUpper());
-            QCOMPARE(big->container->property("accent").toString(), QStringLiteral("yellow"));
+            auto* button = child<QPushButton>(big, "btn");
+            QVERIFY(button->isEnabled()); // the call to action, not a pale label
+            QCOMPARE(button->text(), L("Start now").toUpper());
+            QCOMPARE(child<QWidget>(big, "container")->property("accent").toString(),
+                     QStringLiteral("yellow"));
         }
     }
 }
@@ -82,22 +87,28 @@ void TestExamDashboard::cardTapOpensTheIntroduction() {
     ExamSelectionViewController* dashboard = openDashboard();
     ExamSmallItemCell* card = nullptr;
     for (ExamSmallItemCell* cell : dashboard->cells()) {
-        if (cell->section->index == ExamKind(index))
+        if (cell->section()->index == ExamKind(index))
             card = cell;
     }
     QVERIFY(card);
     auto* big = qobject_cast<ExamItemCell*>(card);
-    tap(onButton && big ? static_cast<QWidget*>(big->btn) : card->container);
+    tap(onButton && big ? child<QWidget>(big, "btn") : child<QWidget>(card, "container"));
 
-    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind(index));
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex(), ExamKind(index));
+    QCOMPARE(dashboard->selectedSection()->index, ExamKind(index));
     auto* intro = top<StartQuizViewController>();
     QVERIFY(intro);
-    QCOMPARE(intro->section->index, ExamKind(index));
-    QCOMPARE(intro->total, pool);
-    QCOMPARE(intro->features, ExamHolder::shared().list);
-    QCOMPARE(intro->features.size(), 5);
-    if (index == 3) {
-        for (const ExamQuestionPtr& entry : intro->features)
+    QCOMPARE(intro->section()->index, ExamKind(index));
+    QCOMPARE(intro->total(), pool);
+    QCOMPARE(intro->features(), ExamHolder::shared().list());
+    QCOMPARE(intro->features().size(), 5);
+    // The questions come with their text, from the row's pool.
+    const QList<int64_t> rowPool = card->section()->questionIds;
+    for (const ExamQuestionPtr& entry : intro->features()) {
+        const PracticeQuestion& q = entry->question->q;
+        QVERIFY(rowPool.contains(q.id));
+        QCOMPARE(q.question, fixtureQuestion(q.id).question);
+        if (index == 3)
             QVERIFY(entry->question->state.favorited);
     }
 }
@@ -109,14 +120,14 @@ void TestExamDashboard::unknownRowOpensNothing() {
     odd.index = ExamKind(4);
     dashboard->examTypeClicked(odd);
     QCOMPARE(navigation()->topViewController(), dashboard);
-    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex, ExamKind::All);
+    QCOMPARE(ExamHolder::shared().lastSelectedExamIndex(), ExamKind::All);
 }
 
 void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
     // Back goes to the menu even with screens between.
     navigation()->push(new ViewController, false);
     ExamSelectionViewController* dashboard = openDashboard();
-    tap(dashboard->backButton);
+    tap(child<QWidget>(dashboard, "backButton"));
     QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 
     navigation()->push(new ViewController, false);
@@ -131,12 +142,12 @@ void TestExamDashboard::backAndEdgeSwipeReturnToTheMenu() {
 void TestExamDashboard::laterDashboardTakesOverTheDrawnExams() {
     ExamSelectionViewController* first = openDashboard();
     ExamSelectionViewController* second = openDashboard();
-    QCOMPARE(ExamHolder::shared().listener.get(), static_cast<ExamHolderDelegate*>(second));
-    first->examTypeClicked(first->sections.first());
+    QCOMPARE(ExamHolder::shared().listener(), static_cast<ExamHolderDelegate*>(second));
+    first->examTypeClicked(first->sections().first());
     // The exam drawn from the first dashboard is opened by the second, for its own last row.
     auto* intro = top<StartQuizViewController>();
     QVERIFY(intro);
-    QVERIFY(!intro->section.has_value());
+    QVERIFY(!intro->section().has_value());
     QCOMPARE(navigation()->viewControllers().size(), 4);
 }
 

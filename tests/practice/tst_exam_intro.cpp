@@ -35,14 +35,12 @@ void TestExamIntro::cleanup() {
 }
 
 StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int total) {
-    auto* intro = new StartQuizViewController;
+    std::optional<ExamType> section;
     if (index) {
-        ExamType type;
-        type.index = ExamKind(*index);
-        intro->section = type;
+        section.emplace();
+        section->index = ExamKind(*index);
     }
-    intro->total = total;
-    intro->features = examOf({501, 502});
+    auto* intro = new StartQuizViewController({section, examOf({501, 502}), total});
     navigation()->push(intro, false);
     return intro;
 }
@@ -50,18 +48,18 @@ StartQuizViewController* TestExamIntro::openIntro(std::optional<int> index, int 
 void TestExamIntro::textsOfTheState() {
     selectState(3); // OREGON: 12 questions, 9 to pass
     StartQuizViewController* intro = openIntro(2, 120);
-    QVERIFY(intro->btnSubStart->isHidden());
-    QCOMPARE(intro->headerText->text(), "Oregon" + L("test_placeholder"));
-    QCOMPARE(intro->subHeaderText->text(), L("questions_placeholder") + "120" +
-                                               L("questions_placeholder2") + "12" +
-                                               L("questions_placeholder3"));
-    QCOMPARE(intro->questionsLabel->text(), QStringLiteral("12"));
-    QCOMPARE(intro->passingLabel->text(), QStringLiteral("9"));
-    QCOMPARE(intro->timeLabel->text(), QStringLiteral("12 min"));
+    QVERIFY(child<QPushButton>(intro, "btnSubStart")->isHidden());
+    QCOMPARE(labelText(intro, "headerText"), "Oregon" + L("test_placeholder"));
+    QCOMPARE(labelText(intro, "subHeaderText"), L("questions_placeholder") + "120" +
+                                                    L("questions_placeholder2") + "12" +
+                                                    L("questions_placeholder3"));
+    QCOMPARE(labelText(intro, "questionsLabel"), QStringLiteral("12"));
+    QCOMPARE(labelText(intro, "passingLabel"), QStringLiteral("9"));
+    QCOMPARE(labelText(intro, "timeLabel"), QStringLiteral("12 min"));
     // A later state report sets every text again.
     intro->stateLoaded(State(1, "ALASKA", 5, 4));
-    QCOMPARE(intro->headerText->text(), "Alaska" + L("test_placeholder"));
-    QCOMPARE(intro->timeLabel->text(), QStringLiteral("5 min"));
+    QCOMPARE(labelText(intro, "headerText"), "Alaska" + L("test_placeholder"));
+    QCOMPARE(labelText(intro, "timeLabel"), QStringLiteral("5 min"));
 }
 
 void TestExamIntro::pictureOfTheKindOfExam_data() {
@@ -78,7 +76,8 @@ void TestExamIntro::pictureOfTheKindOfExam() {
     QFETCH(int, index);
     QFETCH(QString, image);
     selectState(1);
-    QCOMPARE(openIntro(index, 12)->imageView->property("imageName").toString(), image);
+    QCOMPARE(child<ImageView>(openIntro(index, 12), "imageView")->property("imageName").toString(),
+             image);
 }
 
 void TestExamIntro::textsReadWellInBothLanguages_data() {
@@ -102,19 +101,19 @@ void TestExamIntro::textsReadWellInBothLanguages() {
     Localizer::setCurrentLanguage(language);
     selectState(3);
     StartQuizViewController* intro = openIntro(2, 120);
-    QCOMPARE(intro->headerText->text(), header);
-    QCOMPARE(intro->subHeaderText->text(), sentence);
+    QCOMPARE(labelText(intro, "headerText"), header);
+    QCOMPARE(labelText(intro, "subHeaderText"), sentence);
 }
 
 void TestExamIntro::withoutStateTheStartStillWorks() {
     StartQuizViewController* intro = openIntro(2, 12);
-    QCOMPARE(intro->timeLabel->text(), QStringLiteral("–"));
+    QCOMPARE(labelText(intro, "timeLabel"), QStringLiteral("–"));
     intro->startQuiz(); // the hidden button's action changes nothing
     QCOMPARE(navigation()->topViewController(), intro);
-    tap(intro->btnStart);
+    tap(child<QPushButton>(intro, "btnStart"));
     auto* pager = top<ExamViewController>();
     QVERIFY(pager);
-    QCOMPARE(pager->features, intro->features);
+    QCOMPARE(pager->features, intro->features());
 }
 
 void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
@@ -124,11 +123,11 @@ void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
     auto* upper = new ExamSelectionViewController;
     navigation()->push(upper, false);
     StartQuizViewController* intro = openIntro(2, 12);
-    tap(intro->btnCLose);
+    tap(child<QWidget>(intro, "btnCLose"));
     QCOMPARE(navigation()->topViewController(), upper);
 
     intro = openIntro(2, 12);
-    tap(intro->btnStart); // the pager leaves the edge swipe to the introduction
+    tap(child<QPushButton>(intro, "btnStart")); // the pager leaves the edge swipe to the intro
     PanGestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), intro->findChild<BackRoute*>());
     QVERIFY(!edge->delegate()->gestureRecognizerShouldBegin(edge));

@@ -224,7 +224,7 @@ void TestExamPager::finishOpensTheResult() {
     tap(child<QPushButton>(shownPage(), "btNext"));
     auto* result = top<ExamResultViewController>();
     QVERIFY(result);
-    QCOMPARE(result->success, passed);
+    QCOMPARE(result->success(), passed);
 }
 
 void TestExamPager::limitQuestionShowsTheStateLimitAndStoresOptionA() {

@@ -31,8 +31,7 @@ private:
 };
 
 ExamResultViewController* TestExamResult::openResult(bool success) {
-    auto* result = new ExamResultViewController;
-    result->success = success;
+    auto* result = new ExamResultViewController({success});
     navigation()->push(result, false);
     return result;
 }
@@ -56,10 +55,10 @@ void TestExamResult::passOrFail() {
     QFETCH(QString, subHeader);
     QFETCH(QString, image);
     ExamResultViewController* result = openResult(success);
-    QCOMPARE(result->headerText->text(), Localizer::text(header));
-    QVERIFY(result->headerText->text() != header); // the text exists in the translations
-    QCOMPARE(result->subHeaderText->text(), Localizer::text(subHeader));
-    QCOMPARE(result->resultImage->property("imageName").toString(), image);
+    QCOMPARE(labelText(result, "headerText"), Localizer::text(header));
+    QVERIFY(labelText(result, "headerText") != header); // the text exists in the translations
+    QCOMPARE(labelText(result, "subHeaderText"), Localizer::text(subHeader));
+    QCOMPARE(child<ImageView>(result, "resultImage")->property("imageName").toString(), image);
 }
 
 void TestExamResult::scoreLine_data() {
@@ -76,12 +75,11 @@ void TestExamResult::scoreLine() {
     QFETCH(QString, language);
     QFETCH(QString, line);
     Localizer::setCurrentLanguage(language);
-    const QList<ExamQuestionPtr> exam = examOf({501, 503, 504, 505});
+    const QList<ExamQuestionPtr> exam = examOf({501, 503, 504}); // three questions asked
     exam.at(0)->answeredOption = exam.at(0)->question->q.rightOptionText().value();
     exam.at(1)->answeredOption = exam.at(1)->question->q.rightOptionText().value();
     exam.at(2)->answeredOption = exam.at(2)->question->q.a; // wrong: the answer is "3"
-    ExamHolder::shared().list.removeLast();                 // three questions asked
-    QCOMPARE(openResult(true)->scoreText->text(), line);
+    QCOMPARE(labelText(openResult(true), "scoreText"), line);
 }
 
 // The whole road: dashboard, introduction, exam, result, and the same exam again.
@@ -89,13 +87,13 @@ void TestExamResult::tryAgainClearsTheAnswers() {
     selectState(1); // ALASKA: 5 questions, 4 to pass
     auto* dashboard = new ExamSelectionViewController;
     navigation()->push(dashboard, false);
-    tap(dashboard->cells().first()->container);
+    tap(child<QWidget>(dashboard->cells().first(), "container"));
     auto* intro = top<StartQuizViewController>();
     QVERIFY(intro);
-    tap(intro->btnStart);
+    tap(child<QPushButton>(intro, "btnStart"));
     auto* pager = top<ExamViewController>();
     QVERIFY(pager);
-    const QList<ExamQuestionPtr> exam = ExamHolder::shared().list;
+    const QList<ExamQuestionPtr> exam = ExamHolder::shared().list();
     QCOMPARE(pager->features, exam);
 
     // Answer the first four right, pass over the last.
@@ -108,29 +106,32 @@ void TestExamResult::tryAgainClearsTheAnswers() {
     tap(child<QPushButton>(
         qobject_cast<ExamQuestionViewController*>(pager->viewControllers().first()), "btNext"));
     auto* result = top<ExamResultViewController>();
-    QVERIFY(result && result->success);
-    QCOMPARE(result->scoreText->text(), QStringLiteral("4 of 5 correct"));
+    QVERIFY(result && result->success());
+    QCOMPARE(labelText(result, "scoreText"), QStringLiteral("4 of 5 correct"));
 
-    tap(result->btnTryAgain);
+    tap(child<QPushButton>(result, "btnTryAgain"));
     auto* again = top<StartQuizViewController>();
     QVERIFY(again && again != intro);
-    QCOMPARE(again->features.size(), exam.size());
-    for (qsizetype i = 0; i < exam.size(); ++i) // the same questions in the same order
-        QCOMPARE(again->features.at(i)->question, exam.at(i)->question);
-    QCOMPARE(again->section->index, ExamKind::All);
-    tap(again->btnStart);
+    QCOMPARE(again->features().size(), exam.size());
+    for (qsizetype i = 0; i < exam.size(); ++i) { // the same questions in the same order
+        QCOMPARE(again->features().at(i)->question, exam.at(i)->question);
+        QVERIFY(!again->features().at(i)->answeredOption);
+    }
+    QCOMPARE(again->section()->index, ExamKind::All);
+    tap(child<QPushButton>(again, "btnStart"));
     auto* secondPager = top<ExamViewController>();
     // Passing over every question answers nothing: the retake counts alone and fails.
     for (int position = 0; position < 4; ++position)
         tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
     tap(child<QPushButton>(secondPager->viewControllers().first(), "btNext"));
-    QVERIFY(!top<ExamResultViewController>()->success);
-    QCOMPARE(top<ExamResultViewController>()->scoreText->text(), QStringLiteral("0 of 5 correct"));
+    QVERIFY(!top<ExamResultViewController>()->success());
+    QCOMPARE(labelText(top<ExamResultViewController>(), "scoreText"),
+             QStringLiteral("0 of 5 correct"));
 
     // Back from the newest screens removes every attempt at once.
     top<ExamResultViewController>()->findChild<BackRoute*>()->backTappedWithGesture(
         nullptr); // not an image
-    tap(top<ExamResultViewController>()->backButton);
+    tap(child<QWidget>(top<ExamResultViewController>(), "backButton"));
     QCOMPARE(navigation()->topViewController(), dashboard);
     QCOMPARE(navigation()->viewControllers().size(), 2);
 }
@@ -141,7 +142,7 @@ void TestExamResult::waysOn() {
     ExamResultViewController* result = openResult(false);
     PanGestureRecognizer* edge = navigation()->interactivePopGestureRecognizer();
     QCOMPARE(edge->delegate(), result->findChild<BackRoute*>());
-    tap(result->btnStoryboard);
+    tap(child<QPushButton>(result, "btnStoryboard"));
     QVERIFY(top<ScoreboardViewController>());
     navigation()->pop(false);
 
@@ -149,7 +150,7 @@ void TestExamResult::waysOn() {
     QCOMPARE(navigation()->topViewController(), dashboard);
 
     result = openResult(true);
-    tap(result->btnHome);
+    tap(child<QPushButton>(result, "btnHome"));
     QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 

@@ -1,3 +1,4 @@
+#include "ExamHolderAccess.h"
 #include "ExamTestSupport.h"
 #include "frame/BackRoute.h"
 #include "frame/views/VerticalAlignedLabel.h"
@@ -7,7 +8,6 @@
 #include "practice/ExamSelectionViewController.h"
 #include "practice/ScoreboardViewController.h"
 #include "practice/StartQuizViewController.h"
-#include "store/ExamHolder.h"
 #include "store/StateLimits.h"
 
 #include <QLabel>
@@ -122,7 +122,7 @@ void TestScorecard::rowHeightsFollowThePicture() {
         QuestionWrapper{pictured, PracticeQuestionState(575, false, false, false, "en")});
     auto entry = std::make_shared<ExamQuestion>(wrapper);
     entry->answeredOption = pictured.a;
-    ExamHolder::shared().list.append(entry);
+    ExamHolderAccess::setList(ExamHolder::shared(), QList<ExamQuestionPtr>(exam) << entry);
 
     const QList<ScoreCardCell*> rows = openScorecard()->cells();
     QCOMPARE(rows.size(), 3);
@@ -172,26 +172,26 @@ void TestScorecard::favouriteMarkIsStored() {
 void TestScorecard::tryAgainAndNewTest() {
     auto* dashboard = new ExamSelectionViewController;
     navigation()->push(dashboard, false);
-    dashboard->examTypeClicked(dashboard->sections.first()); // all questions
-    const QList<ExamQuestionPtr> taken = ExamHolder::shared().list;
+    dashboard->examTypeClicked(dashboard->sections().first()); // all questions
+    const QList<ExamQuestionPtr> taken = ExamHolder::shared().list();
     taken.first()->answeredOption = QStringLiteral("kept");
     ScoreboardViewController* scorecard = openScorecard();
 
     tap(scorecard->btnTryAgain);
     auto* again = top<StartQuizViewController>();
     QVERIFY(again);
-    QCOMPARE(again->features.first()->question, taken.first()->question);
-    QVERIFY(!again->features.first()->answeredOption); // a retake starts without answers
-    QCOMPARE(again->section->index, ExamKind::All);
+    QCOMPARE(again->features().first()->question, taken.first()->question);
+    QVERIFY(!again->features().first()->answeredOption); // a retake starts without answers
+    QCOMPARE(again->section()->index, ExamKind::All);
 
     navigation()->pop(false);
     tap(scorecard->btnNewTest);
     auto* fresh = top<StartQuizViewController>();
     QVERIFY(fresh && fresh != again);
-    QCOMPARE(fresh->section->index, ExamKind::All);
-    QCOMPARE(fresh->total, 12);
-    QCOMPARE(fresh->features, ExamHolder::shared().list);
-    QVERIFY(fresh->features.first() != taken.first());
+    QCOMPARE(fresh->section()->index, ExamKind::All);
+    QCOMPARE(fresh->total(), 12);
+    QCOMPARE(fresh->features(), ExamHolder::shared().list());
+    QVERIFY(fresh->features().first() != taken.first());
     QCOMPARE(scorecard->list, taken); // the scorecard keeps the exam it showed
 }
 

@@ -55,8 +55,7 @@ QWidget* TestScreenWidths::open(const QString& screen) {
         return pager->viewControllers().first();
     }
     if (screen == QLatin1String("exam introduction")) {
-        auto* intro = new StartQuizViewController;
-        intro->features = examOf({501, 502});
+        auto* intro = new StartQuizViewController({std::nullopt, examOf({501, 502}), 0});
         navigation()->push(intro, false);
         intro->stateLoaded(State(9, QStringLiteral("Texas"), 30, 21));
         return intro;
@@ -69,8 +68,7 @@ QWidget* TestScreenWidths::open(const QString& screen) {
         pager->goToNextPage(); // the last page: Finish
         return pager->viewControllers().first();
     }
-    auto* result = new ExamResultViewController;
-    result->success = screen == QLatin1String("result, passed");
+    auto* result = new ExamResultViewController({screen == QLatin1String("result, passed")});
     navigation()->push(result, false);
     return result;
 }

@@ -1,12 +1,12 @@
 #include "store/ExamHolder.h"
 #include "store/SettingsKeys.h"
 
+#include "ExamHolderAccess.h"
 #include "TestEnvironment.h"
 
 #include <QtTest>
 
 #include <map>
-
 #include <set>
 
 namespace {
@@ -41,14 +41,20 @@ ExamQuestionPtr answered(const QString& answer, const QString& a, const QString&
     return question;
 }
 
-// Questions 0 .. n-1, for shuffling.
-QList<QuestionWrapperPtr> numberedPool(int n) {
-    QList<QuestionWrapperPtr> pool;
+// Question ids 0 .. n-1, for shuffling.
+QList<int64_t> numberedPool(int n) {
+    QList<int64_t> pool;
     for (int i = 0; i < n; ++i)
-        pool.append(std::make_shared<QuestionWrapper>(
-            QuestionWrapper{PracticeQuestion(i, "", "1", "", "", "", ""),
-                            PracticeQuestionState(i, false, false, false, "en")}));
+        pool.append(i);
     return pool;
+}
+
+// The fixture bank's text of each question, by id.
+QHash<int64_t, QString> bankTexts() {
+    QHash<int64_t, QString> texts;
+    for (const PracticeQuestion& q : fetchQuestions())
+        texts.insert(q.id, q.question);
+    return texts;
 }
 
 } // namespace
@@ -73,8 +79,8 @@ private slots:
         environment = std::make_unique<TestEnvironment>();
         holder = std::make_unique<ExamHolder>();
         dashboard = std::make_unique<Dashboard>();
-        holder->listener.set(dashboard.get());
-        holder->stateChangeDelegate.set(dashboard.get());
+        holder->setListener(dashboard.get());
+        holder->setStateChangeDelegate(dashboard.get());
     }
     void cleanup() {
         holder.reset();
@@ -89,7 +95,7 @@ private slots:
         holder->setupExamDashboardData();
         QCOMPARE(dashboard->states, QStringList{"ALASKA"});
         QCOMPARE(indexes(dashboard->sections), QList<int>{2});
-        QCOMPARE(dashboard->sections.first().questions.size(), 12);
+        QCOMPARE(dashboard->sections.first().questionIds.size(), 12);
 
         markPracticed(5);
         for (const PracticeQuestion& q : fetchQuestions())
@@ -99,10 +105,53 @@ private slots:
         QCOMPARE(dashboard->sections.first().subText,
                  QStringLiteral("practice_subtitle5practice_subtitle2"));
         QCOMPARE(dashboard->sections.first().image, QStringLiteral("practice_questions"));
-        QCOMPARE(dashboard->sections.at(2).questions.size(), 12);
-        // The same wrapper objects sit in every row.
-        QVERIFY(dashboard->sections.at(0).questions.first() ==
-                dashboard->sections.at(1).questions.first());
+        QCOMPARE(dashboard->sections.at(2).questionIds.size(), 12);
+        // The pools keep the bank's order.
+        QCOMPARE(dashboard->sections.at(0).questionIds.first(),
+                 dashboard->sections.at(1).questionIds.first());
+    }
+
+    // Rows 0, 1 and 3 appear once their pool holds one exam (ALASKA: 5 questions), each alone.
+    void rowAppearsAtOneExam_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("marked");
+        QTest::addColumn<QList<int>>("rows");
+        QTest::addColumn<QString>("subText"); // of the row, when it appears
+        const std::pair<int, const char*> kinds[] = {{0, "practice_subtitle5practice_subtitle2"},
+                                                     {1, "wrong_quiz_subtitle5."},
+                                                     {3, "favorites_subtitle"}};
+        for (const auto& [kind, subText] : kinds) {
+            QList<int> withRow = {kind, 2};
+            std::sort(withRow.begin(), withRow.end());
+            const QByteArray name = "kind " + QByteArray::number(kind);
+            QTest::newRow(name + ", one short") << kind << 4 << QList<int>{2} << QString();
+            QTest::newRow(name + ", one exam") << kind << 5 << withRow << QString(subText);
+        }
+    }
+    void rowAppearsAtOneExam() {
+        QFETCH(int, kind);
+        QFETCH(int, marked);
+        QFETCH(QList<int>, rows);
+        QFETCH(QString, subText);
+        loadQuestionStates();
+        QList<int64_t> ids;
+        for (const PracticeQuestion& q : fetchQuestions().mid(0, marked)) {
+            const QuestionWrapper wrapper{q, {q.id, false, false, false, "en"}};
+            if (kind == 0)
+                ExamHolder::addQuestionToPracticeList(wrapper);
+            else if (kind == 1)
+                ExamHolder::recordQuizAnswer(wrapper, false);
+            else
+                ExamHolder::AddToFavorites(wrapper);
+            ids.append(q.id);
+        }
+        holder->setupExamDashboardData();
+        QCOMPARE(indexes(dashboard->sections), rows);
+        if (rows.size() == 2) {
+            const ExamType& row = dashboard->sections.at(kind == 3 ? 1 : 0);
+            QCOMPARE(row.questionIds, ids);
+            QCOMPARE(row.subText, subText);
+        }
     }
 
     void dashboardRowsCarryTheirTextsAndImages() {
@@ -123,7 +172,7 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             const ExamType& row = dashboard->sections.at(i);
             QCOMPARE(QStringList({row.text, row.subText, row.image}), expected.at(i));
-            QCOMPARE(row.questions.size(), 12);
+            QCOMPARE(row.questionIds.size(), 12);
         }
     }
 
@@ -140,8 +189,8 @@ private slots:
         if (index)
             stateSelectedIndexKey().set(index);
         holder->setupExamDashboardData();
-        QCOMPARE(holder->selectedState->title, title);
-        QCOMPARE(holder->states.size(), 3);
+        QCOMPARE(holder->selectedState()->title, title);
+        QCOMPARE(holder->states().size(), 3);
     }
 
     void preparesAnExamFromTheShuffledPool() {
@@ -153,29 +202,94 @@ private slots:
         QCOMPARE(questions.size(), 12);
         QCOMPARE(total, 12);
         std::set<int64_t> ids;
+        const QHash<int64_t, QString> texts = bankTexts();
         for (const ExamQuestionPtr& e : questions) {
             ids.insert(e->question->q.id);
             QVERIFY(!e->answeredOption && !e->answeredIndex);
+            // Read with its text and paired with the learner's marks.
+            QCOMPARE(e->question->q.question, texts.value(e->question->q.id));
+            QCOMPARE(e->question->state.questionId, e->question->q.id);
+            QCOMPARE(e->question->state.locale, QStringLiteral("en"));
         }
         QCOMPARE(ids.size(), size_t(12));
-        QCOMPARE(holder->list, questions);
-        QCOMPARE(holder->totalQuestions.size(), 12);
+        QCOMPARE(holder->list(), questions);
+        QCOMPARE(holder->poolSize(), 12);
     }
 
+    // The exam of a row holds questions of that row only, each with its text and its marks.
+    void drawnQuestionsComeFromTheRow() {
+        loadQuestionStates();
+        const QList<PracticeQuestion> bank = fetchQuestions();
+        QSet<int64_t> favorites;
+        for (const PracticeQuestion& q : bank.mid(3, 6)) {
+            ExamHolder::AddToFavorites({q, {q.id, false, false, false, "en"}});
+            favorites.insert(q.id);
+        }
+        holder->setupExamDashboardData(); // ALASKA: 5 of the 6 favourites
+        holder->prepareExam(ExamKind::Favorites);
+        QCOMPARE(holder->list().size(), 5);
+        QCOMPARE(holder->poolSize(), 6);
+        const QHash<int64_t, QString> texts = bankTexts();
+        for (const ExamQuestionPtr& e : holder->list()) {
+            QVERIFY(favorites.contains(e->question->q.id));
+            QVERIFY(e->question->state.favorited);
+            QVERIFY(!e->question->state.practiced);
+            QCOMPARE(e->question->q.question, texts.value(e->question->q.id));
+        }
+    }
+
+    // A question drawn again is the same wrapper: a favourite marked during one exam shows in
+    // the next, and in the exam of another row.
+    void favouriteMarkedDuringAnExamShowsInTheNext() {
+        loadQuestionStates();
+        for (const PracticeQuestion& q : fetchQuestions())
+            ExamHolder::addQuestionToPracticeList({q, {q.id, false, false, false, "en"}});
+        stateSelectedIndexKey().set(3); // OREGON: every question in every exam
+        holder->setupExamDashboardData();
+        holder->prepareExam(ExamKind::All);
+        const QuestionWrapperPtr marked = holder->list().first()->question;
+        ExamHolder::AddToFavorites(*marked);
+        marked->state.favorited = true; // as the exam page does
+        holder->prepareExam(ExamKind::Practiced);
+        const auto again = std::find_if(
+            holder->list().cbegin(), holder->list().cend(),
+            [&marked](const ExamQuestionPtr& e) { return e->question->q.id == marked->q.id; });
+        QVERIFY(again != holder->list().cend());
+        QCOMPARE((*again)->question, marked);
+        QVERIFY((*again)->question->state.favorited);
+    }
+
+    // A bank smaller than the state's exam (OREGON asks 12) is drawn whole.
     void smallPoolIsDrawnWhole() {
+        DatabaseQueue(environment->bundlePath() + QStringLiteral("/rok_exam.db"))
+            .write([](Database& db) {
+                db.execute(QStringLiteral("DELETE FROM question_en WHERE id NOT IN "
+                                          "(SELECT id FROM question_en LIMIT 4)"));
+            });
         stateSelectedIndexKey().set(3);
         holder->setupExamDashboardData();
-        holder->sections.first().questions.resize(4);
         holder->prepareExam(ExamKind::All);
-        QCOMPARE(holder->list.size(), 4);
+        QCOMPARE(holder->list().size(), 4);
         QCOMPARE(dashboard->exams.first().second, 4);
     }
 
     void examSizeFollowsTheState() {
         holder->setupExamDashboardData(); // ALASKA: 5
         holder->prepareExam(ExamKind::All);
-        QCOMPARE(holder->list.size(), 5);
+        QCOMPARE(holder->list().size(), 5);
         QCOMPARE(dashboard->exams.first().second, 12);
+    }
+
+    // The drawn questions cannot be read: the exam is not opened, and the last one stays.
+    void failedDrawPrintsAndOpensNothing() {
+        holder->setupExamDashboardData();
+        QFile content(environment->bundlePath() + QStringLiteral("/rok_exam.db"));
+        QVERIFY(content.open(QIODevice::WriteOnly) && content.write(QByteArray(4096, 'x')) > 0);
+        content.close();
+        QTest::ignoreMessage(QtInfoMsg, "prepareExam:Issue with db");
+        holder->prepareExam(ExamKind::All);
+        QVERIFY(dashboard->exams.isEmpty());
+        QVERIFY(holder->list().isEmpty());
     }
 
     void ignoresRowsItDoesNotHold_data() {
@@ -189,18 +303,18 @@ private slots:
         holder->setupExamDashboardData();
         holder->prepareExam(ExamKind(index));
         QVERIFY(dashboard->exams.isEmpty());
-        QVERIFY(holder->list.isEmpty());
+        QVERIFY(holder->list().isEmpty());
     }
 
     void shuffleIsAPermutationInAnyOrder() {
-        const QList<QuestionWrapperPtr> pool = numberedPool(6);
+        const QList<int64_t> pool = numberedPool(6);
         std::set<int64_t> firsts;
         for (int round = 0; round < 200; ++round) {
-            QList<QuestionWrapperPtr> shuffled = pool;
+            QList<int64_t> shuffled = pool;
             secureShuffle(shuffled);
-            QCOMPARE(std::set<QuestionWrapperPtr>(shuffled.cbegin(), shuffled.cend()),
-                     std::set<QuestionWrapperPtr>(pool.cbegin(), pool.cend()));
-            firsts.insert(shuffled.first()->q.id);
+            QCOMPARE(std::set<int64_t>(shuffled.cbegin(), shuffled.cend()),
+                     std::set<int64_t>(pool.cbegin(), pool.cend()));
+            firsts.insert(shuffled.first());
         }
         QCOMPARE(firsts.size(), size_t(6)); // every item reaches the front
     }
@@ -208,16 +322,13 @@ private slots:
     // Each order of three items comes up about a sixth of the time; a shuffle drawing from the
     // whole range at every step would favour some orders by a quarter.
     void shuffleGivesEveryOrderEvenly() {
-        const QList<QuestionWrapperPtr> pool = numberedPool(3);
+        const QList<int64_t> pool = numberedPool(3);
         std::map<QList<int64_t>, int> orders;
         const int rounds = 12000;
         for (int round = 0; round < rounds; ++round) {
-            QList<QuestionWrapperPtr> shuffled = pool;
+            QList<int64_t> shuffled = pool;
             secureShuffle(shuffled);
-            QList<int64_t> order;
-            for (const QuestionWrapperPtr& w : shuffled)
-                order.append(w->q.id);
-            ++orders[order];
+            ++orders[shuffled];
         }
         QCOMPARE(orders.size(), size_t(6));
         // 2,000 expected, 41 one standard deviation; the biased shuffle is off by 222.
@@ -249,8 +360,8 @@ private slots:
         QFETCH(int64_t, correct);
         QFETCH(bool, passed);
         QFETCH(int, right);
-        holder->selectedState = State(1, "X", int64_t(exam.size()), correct);
-        holder->list = exam;
+        ExamHolderAccess::setSelectedState(*holder, State(1, "X", int64_t(exam.size()), correct));
+        ExamHolderAccess::setList(*holder, exam);
         QCOMPARE(holder->isPassed(), passed);
         QCOMPARE(holder->correctCount(), qsizetype(right));
     }
@@ -258,7 +369,7 @@ private slots:
     void tryAgainOffersTheSameQuestionsWithoutAnswers() {
         holder->setupExamDashboardData();
         holder->prepareExam(ExamKind::All);
-        for (const ExamQuestionPtr& question : holder->list) {
+        for (const ExamQuestionPtr& question : holder->list()) {
             question->answeredOption = question->question->q.a;
             question->answeredIndex = 0;
         }
@@ -279,7 +390,24 @@ private slots:
         holder->loadStates();
         holder->loadStates();
         QCOMPARE(dashboard->states, QStringList{"ALASKA"});
-        QCOMPARE(holder->states.size(), 3);
+        QCOMPARE(holder->states().size(), 3);
+    }
+
+    // A reset holder is as new: no listener is told, and nothing of the last exam is left.
+    void resetForgetsEverything() {
+        holder->setupExamDashboardData();
+        holder->prepareExam(ExamKind::All);
+        holder->setLastSelectedExamIndex(ExamKind::Favorites);
+        holder->reset();
+        QVERIFY(!holder->listener());
+        QVERIFY(holder->states().isEmpty() && !holder->selectedState());
+        QVERIFY(holder->sections().isEmpty() && holder->list().isEmpty());
+        QCOMPARE(holder->poolSize(), 0);
+        QCOMPARE(holder->lastSelectedExamIndex(), ExamKind::All);
+        holder->setupExamDashboardData();
+        holder->prepareExam(ExamKind::All);
+        QCOMPARE(dashboard->exams.size(), 1);
+        QCOMPARE(holder->list().size(), 5);
     }
 
     void failedStateLoadPrintsAndChangesNothing() {
@@ -289,8 +417,8 @@ private slots:
         content.close();
         QTest::ignoreMessage(QtInfoMsg, "Issue with db");
         holder->loadStates();
-        QVERIFY(holder->states.isEmpty());
-        QVERIFY(!holder->selectedState);
+        QVERIFY(holder->states().isEmpty());
+        QVERIFY(!holder->selectedState());
         QVERIFY(dashboard->states.isEmpty());
     }
 
@@ -298,18 +426,18 @@ private slots:
         dashboard.reset();
         holder->setupExamDashboardData();
         holder->prepareExam(ExamKind::All);
-        QCOMPARE(holder->list.size(), 5);
+        QCOMPARE(holder->list().size(), 5);
     }
 
     void failedSetupPrintsAndKeepsRows() {
         holder->setupExamDashboardData();
-        const int before = int(holder->sections.size());
+        const int before = int(holder->sections().size());
         // A folder where the progress file should be: it cannot be opened.
         QFile::remove(environment->progressDatabasePath());
         QDir().mkpath(environment->progressDatabasePath());
         QTest::ignoreMessage(QtInfoMsg, "setupExamDashboardData:Issue with db");
         holder->setupExamDashboardData();
-        QCOMPARE(int(holder->sections.size()), before);
+        QCOMPARE(int(holder->sections().size()), before);
     }
 
     // The hash-map pairing gives the same wrappers as comparing every question with every row.

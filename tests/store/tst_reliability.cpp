@@ -371,7 +371,7 @@ private slots:
             QTest::ignoreMessage(QtWarningMsg, QRegularExpression(line));
         ExamHolder holder;
         holder.setupExamDashboardData();
-        QVERIFY(!holder.sections.isEmpty());
+        QVERIFY(!holder.sections().isEmpty());
         QCOMPARE(contents(environment->progressDatabasePath()), before);
     }
 
