@@ -107,7 +107,5 @@ void StartQuizViewController::openExam() {
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    auto* exam = new ExamViewController;
-    exam->features = features;
-    navigation->push(exam, true);
+    navigation->push(new ExamViewController(features), true);
 }

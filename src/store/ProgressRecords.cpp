@@ -87,12 +87,35 @@ std::shared_ptr<DatabaseQueue> openProgressQueue() {
     return kept;
 }
 
+namespace {
+QString ensureQuestionStateTable(Database& db) {
+    const QString table = questionTableName();
+    if (!db.tableExists(table))
+        db.create(defineQuestionStateTable(table));
+    return table;
+}
+} // namespace
+
 QList<PracticeQuestionState> loadQuestionStates() {
     return openProgressQueue()->write([](Database& db) {
-        const QString table = questionTableName();
-        if (!db.tableExists(table))
-            db.create(defineQuestionStateTable(table));
+        ensureQuestionStateTable(db);
         return db.fetchAll<PracticeQuestionState>();
+    });
+}
+
+QList<PracticeQuestionState> loadQuestionStatesWithIds(const QList<int64_t>& ids) {
+    if (ids.isEmpty())
+        return {};
+    QVariantList arguments;
+    for (int64_t id : ids)
+        arguments.append(qint64(id));
+    const QString marks = QStringLiteral("?") + QStringLiteral(", ?").repeated(ids.size() - 1);
+    return openProgressQueue()->write([&](Database& db) {
+        const QString table = ensureQuestionStateTable(db);
+        return db.fetchAll<PracticeQuestionState>(
+            QStringLiteral("SELECT * FROM ") + Database::quoted(table) +
+                QStringLiteral(" WHERE questionId IN (") + marks + QLatin1Char(')'),
+            arguments);
     });
 }
 

@@ -114,7 +114,7 @@ void TestExamIntro::withoutStateTheStartStillWorks() {
     tap(intro->btnStart);
     auto* pager = top<ExamViewController>();
     QVERIFY(pager);
-    QCOMPARE(pager->features, intro->features);
+    QCOMPARE(pager->entries(), intro->features);
 }
 
 void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {
