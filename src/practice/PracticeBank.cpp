@@ -14,9 +14,8 @@ public:
         if (mode == PracticeMode::Practice)
             return ids;
         QSet<int64_t> wrong;
-        for (const PracticeQuestionState& state : loadQuestionStates())
-            if (state.quiz)
-                wrong.insert(state.questionId);
+        for (const PracticeQuestionState& state : loadWronglyAnsweredStates())
+            wrong.insert(state.questionId);
         ids.removeIf([&wrong](int64_t id) { return !wrong.contains(id); });
         return ids;
     }

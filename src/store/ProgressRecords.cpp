@@ -103,6 +103,16 @@ QList<PracticeQuestionState> loadQuestionStates() {
     });
 }
 
+QList<PracticeQuestionState> loadWronglyAnsweredStates() {
+    return openProgressQueue()->write([](Database& db) {
+        const QString table = ensureQuestionStateTable(db);
+        // The flag as a row's decoding reads it: its integer value, not zero.
+        return db.fetchAll<PracticeQuestionState>(
+            QStringLiteral("SELECT * FROM ") + Database::quoted(table) +
+            QStringLiteral(" WHERE CAST(quiz AS INTEGER) != 0"));
+    });
+}
+
 QList<PracticeQuestionState> loadQuestionStatesWithIds(const QList<int64_t>& ids) {
     if (ids.isEmpty())
         return {};

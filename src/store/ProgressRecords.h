@@ -58,6 +58,8 @@ std::shared_ptr<DatabaseQueue> openProgressQueue();
 // All question states of the current language; creates the table when missing. Throws
 // DatabaseError.
 QList<PracticeQuestionState> loadQuestionStates();
+// The states whose last practice answer was wrong (quiz flag set): the quiz's questions.
+QList<PracticeQuestionState> loadWronglyAnsweredStates();
 // The states of these questions alone (a few ids: a screen's pages), in no particular order.
 QList<PracticeQuestionState> loadQuestionStatesWithIds(const QList<int64_t>& ids);
 // All sign states of `table` (the sign table of the current language); creates it when missing.
