@@ -38,7 +38,7 @@ void PracticePageViewController::setupData() {
         showContinueAlert();
 }
 
-const PracticePageSetup* PracticePageViewController::recordAt(int position) {
+std::optional<PracticePageSetup> PracticePageViewController::recordAt(int position) {
     if (!records.contains(position)) {
         // One read for the page and its neighbours: the pages a drag shows next.
         QList<int> missing;
@@ -53,7 +53,7 @@ const PracticePageSetup* PracticePageViewController::recordAt(int position) {
             read = bank->questions(wanted);
         } catch (const DatabaseError&) {
             printLine(ConsoleText::issueWithDb);
-            return nullptr;
+            return std::nullopt;
         }
         for (int p : missing) {
             const auto found = std::find_if(read.cbegin(), read.cend(),
@@ -64,7 +64,9 @@ const PracticePageSetup* PracticePageViewController::recordAt(int position) {
         }
     }
     const auto found = records.constFind(position);
-    return found == records.cend() ? nullptr : &*found;
+    if (found == records.cend())
+        return std::nullopt;
+    return *found;
 }
 
 ViewController* PracticePageViewController::makePage(int position) {
@@ -74,7 +76,7 @@ ViewController* PracticePageViewController::makePage(int position) {
             qFatal("%s", qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::emptyQuiz)));
         return empty;
     }
-    const PracticePageSetup* setup = recordAt(position);
+    const std::optional<PracticePageSetup> setup = recordAt(position);
     if (!setup)
         return nullptr;
     auto* page = qobject_cast<PracticeQuestionViewController*>(

@@ -16,6 +16,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 class PracticePageViewController final : public SwipeBackPager {
     Q_OBJECT
 public:
@@ -47,7 +49,7 @@ protected:
 private:
     void setupData();
     // The record of the page at `position`, its question read with its neighbours' when missing.
-    const PracticePageSetup* recordAt(int position);
+    std::optional<PracticePageSetup> recordAt(int position);
 
     PracticeMode mode;
     std::shared_ptr<PracticeBank> bank;
