@@ -45,6 +45,12 @@ PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWid
     : ViewController(parent), setup(std::move(setup)) {
     if (!this->setup.progress)
         this->setup.progress = std::make_shared<PracticePageProgress>();
+    timer = new QTimer(this);
+    timer->setObjectName(u"timer"_s);
+    timer->setSingleShot(true);
+    timer->setInterval(nextQuestionDelayMs);
+    connect(timer, &QTimer::timeout, this,
+            &PracticeQuestionViewController::nextQuestionTimerHandler);
 }
 
 void PracticeQuestionViewController::loadView() {
@@ -185,13 +191,7 @@ void PracticeQuestionViewController::checkAnswer(int number, const QString& text
         ExamHolder::recordQuizAnswer(*setup.question, true);
         markCorrectAnswer();
         btNext->setEnabled(false);
-        // Made at the first right answer only: the pager makes a page per question of the bank.
-        timer = new QTimer(this);
-        timer->setObjectName(u"timer"_s);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this,
-                &PracticeQuestionViewController::nextQuestionTimerHandler);
-        timer->start(nextQuestionDelayMs);
+        timer->start();
     } else {
         vibrate();
         ExamHolder::recordQuizAnswer(*setup.question, false);
@@ -263,8 +263,7 @@ void PracticeQuestionViewController::moveToNextQuestion() {
         emit goToNextPage();
         btNext->setEnabled(true);
     });
-    if (timer)
-        timer->stop();
+    timer->stop();
 }
 
 void PracticeQuestionViewController::onNextClicked() {

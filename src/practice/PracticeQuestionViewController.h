@@ -100,7 +100,7 @@ private:
 
     Setup setup;
     PracticeQuestionViewModel viewModel;
-    QTimer* timer = nullptr; // the move on a second after a right answer; none before it
+    QTimer* timer = nullptr; // the move on a second after a right answer
     TimerHold moveOnHold;
     QPointer<SoundPlayer> player;
 
