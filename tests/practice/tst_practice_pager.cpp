@@ -87,6 +87,7 @@ private slots:
     void openingReadsOnlyTheFirstPages();
     void pageMadeAgainKeepsItsAnswerAndFavourite();
     void timersOfADeletedPageDoNotFire();
+    void aPageMadeLaterShowsItsStoredState();
 
 private:
     PracticePageViewController* open(PracticeMode mode,
@@ -430,6 +431,18 @@ void TestPracticePager::timersOfADeletedPageDoNotFire() {
     QTRY_VERIFY(!moveOn);
     QCOMPARE(shownPosition(pager), 2);
     QCOMPARE(currentPracticeIndexKey().value(), 2);
+}
+
+void TestPracticePager::aPageMadeLaterShowsItsStoredState() {
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    const int64_t sixth = fetchQuestions().at(5).id;
+    writeQuestionState(sixth, [](PracticeQuestionState& s) { s.favorited = true; });
+    pager->showPageAt(5);
+    PracticeQuestionViewController* page = pageAt(pager, 5);
+    QCOMPARE(page->question()->q.id, sixth);
+    QVERIFY(page->question()->state.favorited);
+    pager->goToPreviousPage();
+    QVERIFY(!pageAt(pager, 4)->question()->state.favorited);
 }
 
 QTEST_MAIN(TestPracticePager)
