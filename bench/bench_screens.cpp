@@ -88,7 +88,7 @@ private slots:
         QBENCHMARK {
             opened.append(open<PracticePageViewController>());
         }
-        QVERIFY(!opened.last()->features.isEmpty());
+        QVERIFY(opened.last()->pageCount() > 0);
         QCOMPARE(opened.last()->viewControllers().size(), 1);
         qDeleteAll(opened);
     }
@@ -149,9 +149,9 @@ private:
                 return registry.instantiate(ScreenKeys::signGrid, QStringLiteral("regulation"));
             };
         if (screen == "exam pager") // opened by the exam intro with the drawn exam
-            return [&registry] {
-                auto* pager = registry.instantiate<ExamViewController>(ScreenKeys::examPager);
-                pager->features = ExamHolder::shared().list();
+            return [] {
+                auto* pager = new ExamViewController(ExamHolder::shared().list());
+                ScreenRegistry::markAs(pager, ScreenKeys::examPager);
                 return pager;
             };
         for (const auto& [name, key] : screens()) {

@@ -96,7 +96,8 @@ void PageViewController::turn(ViewController* from, ViewController* to, bool for
     }
     const QPointer<ViewController> leaving(from);
     const QPointer<ViewController> coming(to);
-    auto done = [leaving, coming, appearance, completion] {
+    const QPointer<PageViewController> pager(this);
+    auto done = [leaving, coming, appearance, completion, pager] {
         if (leaving && leaving != coming) {
             leaving->hide();
             leaving->move(0, 0);
@@ -109,6 +110,8 @@ void PageViewController::turn(ViewController* from, ViewController* to, bool for
         }
         if (completion)
             completion();
+        if (pager)
+            emit pager->pagesSettled();
     };
     QList<Animations::Slide> slides{{to, QPoint(0, 0)}};
     if (from)
@@ -188,5 +191,6 @@ void PageViewController::paging(GestureRecognizer* recognizer) {
     animation = Animations::slide(slides, true, this, [aside, this] {
         if (aside && aside != current)
             aside->hide();
+        emit pagesSettled();
     });
 }

@@ -50,6 +50,9 @@ signals:
     // The learner's finger holds the pages (true) or has let go (false), whether the page then
     // turns or snaps back.
     void draggingChanged(bool dragging);
+    // The pages have come to rest: a turn has ended, or a drag has snapped back. A pager that
+    // makes its pages lazily lets go of those far from the one shown here.
+    void pagesSettled();
 
 protected:
     QList<ViewController*> visibleChildViewControllers() const override;

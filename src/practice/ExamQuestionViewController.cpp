@@ -26,6 +26,8 @@ constexpr int clockIconSize = 20;
 
 ExamQuestionViewController::ExamQuestionViewController(Setup setup, QWidget* parent)
     : ViewController(parent), setup(std::move(setup)) {
+    if (!this->setup.progress)
+        this->setup.progress = std::make_shared<ExamPageProgress>();
     timer = new QTimer(this);
     timer->setObjectName(u"timer"_s);
     timer->setSingleShot(true);
@@ -42,7 +44,8 @@ void ExamQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
 
     // Header: close the exam, position in the exam, seconds left.
-    timerLabel = new QPushButton(QString::number(secondsPerQuestion), this);
+    // A page made again shows what it showed when it went: a timed-out clock stays at 1.
+    timerLabel = new QPushButton(QString::number(qMax(1, setup.progress->secondsLeft)), this);
     setRole(timerLabel, Role::Text);
     timerLabel->setFocusPolicy(Qt::NoFocus);
     timerLabel->setIcon(NamedImage::get(QStringLiteral("ic_clock"), {clockIconSize, clockIconSize},
@@ -56,10 +59,8 @@ void ExamQuestionViewController::loadView() {
     questionCounter->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Maximum); // a pill, no bar
     root->addWidget(header.bar);
 
-    root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
-                                     {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4},
-                                     [this](int number) { answerClicked(number); }),
-                    1);
+    body = makeQuestionBody(this, [this](int number) { answerClicked(number); });
+    root->addWidget(body.scroll, 1);
 
     const BottomBar bottom = makeBottomBar(this);
     btPrevious = new QPushButton(L("Prev"), bottom.bar);
@@ -89,9 +90,13 @@ void ExamQuestionViewController::viewDidLoad() {
     questionCounter->setText(
         QStringLiteral("%1/%2").arg(setup.questionIndex + 1).arg(setup.numberOfQuestions));
     if (setup.question)
-        questionLabel->setText(QStringLiteral("Q. ") + setup.question->question->q.question);
+        body.questionLabel->setText(QStringLiteral("Q. ") + setup.question->question->q.question);
     setupImage();
     setupAnswers();
+    if (setup.progress->chosen) {
+        disableAnswers();
+        highlightAnswer(*setup.progress->chosen);
+    }
     routeBackOneLevel(this, backButton);
 }
 
@@ -99,7 +104,7 @@ void ExamQuestionViewController::viewWillAppear(bool animated) {
     ViewController::viewWillAppear(animated);
     if (setup.numberOfQuestions == setup.questionIndex + 1)
         btNext->setText(L("Finish"));
-    if (!markedAsAnswered)
+    if (!setup.progress->markedAsAnswered)
         questionTimer->start(); // one clock per page, however often it appears
 }
 
@@ -123,20 +128,16 @@ void ExamQuestionViewController::holdTimers(bool held) {
 }
 
 void ExamQuestionViewController::setupImage() {
-    showPicture(imageLabel, setup.question ? setup.question->question->q.image : QString());
+    showPicture(body.imageLabel, setup.question ? setup.question->question->q.image : QString());
 }
 
 void ExamQuestionViewController::setupAnswers() {
     if (setup.question)
-        showOptions(options(), setup.question->question->q);
-}
-
-OptionButtonList ExamQuestionViewController::options() const {
-    return {btAnswer1, btAnswer2, btAnswer3, btAnswer4};
+        showOptions(body.options, setup.question->question->q);
 }
 
 QPushButton* ExamQuestionViewController::answerButton(int number) const {
-    return optionButton(options(), number);
+    return body.answerButton(number);
 }
 
 void ExamQuestionViewController::answerClicked(int number) {
@@ -148,7 +149,8 @@ void ExamQuestionViewController::answerClicked(int number) {
 void ExamQuestionViewController::answerSelected(const QString& text, int number) {
     if (!setup.question)
         return;
-    markedAsAnswered = true;
+    setup.progress->markedAsAnswered = true;
+    setup.progress->chosen = number;
     disableAnswers();
     stopCountdown();
     // The stored option text, also where the button shows the state's limit.
@@ -160,7 +162,7 @@ void ExamQuestionViewController::answerSelected(const QString& text, int number)
 }
 
 void ExamQuestionViewController::disableAnswers() {
-    disableOptions(options());
+    disableOptions(body.options);
 }
 
 void ExamQuestionViewController::highlightAnswer(int number) {
@@ -169,12 +171,12 @@ void ExamQuestionViewController::highlightAnswer(int number) {
 }
 
 void ExamQuestionViewController::nextQuestionTimerHandler() {
-    --secondsLeft;
+    const int secondsLeft = --setup.progress->secondsLeft;
     if (secondsLeft > 0) {
         timerLabel->setText(QString::number(secondsLeft));
         return;
     }
-    markedAsAnswered = true;
+    setup.progress->markedAsAnswered = true;
     if (setup.question) {
         setup.question->answeredOption.reset();
         setup.question->answeredIndex = setup.questionIndex;

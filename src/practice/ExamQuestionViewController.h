@@ -10,17 +10,31 @@
 #include "practice/QuestionPageParts.h"
 #include "store/Wrappers.h"
 
+#include <memory>
+#include <optional>
+
 class ImageView;
 class PaddingLabel;
 class QLabel;
 class QPushButton;
 class QTimer;
 
+// What an exam page keeps beyond its own life: the pager deletes a page far from the one shown
+// and makes it again, as it was left, when the learner comes back. Its clock goes on from the
+// seconds left; a half-second move on after an answer ends with the page.
+struct ExamPageProgress {
+    static constexpr int secondsPerQuestion = 60;
+    int secondsLeft = secondsPerQuestion;
+    bool markedAsAnswered = false; // answered or timed out: the countdown never runs again
+    std::optional<int> chosen;     // the option tapped (1 to 4), highlighted
+};
+
 // What the exam pager hands a page when it makes it.
 struct ExamPageSetup {
     ExamQuestionPtr question; // the same object as the exam's entry
     int questionIndex = 0;
     int numberOfQuestions = 0;
+    std::shared_ptr<ExamPageProgress> progress; // null: the page keeps its own
 };
 
 class ExamQuestionViewController final : public ViewController, public TimedPage {
@@ -29,7 +43,7 @@ public:
     using Setup = ExamPageSetup;
     explicit ExamQuestionViewController(Setup setup = {}, QWidget* parent = nullptr);
 
-    static constexpr int secondsPerQuestion = 60;
+    static constexpr int secondsPerQuestion = ExamPageProgress::secondsPerQuestion;
     static constexpr int tickMs = 1000;
     static constexpr int moveOnMs = 500;
 
@@ -37,14 +51,7 @@ public:
     int questionIndex() const { return setup.questionIndex; }
     int numberOfQuestions() const { return setup.numberOfQuestions; }
     // Whether the page was answered or ran out of time; its countdown never runs again.
-    bool isMarkedAsAnswered() const { return markedAsAnswered; }
-
-    void setupAnswers();
-    void setupImage();
-    void answerSelected(const QString& text, int number);
-    void disableAnswers();
-    void highlightAnswer(int number);
-    void openResult();
+    bool isMarkedAsAnswered() const { return setup.progress->markedAsAnswered; }
 
     // Actions and timer callbacks.
     void answerClicked(int number);
@@ -70,26 +77,24 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    OptionButtonList options() const;
+    void setupAnswers();
+    void setupImage();
+    void answerSelected(const QString& text, int number);
+    void disableAnswers();
+    void highlightAnswer(int number);
+    void openResult();
     void stopCountdown();
 
     TimerHold countdownHold;
     TimerHold moveOnHold;
     Setup setup;
-    int secondsLeft = secondsPerQuestion;
-    bool markedAsAnswered = false;
     QTimer* timer = nullptr;         // the move on after an answer; never stopped by leaving
     QTimer* questionTimer = nullptr; // the countdown while the page is shown
 
     QPushButton* timerLabel = nullptr;
     ImageView* backButton = nullptr;
     QLabel* questionCounter = nullptr;
-    PaddingLabel* questionLabel = nullptr;
-    ImageView* imageLabel = nullptr;
-    QPushButton* btAnswer1 = nullptr;
-    QPushButton* btAnswer2 = nullptr;
-    QPushButton* btAnswer3 = nullptr;
-    QPushButton* btAnswer4 = nullptr;
+    QuestionBody body;
     QPushButton* btNext = nullptr;
     QPushButton* btPrevious = nullptr;
 };

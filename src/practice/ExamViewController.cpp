@@ -1,26 +1,26 @@
 #include "practice/ExamViewController.h"
 
-#include "practice/ExamQuestionViewController.h"
-
-ExamViewController::ExamViewController(QWidget* parent) : SwipeBackPager(parent) {}
+ExamViewController::ExamViewController(QList<ExamQuestionPtr> entries, QWidget* parent)
+    : SwipeBackPager(parent), features(std::move(entries)) {}
 
 void ExamViewController::viewDidLoad() {
     SwipeBackPager::viewDidLoad();
-    index = selectedIndex;
     installSwipeBack();
-    buildExamPages();
+    setPageCount(int(features.size()));
+    showFirstPage();
 }
 
-void ExamViewController::buildExamPages() {
-    for (qsizetype i = 0; i < features.size(); ++i) {
-        auto* page = new ExamQuestionViewController({features.at(i), int(i), int(features.size())});
-        connect(page, &ExamQuestionViewController::goToNextPage, this,
-                &ExamViewController::goToNextPage);
-        connect(page, &ExamQuestionViewController::goToPreviousPage, this,
-                &ExamViewController::goToPreviousPage);
-        appendPage(page);
-    }
-    showFirstPage();
+ViewController* ExamViewController::makePage(int position) {
+    std::shared_ptr<ExamPageProgress>& kept = progress[position];
+    if (!kept)
+        kept = std::make_shared<ExamPageProgress>();
+    auto* page = new ExamQuestionViewController(
+        {features.at(position), position, int(features.size()), kept});
+    connect(page, &ExamQuestionViewController::goToNextPage, this,
+            &ExamViewController::goToNextPage);
+    connect(page, &ExamQuestionViewController::goToPreviousPage, this,
+            &ExamViewController::goToPreviousPage);
+    return page;
 }
 
 void ExamViewController::goToNextPage() {

@@ -5,74 +5,92 @@
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
 #include "platform/StoreReview.h"
-#include "practice/PracticeQuestionViewController.h"
 #include "store/ConsoleTexts.h"
 #include "store/SettingsKeys.h"
 
-#include <QDebug>
-
-PracticePageViewController::PracticePageViewController(PracticeMode mode, QWidget* parent)
-    : SwipeBackPager(parent), type(mode) {}
+PracticePageViewController::PracticePageViewController(PracticeMode mode,
+                                                       std::shared_ptr<PracticeBank> bank,
+                                                       QWidget* parent)
+    : SwipeBackPager(parent), mode(mode), bank(bank ? std::move(bank) : databasePracticeBank()) {}
 
 void PracticePageViewController::viewDidLoad() {
     SwipeBackPager::viewDidLoad();
-    index = selectedIndex;
     setupData();
     showFirstPage();
     installSwipeBack();
 }
 
 void PracticePageViewController::setupData() {
-    QList<QuestionWrapperPtr> wrappers;
     try {
-        wrappers = loadQuestionWrappers();
+        ids = bank->pageIds(mode);
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);
         return;
     }
-    if (type == PracticeMode::Practice) {
-        features.append(wrappers);
-        buildPracticePages();
-    } else {
-        for (const QuestionWrapperPtr& wrapper : wrappers) {
-            if (wrapper->state.quiz)
-                features.append(wrapper);
-        }
-        buildQuizPages();
+    // The first pages are read while the screen loads: a failure there shows no page at all.
+    if (!ids.isEmpty() && !recordAt(0)) {
+        ids.clear();
+        return;
     }
-    if (currentPracticeIndexKey().value() >= 1 && type == PracticeMode::Practice)
+    // An empty quiz shows the notice as its only page.
+    setPageCount(mode == PracticeMode::Quiz && ids.isEmpty() ? 1 : int(ids.size()));
+    if (currentPracticeIndexKey().value() >= 1 && mode == PracticeMode::Practice)
         showContinueAlert();
 }
 
-void PracticePageViewController::buildQuestionPages(PracticeMode pageMode) {
-    for (qsizetype i = 0; i < features.size(); ++i) {
-        const PracticePageSetup setup{features.at(i), int(i), int(features.size()), pageMode};
-        auto* page = qobject_cast<PracticeQuestionViewController*>(
-            ScreenRegistry::shared().instantiate(ScreenKeys::practiceQuestion, setup));
-        if (!page)
-            qFatal("%s", qPrintable(ScreenRegistry::missingScreenMessage(
-                             ScreenKeys::practiceQuestion.key)));
-        connect(page, &PracticeQuestionViewController::goToNextPage, this,
-                &PracticePageViewController::goToNextPage);
-        connect(page, &PracticeQuestionViewController::goToPreviousPage, this,
-                &PracticePageViewController::goToPreviousPage);
-        connect(page, &PracticeQuestionViewController::favoriteChanged, this,
-                &PracticePageViewController::favoriteChanged);
-        appendPage(page);
+std::optional<PracticePageSetup> PracticePageViewController::recordAt(int position) {
+    if (!records.contains(position)) {
+        // One read for the page and its neighbours: the pages a drag shows next.
+        QList<int> missing;
+        for (int p = qMax(0, position - 1); p <= qMin(int(ids.size()) - 1, position + 1); ++p)
+            if (!records.contains(p))
+                missing.append(p);
+        QList<int64_t> wanted;
+        for (int p : missing)
+            wanted.append(ids.at(p));
+        QList<QuestionWrapperPtr> read;
+        try {
+            read = bank->questions(wanted);
+        } catch (const DatabaseError&) {
+            printLine(ConsoleText::issueWithDb);
+            return std::nullopt;
+        }
+        for (int p : missing) {
+            const auto found = std::find_if(read.cbegin(), read.cend(),
+                                            [&](const auto& w) { return w->q.id == ids.at(p); });
+            if (found != read.cend())
+                records.insert(p, {*found, p, int(ids.size()), mode,
+                                   std::make_shared<PracticePageProgress>()});
+        }
     }
+    const auto found = records.constFind(position);
+    if (found == records.cend())
+        return std::nullopt;
+    return *found;
 }
 
-void PracticePageViewController::buildPracticePages() {
-    buildQuestionPages(PracticeMode::Practice);
-}
-
-void PracticePageViewController::buildQuizPages() {
-    if (!features.isEmpty()) {
-        buildQuestionPages(type);
-        return;
+ViewController* PracticePageViewController::makePage(int position) {
+    if (ids.isEmpty()) {
+        ViewController* empty = ScreenRegistry::shared().instantiate(ScreenKeys::emptyQuiz);
+        if (!empty)
+            qFatal("%s", qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::emptyQuiz)));
+        return empty;
     }
-    if (ViewController* empty = ScreenRegistry::shared().instantiate(ScreenKeys::emptyQuiz))
-        appendPage(empty);
+    const std::optional<PracticePageSetup> setup = recordAt(position);
+    if (!setup)
+        return nullptr;
+    auto* page = qobject_cast<PracticeQuestionViewController*>(
+        ScreenRegistry::shared().instantiate(ScreenKeys::practiceQuestion, *setup));
+    if (!page)
+        qFatal("%s",
+               qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::practiceQuestion.key)));
+    connect(page, &PracticeQuestionViewController::goToNextPage, this,
+            &PracticePageViewController::goToNextPage);
+    connect(page, &PracticeQuestionViewController::goToPreviousPage, this,
+            &PracticePageViewController::goToPreviousPage);
+    connect(page, &PracticeQuestionViewController::favoriteChanged, this,
+            &PracticePageViewController::favoriteChanged);
+    return page;
 }
 
 void PracticePageViewController::showContinueAlert() {
@@ -87,14 +105,14 @@ void PracticePageViewController::showContinueAlert() {
 void PracticePageViewController::jumpToSavedPage(int savedIndex) {
     // Resume on the page the learner had reached. Handing it out through the data source keeps
     // that position stored (and asks for the review at the same place as moving forward does).
-    if (savedIndex < 1 || savedIndex >= orderedViewControllers.size())
+    if (savedIndex < 1 || savedIndex >= pageCount())
         return;
-    if (ViewController* page = viewControllerAfter(orderedViewControllers.at(savedIndex - 1)))
+    if (ViewController* page = handOutAfter(savedIndex - 1))
         setViewControllers({page}, NavigationDirection::Forward, false);
 }
 
 void PracticePageViewController::handedOutForward(int position) {
-    if (type != PracticeMode::Practice)
+    if (mode != PracticeMode::Practice)
         return;
     currentPracticeIndexKey().set(position);
     if (position == reviewRequestIndex)
@@ -119,8 +137,7 @@ void PracticePageViewController::favoriteChanged(const PracticeQuestion& questio
 
 bool PracticePageViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
     // A swipe-back pan that has lost its view may still begin on the first page.
-    if (swipeBackPanGestureRecognizer && recognizer == swipeBackPanGestureRecognizer &&
-        !recognizer->view())
+    if (swipeBackPan() && recognizer == swipeBackPan() && !recognizer->view())
         return onFirstPage();
     return SwipeBackPager::gestureRecognizerShouldBegin(recognizer);
 }

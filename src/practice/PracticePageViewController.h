@@ -4,26 +4,32 @@
 // questions last answered wrongly in quiz mode. Practice mode remembers the page reached going
 // forward and offers to resume there on the next visit. On the first page a rightward drag takes
 // the learner back one screen, like the navigation's edge swipe.
+//
+// At open it reads only the order of the pages; a question's text and state are read when its
+// page is made. What a page must keep when it is deleted and made again (its question with the
+// favourite mark set there, the option judged) stays in the pager's record of that position.
 
+#include "practice/PracticeBank.h"
 #include "practice/PracticeMode.h"
+#include "practice/PracticeQuestionViewController.h"
 #include "practice/SwipeBackPager.h"
-#include "store/Wrappers.h"
 
-class PracticePageViewController : public SwipeBackPager {
+#include <QHash>
+
+#include <optional>
+
+class PracticePageViewController final : public SwipeBackPager {
     Q_OBJECT
 public:
+    // `bank` null: the content and progress databases.
     explicit PracticePageViewController(PracticeMode mode = PracticeMode::Practice,
+                                        std::shared_ptr<PracticeBank> bank = nullptr,
                                         QWidget* parent = nullptr);
 
     static constexpr int reviewRequestIndex = 29;
 
-    PracticeMode type = PracticeMode::Practice;
-    QList<QuestionWrapperPtr> features;
+    PracticeMode type() const { return mode; }
 
-    // Virtual so that a test may serve a bank of its own.
-    virtual void setupData();
-    void buildPracticePages();
-    void buildQuizPages();
     void showContinueAlert();
     // Shows the page at the stored position `savedIndex` and keeps that position stored.
     void jumpToSavedPage(int savedIndex);
@@ -37,7 +43,16 @@ public:
 
 protected:
     void viewDidLoad() override;
+    ViewController* makePage(int position) override;
     void handedOutForward(int position) override;
-    // Appends question pages for every wrapper of `features`, in order.
-    void buildQuestionPages(PracticeMode pageMode);
+
+private:
+    void setupData();
+    // The record of the page at `position`, its question read with its neighbours' when missing.
+    std::optional<PracticePageSetup> recordAt(int position);
+
+    PracticeMode mode;
+    std::shared_ptr<PracticeBank> bank;
+    QList<int64_t> ids;                    // the question of each page, in order
+    QHash<int, PracticePageSetup> records; // by position, for the pages made so far
 };

@@ -42,7 +42,16 @@ QPushButton* iconButton(const QString& image, Role role, QWidget* parent) {
 } // namespace
 
 PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWidget* parent)
-    : ViewController(parent), setup(std::move(setup)) {}
+    : ViewController(parent), setup(std::move(setup)) {
+    if (!this->setup.progress)
+        this->setup.progress = std::make_shared<PracticePageProgress>();
+    timer = new QTimer(this);
+    timer->setObjectName(u"timer"_s);
+    timer->setSingleShot(true);
+    timer->setInterval(nextQuestionDelayMs);
+    connect(timer, &QTimer::timeout, this,
+            &PracticeQuestionViewController::nextQuestionTimerHandler);
+}
 
 void PracticeQuestionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
@@ -56,10 +65,8 @@ void PracticeQuestionViewController::loadView() {
     header.row->addWidget(notificationsBtn);
     root->addWidget(header.bar);
 
-    root->addWidget(makeQuestionBody(this, questionLabel, imageLabel,
-                                     {&btAnswer1, &btAnswer2, &btAnswer3, &btAnswer4},
-                                     [this](int number) { answerClicked(number); }),
-                    1);
+    body = makeQuestionBody(this, [this](int number) { answerClicked(number); });
+    root->addWidget(body.scroll, 1);
 
     // Spacing 4: room for the longer Spanish "Anterior" and "Siguiente".
     const BottomBar bottomBar = makeBottomBar(this, {12, 8, 12, 8}, 4);
@@ -114,13 +121,19 @@ void PracticeQuestionViewController::viewDidLoad() {
         questionCounter->setText(PracticeQuestionViewModel::counterText(setup.questionIndex));
     }
     if (setup.question) {
-        questionLabel->setText(PracticeQuestionViewModel::questionText(setup.question->q));
-        QPalette palette = questionLabel->palette();
+        body.questionLabel->setText(PracticeQuestionViewModel::questionText(setup.question->q));
+        QPalette palette = body.questionLabel->palette();
         palette.setColor(QPalette::WindowText, appColor(AppColor::PracticeQuestionText));
-        questionLabel->setPalette(palette);
+        body.questionLabel->setPalette(palette);
     }
     setupImage();
     setupAnswers();
+    if (setup.progress->chosen && setup.question) {
+        // Made again after the learner had answered here: judged as then, without the sound,
+        // the vibration or the move on.
+        disableAnswers();
+        showJudged(*setup.progress->chosen);
+    }
 
     auto* favoriteTap = new TapGestureRecognizer(btFavorite);
     btFavorite->setUserInteractionEnabled(true);
@@ -151,21 +164,17 @@ void PracticeQuestionViewController::viewWillDisappear(bool) {
     btNext->setEnabled(true);
 }
 
-OptionButtonList PracticeQuestionViewController::options() const {
-    return {btAnswer1, btAnswer2, btAnswer3, btAnswer4};
-}
-
 QPushButton* PracticeQuestionViewController::answerButton(int number) const {
-    return optionButton(options(), number);
+    return body.answerButton(number);
 }
 
 void PracticeQuestionViewController::setupImage() {
-    showPicture(imageLabel, setup.question ? setup.question->q.image : QString());
+    showPicture(body.imageLabel, setup.question ? setup.question->q.image : QString());
 }
 
 void PracticeQuestionViewController::setupAnswers() {
     if (setup.question)
-        showOptions(options(), setup.question->q);
+        showOptions(body.options, setup.question->q);
 }
 
 void PracticeQuestionViewController::answerClicked(int number) {
@@ -176,24 +185,26 @@ void PracticeQuestionViewController::checkAnswer(int number, const QString& text
     if (!setup.question)
         return;
     disableAnswers();
+    setup.progress->chosen = number;
     if (PracticeQuestionViewModel::isRightAnswer(setup.question->q, number, text)) {
         playSuccessSound();
         ExamHolder::recordQuizAnswer(*setup.question, true);
         markCorrectAnswer();
         btNext->setEnabled(false);
-        // Made at the first right answer only: the pager makes a page per question of the bank.
-        timer = new QTimer(this);
-        timer->setObjectName(u"timer"_s);
-        timer->setSingleShot(true);
-        connect(timer, &QTimer::timeout, this,
-                &PracticeQuestionViewController::nextQuestionTimerHandler);
-        timer->start(nextQuestionDelayMs);
+        timer->start();
     } else {
         vibrate();
         ExamHolder::recordQuizAnswer(*setup.question, false);
         markCorrectAnswer();
         markWrongAnswer(number);
     }
+}
+
+void PracticeQuestionViewController::showJudged(int number) {
+    markCorrectAnswer();
+    if (!PracticeQuestionViewModel::isRightAnswer(setup.question->q, number,
+                                                  setup.question->q.option(number)))
+        markWrongAnswer(number);
 }
 
 void PracticeQuestionViewController::playSuccessSound() {
@@ -220,7 +231,7 @@ void PracticeQuestionViewController::vibrate() {
 }
 
 void PracticeQuestionViewController::disableAnswers() {
-    disableOptions(options());
+    disableOptions(body.options);
 }
 
 void PracticeQuestionViewController::mark(QPushButton* button, AppColor colour, Look look) {
@@ -252,8 +263,7 @@ void PracticeQuestionViewController::moveToNextQuestion() {
         emit goToNextPage();
         btNext->setEnabled(true);
     });
-    if (timer)
-        timer->stop();
+    timer->stop();
 }
 
 void PracticeQuestionViewController::onNextClicked() {

@@ -14,6 +14,9 @@
 
 #include <QPointer>
 
+#include <memory>
+#include <optional>
+
 class GestureRecognizer;
 class ImageView;
 class PaddingLabel;
@@ -22,12 +25,19 @@ class QPushButton;
 class QTimer;
 class SoundPlayer;
 
+// What a practice page keeps beyond its own life: the pager deletes a page far from the one
+// shown and makes it again, judged as before, when the learner comes back.
+struct PracticePageProgress {
+    std::optional<int> chosen; // the option tapped (1 to 4); none before the first tap
+};
+
 // What the pager hands a page when it makes it.
 struct PracticePageSetup {
     QuestionWrapperPtr question; // shared with the pager: a favourite mark set here is seen there
     int questionIndex = 0;
     int numberOfQuestions = 0;
     PracticeMode type = PracticeMode::Practice;
+    std::shared_ptr<PracticePageProgress> progress; // null: the page keeps its own
 };
 
 class PracticeQuestionViewController final : public ViewController, public TimedPage {
@@ -50,20 +60,6 @@ public:
     void favoriteTappedWithGesture(GestureRecognizer* gesture);
     void nextQuestionTimerHandler();
 
-    void setupAnswers();
-    void setupImage();
-    void checkAnswer(int number, const QString& text);
-    void playSuccessSound();
-    void disableAnswers();
-    void moveToNextQuestion();
-    void markWrongAnswer(int number);
-    void toggleFavorite(GestureRecognizer* gesture);
-    void shareApp();
-    void goNext();
-    void updateFavoriteIcon();
-    void markCorrectAnswer();
-    void vibrate();
-
     // The button of option `number` (1 to 4), else nullptr.
     QPushButton* answerButton(int number) const;
     // The colour an option's button was marked with; invalid while unmarked.
@@ -85,12 +81,26 @@ protected:
     void viewWillDisappear(bool animated) override;
 
 private:
-    OptionButtonList options() const;
+    void setupAnswers();
+    void setupImage();
+    void checkAnswer(int number, const QString& text);
+    // Shows the judgement of option `number`: the right option, and the tapped one when wrong.
+    void showJudged(int number);
+    void playSuccessSound();
+    void disableAnswers();
+    void moveToNextQuestion();
+    void markWrongAnswer(int number);
+    void toggleFavorite(GestureRecognizer* gesture);
+    void shareApp();
+    void goNext();
+    void updateFavoriteIcon();
+    void markCorrectAnswer();
+    void vibrate();
     void mark(QPushButton* button, AppColor colour, Look look);
 
     Setup setup;
     PracticeQuestionViewModel viewModel;
-    QTimer* timer = nullptr; // the move on a second after a right answer; none before it
+    QTimer* timer = nullptr; // the move on a second after a right answer
     TimerHold moveOnHold;
     QPointer<SoundPlayer> player;
 
@@ -99,12 +109,7 @@ private:
     QLabel* questionCounter = nullptr;
     QPushButton* notificationsBtn = nullptr;
     QPushButton* shareBtn = nullptr;
-    PaddingLabel* questionLabel = nullptr;
-    ImageView* imageLabel = nullptr;
-    QPushButton* btAnswer1 = nullptr;
-    QPushButton* btAnswer2 = nullptr;
-    QPushButton* btAnswer3 = nullptr;
-    QPushButton* btAnswer4 = nullptr;
+    QuestionBody body;
     QPushButton* btNext = nullptr;
     QPushButton* btPrevious = nullptr;
     ImageView* btFavorite = nullptr;

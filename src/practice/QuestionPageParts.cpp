@@ -17,9 +17,8 @@ namespace {
 constexpr int pictureHeight = 160;
 } // namespace
 
-QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
-                              const std::array<QPushButton**, 4>& options,
-                              const std::function<void(int)>& tapped) {
+QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tapped) {
+    QuestionBody body;
     auto* scroll = new QScrollArea(page);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -32,11 +31,11 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
     auto* cardColumn = new QVBoxLayout(card);
     cardColumn->setContentsMargins(4, 12, 4, 12);
     cardColumn->setSpacing(12);
-    question = new PaddingLabel(card);
+    auto* question = new PaddingLabel(card);
     question->setObjectName(u"questionLabel"_s);
     setRole(question, Role::Question);
     question->setWordWrap(true);
-    picture = new ImageView(card);
+    auto* picture = new ImageView(card);
     picture->setObjectName(u"imageLabel"_s);
     picture->setFixedHeight(pictureHeight);
     cardColumn->addWidget(question);
@@ -49,14 +48,17 @@ QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*
         setRole(option, Role::Option);
         column->addWidget(option);
         QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });
-        *options[number - 1] = option;
+        body.options[number - 1] = option;
     }
     column->addStretch();
     scroll->setWidget(content);
-    return scroll;
+    body.scroll = scroll;
+    body.questionLabel = question;
+    body.imageLabel = picture;
+    return body;
 }
 
-QPushButton* optionButton(const OptionButtonList& options, int number) {
+QPushButton* QuestionBody::answerButton(int number) const {
     return number >= 1 && number <= 4 ? options[number - 1] : nullptr;
 }
 

@@ -20,15 +20,22 @@ class QWidget;
 // The option buttons a to d of a page.
 using OptionButtonList = std::array<QPushButton*, 4>;
 
-// Builds the scrolling body of a question page under `page`: a card with the question and its
-// picture, then the four answer options, handed to the page's outlets and named questionLabel,
-// imageLabel and btAnswer1 to btAnswer4. A tap on option n (1 to 4) calls `tapped(n)`.
-QScrollArea* makeQuestionBody(QWidget* page, PaddingLabel*& question, ImageView*& picture,
-                              const std::array<QPushButton**, 4>& options,
-                              const std::function<void(int)>& tapped);
+// The body both question pages show: the question card with its picture, then the four answer
+// options. Its widgets are named questionLabel, imageLabel and btAnswer1 to btAnswer4.
+struct QuestionBody {
+    QScrollArea* scroll = nullptr;
+    PaddingLabel* questionLabel = nullptr;
+    ImageView* imageLabel = nullptr;
+    OptionButtonList options{}; // options a to d
 
-// The button of option `number` (1 to 4), else nullptr.
-QPushButton* optionButton(const OptionButtonList& options, int number);
+    // The button of option `number` (1 to 4), else nullptr.
+    QPushButton* answerButton(int number) const;
+};
+
+// Builds the scrolling body of a question page under `page`. A tap on option n (1 to 4) calls
+// `tapped(n)`.
+QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tapped);
+
 // Shows the question's options (option a of the state-limit questions shows the limit) and hides
 // the fourth when the question has none.
 void showOptions(const OptionButtonList& options, const PracticeQuestion& question);

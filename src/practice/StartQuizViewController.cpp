@@ -119,7 +119,5 @@ void StartQuizViewController::openExam() {
     NavigationController* navigation = navigationController();
     if (!navigation)
         return;
-    auto* exam = new ExamViewController;
-    exam->features = setup.features;
-    navigation->push(exam, true);
+    navigation->push(new ExamViewController(setup.features), true);
 }

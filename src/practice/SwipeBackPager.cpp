@@ -4,6 +4,8 @@
 #include "platform/PanGestureRecognizer.h"
 #include "practice/QuestionPageParts.h"
 
+#include <QTimer>
+
 SwipeBackPager::SwipeBackPager(QWidget* parent) : PageViewController(parent) {
     setDataSource(this);
     connect(this, &PageViewController::draggingChanged, this, [this](bool dragging) {
@@ -11,6 +13,7 @@ SwipeBackPager::SwipeBackPager(QWidget* parent) : PageViewController(parent) {
             if (auto* timed = dynamic_cast<TimedPage*>(page))
                 timed->holdTimers(dragging);
     });
+    connect(this, &PageViewController::pagesSettled, this, &SwipeBackPager::keepNeighboursOnly);
 }
 
 void SwipeBackPager::viewWillAppear(bool animated) {
@@ -31,18 +34,82 @@ void SwipeBackPager::installSwipeBack() {
     swipeBackPanGestureRecognizer = pan;
 }
 
-void SwipeBackPager::appendPage(ViewController* page) {
+ViewController* SwipeBackPager::pageAt(int position) {
+    if (position < 0 || position >= count)
+        return nullptr;
+    if (ViewController* page = livePage(position))
+        return page;
+    ViewController* page = makePage(position);
+    if (!page)
+        return nullptr;
     page->setParent(this);
     page->hide();
-    orderedViewControllers.append(page);
+    alive[position] = page;
+    return page;
+}
+
+ViewController* SwipeBackPager::livePage(int position) const {
+    const auto found = alive.find(position);
+    return found == alive.end() ? nullptr : found->second.data();
+}
+
+QList<int> SwipeBackPager::livePositions() const {
+    QList<int> positions;
+    for (const auto& [position, page] : alive)
+        if (page)
+            positions.append(position);
+    return positions;
+}
+
+int SwipeBackPager::positionOf(const ViewController* page) const {
+    if (!page)
+        return -1;
+    for (const auto& [position, live] : alive)
+        if (live == page)
+            return position;
+    return -1;
+}
+
+int SwipeBackPager::shownPosition() const {
+    const QList<ViewController*> shown = viewControllers();
+    return shown.isEmpty() ? -1 : positionOf(shown.first());
+}
+
+void SwipeBackPager::keepNeighboursOnly() {
+    const int shown = shownPosition();
+    if (shown < 0)
+        return;
+    for (auto it = alive.begin(); it != alive.end();) {
+        if (qAbs(it->first - shown) <= 1) {
+            ++it;
+            continue;
+        }
+        if (ViewController* page = it->second) {
+            // Gone for good from now on: nothing it started may still reach the pager. Deleted
+            // later, as the far page may be the one whose report led here.
+            disconnect(page, nullptr, this, nullptr);
+            for (QTimer* timer : page->findChildren<QTimer*>())
+                timer->stop();
+            page->hide();
+            page->removeFromParentViewController();
+            page->deleteLater();
+        }
+        it = alive.erase(it);
+    }
 }
 
 void SwipeBackPager::showFirstPage() {
-    if (orderedViewControllers.isEmpty())
-        return;
-    const bool chosen = selectedIndex > 0 && selectedIndex < orderedViewControllers.size();
-    setViewControllers({orderedViewControllers.at(chosen ? selectedIndex : 0)},
-                       NavigationDirection::Forward, true);
+    const bool chosen = selectedIndex > 0 && selectedIndex < count;
+    if (ViewController* page = pageAt(chosen ? selectedIndex : 0))
+        setViewControllers({page}, NavigationDirection::Forward, true);
+}
+
+void SwipeBackPager::showPageAt(int position, bool animated) {
+    const int shown = shownPosition();
+    if (ViewController* page = pageAt(position))
+        setViewControllers(
+            {page}, position >= shown ? NavigationDirection::Forward : NavigationDirection::Reverse,
+            animated);
 }
 
 void SwipeBackPager::turnPage(bool forward, bool animated) {
@@ -58,22 +125,26 @@ void SwipeBackPager::turnPage(bool forward, bool animated) {
 }
 
 ViewController* SwipeBackPager::viewControllerBefore(ViewController* page) {
-    const qsizetype position = orderedViewControllers.indexOf(page);
+    const int position = positionOf(page);
     if (position <= 0) {
-        index = 0;
+        lastIndex = 0;
         return nullptr;
     }
-    index = int(position - 1);
-    return orderedViewControllers.at(index);
+    lastIndex = position - 1;
+    return pageAt(lastIndex);
 }
 
 ViewController* SwipeBackPager::viewControllerAfter(ViewController* page) {
-    const qsizetype position = orderedViewControllers.indexOf(page);
-    if (position < 0 || position + 1 >= orderedViewControllers.size())
+    const int position = positionOf(page);
+    return position < 0 ? nullptr : handOutAfter(position);
+}
+
+ViewController* SwipeBackPager::handOutAfter(int position) {
+    if (position < 0 || position + 1 >= count)
         return nullptr;
-    index = int(position + 1);
-    handedOutForward(index);
-    return orderedViewControllers.at(index);
+    lastIndex = position + 1;
+    handedOutForward(lastIndex);
+    return pageAt(lastIndex);
 }
 
 bool SwipeBackPager::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {
@@ -84,8 +155,12 @@ bool SwipeBackPager::gestureRecognizerShouldBegin(GestureRecognizer* recognizer)
 }
 
 bool SwipeBackPager::onFirstPage() {
-    const QList<ViewController*> shown = viewControllers();
-    return !shown.isEmpty() && !viewControllerBefore(shown.first());
+    // Asked on every drag: answered by position, without making the page before.
+    const int shown = shownPosition();
+    if (shown < 0)
+        return false;
+    lastIndex = qMax(0, shown - 1);
+    return shown == 0;
 }
 
 bool SwipeBackPager::gestureRecognizerShouldBeRequiredToFailBy(GestureRecognizer* recognizer,

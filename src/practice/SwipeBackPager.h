@@ -1,12 +1,20 @@
 #pragma once
 
-// A pager over a fixed list of pages, built once. It serves its own pages as their data source,
-// turns to the page after or before the one shown on request, and on its first page lets a
-// rightward drag run the navigation's interactive pop (one level back); every other drag turns
-// pages. While a drag holds the pages, the clocks of the page shown stand still.
+// A pager over a fixed number of pages that it makes lazily, by position, when they are shown or
+// dragged into view: at most the page shown and its two neighbours are alive once the pages come
+// to rest; a page further away is deleted, and made again when the learner comes back to it.
+// Whatever a page must keep across that lives with its owner (see makePage), never in the page.
+// It serves its own pages as their data source, turns to the page after or before the one shown
+// on request, and on its first page lets a rightward drag run the navigation's interactive pop
+// (one level back); every other drag turns pages. While a drag holds the pages, the clocks of the
+// page shown stand still.
 
 #include "platform/GestureRecognizer.h"
 #include "platform/PageViewController.h"
+
+#include <QPointer>
+
+#include <map>
 
 class PanGestureRecognizer;
 
@@ -15,14 +23,6 @@ class SwipeBackPager : public PageViewController,
                        public GestureRecognizerDelegate {
     Q_OBJECT
 public:
-    explicit SwipeBackPager(QWidget* parent = nullptr);
-
-    int index = 0;                       // position of the page last handed out
-    QWidget* scrollViewWidget = nullptr; // the page area the swipe-back pan watches
-    PanGestureRecognizer* swipeBackPanGestureRecognizer = nullptr;
-    QList<ViewController*> orderedViewControllers;
-    int selectedIndex = 0; // the page shown first
-
     ViewController* viewControllerBefore(ViewController* page) override;
     ViewController* viewControllerAfter(ViewController* page) override;
 
@@ -30,19 +30,57 @@ public:
     bool gestureRecognizerShouldBeRequiredToFailBy(GestureRecognizer* recognizer,
                                                    GestureRecognizer* other) override;
 
+    // How many pages there are, alive or not.
+    int pageCount() const { return count; }
+    // The position of the page shown; -1 while none is.
+    int shownPosition() const;
+    // The page at `position` while it is alive, else nullptr.
+    ViewController* livePage(int position) const;
+    // The positions of the pages alive, in order.
+    QList<int> livePositions() const;
+    // The position of the page last handed out or looked up by the data source.
+    int index() const { return lastIndex; }
+    // The pan that runs the navigation's pop on the first page; none before the pager stands on a
+    // navigation stack.
+    PanGestureRecognizer* swipeBackPan() const { return swipeBackPanGestureRecognizer; }
+
+    // Shows the page at `position` (made when needed), without storing anything.
+    void showPageAt(int position, bool animated = false);
+
 protected:
+    explicit SwipeBackPager(QWidget* parent = nullptr);
+
     void viewWillAppear(bool animated) override;
 
-    // Takes `page` into the pager's list (it belongs to the pager from now on).
-    void appendPage(ViewController* page);
-    // Shows the page at `selectedIndex` when it is one past the first, else the first page.
+    // Makes the page at `position` (0 to pageCount() - 1); nullptr when it cannot be made.
+    virtual ViewController* makePage(int position) = 0;
+    // Runs when the data source hands out the page at `position` going forward.
+    virtual void handedOutForward(int /*position*/) {}
+
+    // Sets the number of pages; done once, while the pager loads.
+    void setPageCount(int pages) { count = pages; }
+    // Shows the first page.
     void showFirstPage();
     // Shows the page after (or before) the one shown.
     void turnPage(bool forward, bool animated = false);
+    // The page after `position` as the data source hands it out going forward (it sets `index`).
+    ViewController* handOutAfter(int position);
     // Whether a page is shown and the data source has none before it (it sets `index`).
     bool onFirstPage();
-    // Runs when the data source hands out the page at `position` going forward.
-    virtual void handedOutForward(int /*position*/) {}
     // Adds the swipe-back pan once the pager stands on a navigation stack.
     void installSwipeBack();
+
+private:
+    // The page at `position`, made when not alive; nullptr outside the pages.
+    ViewController* pageAt(int position);
+    int positionOf(const ViewController* page) const;
+    // Lets go of the pages further than one position from the page shown.
+    void keepNeighboursOnly();
+
+    int count = 0;
+    int lastIndex = 0;
+    int selectedIndex = 0; // the page shown first
+    std::map<int, QPointer<ViewController>> alive;
+    QWidget* scrollViewWidget = nullptr; // the page area the swipe-back pan watches
+    PanGestureRecognizer* swipeBackPanGestureRecognizer = nullptr;
 };

@@ -103,13 +103,18 @@ std::shared_ptr<DatabaseQueue> openProgressQueue() {
 }
 
 namespace {
+QString ensureQuestionStateTable(Database& db) {
+    const QString table = questionTableName();
+    if (!db.tableExists(table))
+        db.create(defineQuestionStateTable(table));
+    return table;
+}
+
 // Every row of the question state table of the current language as R; the table is made first
 // when missing.
 template <class R> QList<R> loadQuestionRows() {
     return openProgressQueue()->write([](Database& db) {
-        const QString table = questionTableName();
-        if (!db.tableExists(table))
-            db.create(defineQuestionStateTable(table));
+        ensureQuestionStateTable(db);
         return db.fetchAll<R>();
     });
 }
@@ -121,6 +126,32 @@ QList<PracticeQuestionState> loadQuestionStates() {
 
 QList<QuestionMarks> loadQuestionMarks() {
     return loadQuestionRows<QuestionMarks>();
+}
+
+QList<PracticeQuestionState> loadWronglyAnsweredStates() {
+    return openProgressQueue()->write([](Database& db) {
+        const QString table = ensureQuestionStateTable(db);
+        // The flag as a row's decoding reads it: its integer value, not zero.
+        return db.fetchAll<PracticeQuestionState>(
+            QStringLiteral("SELECT * FROM ") + Database::quoted(table) +
+            QStringLiteral(" WHERE CAST(quiz AS INTEGER) != 0"));
+    });
+}
+
+QList<PracticeQuestionState> loadQuestionStatesWithIds(const QList<int64_t>& ids) {
+    if (ids.isEmpty())
+        return {};
+    QVariantList arguments;
+    for (int64_t id : ids)
+        arguments.append(qint64(id));
+    const QString marks = QStringLiteral("?") + QStringLiteral(", ?").repeated(ids.size() - 1);
+    return openProgressQueue()->write([&](Database& db) {
+        const QString table = ensureQuestionStateTable(db);
+        return db.fetchAll<PracticeQuestionState>(
+            QStringLiteral("SELECT * FROM ") + Database::quoted(table) +
+                QStringLiteral(" WHERE questionId IN (") + marks + QLatin1Char(')'),
+            arguments);
+    });
 }
 
 QList<TrafficSignState> loadSignStates(const QString& table) {

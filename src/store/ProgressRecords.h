@@ -76,6 +76,10 @@ QList<PracticeQuestionState> loadQuestionStates();
 // The marks of every question state row of the current language (as loadQuestionStates reads
 // them, without the language); creates the table when missing. Throws DatabaseError.
 QList<QuestionMarks> loadQuestionMarks();
+// The states whose last practice answer was wrong (quiz flag set): the quiz's questions.
+QList<PracticeQuestionState> loadWronglyAnsweredStates();
+// The states of these questions alone (a few ids: a screen's pages), in no particular order.
+QList<PracticeQuestionState> loadQuestionStatesWithIds(const QList<int64_t>& ids);
 // All sign states of `table` (the sign table of the current language); creates it when missing.
 QList<TrafficSignState> loadSignStates(const QString& table);
 

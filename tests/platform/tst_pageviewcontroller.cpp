@@ -72,6 +72,8 @@ private slots:
     void firstPageRightSwipePops();
     void dragStartingOnAButton_data();
     void dragStartingOnAButton();
+    void pagesSettleOnceAfterEachMove_data();
+    void pagesSettleOnceAfterEachMove();
 
 private:
     void drag(int fromX, int toX, int stepDelay = 16);
@@ -207,6 +209,34 @@ void TestPageViewController::dragStartingOnAButton() {
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(shown(), pager->pages[page]);
     QVERIFY(!option->isDown());
+}
+
+void TestPageViewController::pagesSettleOnceAfterEachMove_data() {
+    QTest::addColumn<int>("fromX");
+    QTest::addColumn<int>("toX");
+    QTest::addColumn<int>("stepDelay");
+    QTest::addColumn<int>("page");
+    QTest::newRow("a drag that turns") << 300 << 60 << 16 << 1;
+    QTest::newRow("a drag that snaps back") << 300 << 220 << 200 << 0;
+    QTest::newRow("a fling") << 300 << 220 << 5 << 1;
+}
+
+void TestPageViewController::pagesSettleOnceAfterEachMove() {
+    // A pager that makes its pages lazily lets go of the far ones then, never mid-drag.
+    QFETCH(int, fromX);
+    QFETCH(int, toX);
+    QFETCH(int, stepDelay);
+    QFETCH(int, page);
+    QSignalSpy settled(pager, &PageViewController::pagesSettled);
+    QSignalSpy dragging(pager, &PageViewController::draggingChanged);
+    connect(pager, &PageViewController::pagesSettled, pager,
+            [&] { QCOMPARE(dragging.count() % 2, 0); });
+    drag(fromX, toX, stepDelay);
+    QCOMPARE(shown(), pager->pages[page]);
+    QCOMPARE(settled.count(), 1);
+    pager->setViewControllers({pager->pages[2]}, PageViewController::NavigationDirection::Forward,
+                              true);
+    QCOMPARE(settled.count(), 2);
 }
 
 QTEST_MAIN(TestPageViewController)

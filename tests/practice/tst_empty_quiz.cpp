@@ -38,15 +38,15 @@ void TestEmptyQuiz::init() {
     currentPracticeIndexKey().set(3);
     // Another screen between the menu and the quiz: every way back goes to the menu itself.
     navigation()->push(new ViewController, false);
-    pager = new PracticePageViewController;
-    pager->type = PracticeMode::Quiz;
+    pager = new PracticePageViewController(PracticeMode::Quiz);
     navigation()->push(pager, false);
     notice = qobject_cast<EmptyQuestionViewController*>(pager->viewControllers().value(0));
 }
 
 void TestEmptyQuiz::emptyQuizShowsTheNotice() {
     QVERIFY(notice);
-    QCOMPARE(pager->orderedViewControllers, QList<ViewController*>{notice});
+    QCOMPARE(pager->pageCount(), 1);
+    QCOMPARE(pager->livePage(0), notice);
     QCOMPARE(currentPracticeIndexKey().value(), 3);
     auto* alert = qobject_cast<AlertController*>(notice->presentedViewController());
     QVERIFY(alert);

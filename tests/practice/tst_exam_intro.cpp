@@ -113,7 +113,7 @@ void TestExamIntro::withoutStateTheStartStillWorks() {
     tap(child<QPushButton>(intro, "btnStart"));
     auto* pager = top<ExamViewController>();
     QVERIFY(pager);
-    QCOMPARE(pager->features, intro->features());
+    QCOMPARE(pager->entries(), intro->features());
 }
 
 void TestExamIntro::backAndEdgeSwipeReturnToTheDashboard() {

@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "Scenario.h"
 #include "ScreenTest.h"
 #include "frame/views/PaddingLabel.h"
 #include "platform/ImageView.h"
@@ -14,6 +15,10 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
 
 class TestExamPager : public PracticeScreenTest {
     Q_OBJECT
@@ -35,11 +40,16 @@ private slots:
     void dragStartingOnAnOption_data();
     void dragStartingOnAnOption();
     void clocksStandStillWhileADragHoldsThePage();
+    void pageMadeAgainIsAsItWasLeft_data();
+    void pageMadeAgainIsAsItWasLeft();
+    void timersOfADeletedPageDoNotFire();
 
 private:
     ExamViewController* openExam(const QList<int64_t>& ids);
     ExamQuestionViewController* shownPage() const;
     ExamQuestionViewController* page(int position) const;
+    // The question pages alive, by position, once deferred deletions are done.
+    QList<int> livePositions() const;
 
     ExamViewController* pager = nullptr;
 };
@@ -56,8 +66,7 @@ void TestExamPager::init() {
 
 ExamViewController* TestExamPager::openExam(const QList<int64_t>& ids) {
     navigation()->push(new ViewController, false); // stands in for the introduction
-    pager = new ExamViewController;
-    pager->features = examOf(ids);
+    pager = new ExamViewController(examOf(ids));
     navigation()->push(pager, false);
     return pager;
 }
@@ -68,12 +77,21 @@ ExamQuestionViewController* TestExamPager::shownPage() const {
 }
 
 ExamQuestionViewController* TestExamPager::page(int position) const {
-    return qobject_cast<ExamQuestionViewController*>(pager->orderedViewControllers.at(position));
+    return qobject_cast<ExamQuestionViewController*>(pager->livePage(position));
+}
+
+QList<int> TestExamPager::livePositions() const {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<int> positions;
+    for (auto* live : pager->findChildren<ExamQuestionViewController*>())
+        positions.append(live->questionIndex());
+    std::sort(positions.begin(), positions.end());
+    return positions;
 }
 
 void TestExamPager::pagesShowTheirQuestions() {
     openExam({501, 505, 506});
-    QCOMPARE(pager->orderedViewControllers.size(), 3);
+    QCOMPARE(pager->pageCount(), 3);
     ExamQuestionViewController* first = shownPage();
     QCOMPARE(first, page(0));
     QVERIFY(child<QPushButton>(first, "btPrevious")->isHidden());
@@ -118,7 +136,7 @@ void TestExamPager::countdownTicksAndContinuesAfterALeave() {
 }
 
 void TestExamPager::timeOutRecordsUnansweredAndMovesOn() {
-    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->entries();
     exam.first()->answeredOption = QStringLiteral("from the attempt before");
     ExamQuestionViewController* first = shownPage();
     for (int tick = 0; tick < 60; ++tick)
@@ -139,7 +157,7 @@ void TestExamPager::timeOutRecordsUnansweredAndMovesOn() {
 }
 
 void TestExamPager::answerIsRecordedAndMovesOnAfterHalfASecond() {
-    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->entries();
     ExamQuestionViewController* first = shownPage();
     tap(child<QPushButton>(first, "btAnswer3"));
     QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).c);
@@ -163,7 +181,7 @@ void TestExamPager::answerIsRecordedAndMovesOnAfterHalfASecond() {
 }
 
 void TestExamPager::forwardKeepsAnEarlierAnswer() {
-    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->features;
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503})->entries();
     exam.first()->answeredOption = fixtureQuestion(501).b;
     exam.first()->answeredIndex = 0;
     tap(child<QPushButton>(shownPage(), "btNext"));
@@ -173,7 +191,7 @@ void TestExamPager::forwardKeepsAnEarlierAnswer() {
 }
 
 void TestExamPager::timedOutPageCanStillBeAnswered() {
-    const QList<ExamQuestionPtr> exam = openExam({501, 502})->features;
+    const QList<ExamQuestionPtr> exam = openExam({501, 502})->entries();
     ExamQuestionViewController* first = shownPage();
     for (int tick = 0; tick < 60; ++tick)
         first->nextQuestionTimerHandler();
@@ -184,7 +202,7 @@ void TestExamPager::timedOutPageCanStillBeAnswered() {
 }
 
 void TestExamPager::lastPage() {
-    const QList<ExamQuestionPtr> exam = openExam({501})->features;
+    const QList<ExamQuestionPtr> exam = openExam({501})->entries();
     ExamQuestionViewController* only = shownPage();
     QVERIFY(child<QPushButton>(only, "btPrevious")->isHidden());
     QCOMPARE(child<QPushButton>(only, "btNext")->text(), L("Finish"));
@@ -229,7 +247,7 @@ void TestExamPager::finishOpensTheResult() {
 
 void TestExamPager::limitQuestionShowsTheStateLimitAndStoresOptionA() {
     selectState(2); // NEW JERSEY
-    const QList<ExamQuestionPtr> exam = openExam({563})->features;
+    const QList<ExamQuestionPtr> exam = openExam({563})->entries();
     ExamQuestionViewController* only = shownPage();
     QCOMPARE(child<QPushButton>(only, "btAnswer1")->text(), QStringLiteral("0.01%"));
     QCOMPARE(child<QPushButton>(only, "btAnswer2")->text(), fixtureQuestion(563).b);
@@ -253,7 +271,7 @@ void TestExamPager::rightwardSwipeOnTheFirstPageReturns() {
     openExam({501, 502, 503});
     for (int i = 0; i < startPage; ++i)
         pager->goToNextPage();
-    QVERIFY(pager->swipeBackPanGestureRecognizer);
+    QVERIFY(pager->swipeBackPan());
     swipe(pager->scrollView(), dx);
     if (popped) {
         QTRY_COMPARE(navigation()->viewControllers().size(), 2);
@@ -280,7 +298,7 @@ void TestExamPager::dragStartingOnAnOption() {
     ExamQuestionViewController* first = shownPage();
     QPushButton* option = child<QPushButton>(first, "btAnswer2");
     drag(option, option->rect().center(), QPoint(dx, 0));
-    QCOMPARE(bool(pager->features.first()->answeredOption), recorded);
+    QCOMPARE(bool(pager->entries().first()->answeredOption), recorded);
     QCOMPARE(option->isEnabled(), !recorded);
     QTRY_COMPARE(shownPage(), page(pageAfter));
 }
@@ -306,7 +324,7 @@ void TestExamPager::clocksStandStillWhileADragHoldsThePage() {
     QVERIFY(child<QTimer>(first, "questionTimer")->isActive()); // going on from where it stood
     QCOMPARE(child<QPushButton>(first, "timerLabel")->text(), shownBefore);
     QTRY_COMPARE(shownPage(), first); // snapped back
-    QVERIFY(!pager->features.first()->answeredOption);
+    QVERIFY(!pager->entries().first()->answeredOption);
 
     // An answer's move on waits for the finger as well.
     tap(child<QPushButton>(first, "btAnswer1"));
@@ -315,6 +333,83 @@ void TestExamPager::clocksStandStillWhileADragHoldsThePage() {
     QVERIFY(!child<QTimer>(first, "timer")->isActive());
     letGo(child<QPushButton>(first, "btAnswer3"), at);
     QVERIFY(child<QTimer>(first, "timer")->isActive());
+}
+
+void TestExamPager::pageMadeAgainIsAsItWasLeft_data() {
+    QTest::addColumn<int>("ticks");
+    QTest::addColumn<int>("tapped"); // 0: no option
+    QTest::addColumn<bool>("marked");
+    QTest::addColumn<QString>("clock");
+    QTest::addColumn<bool>("optionsEnabled");
+    QTest::newRow("left with 42 seconds") << 18 << 0 << false << "42" << true;
+    QTest::newRow("answered") << 0 << 3 << true << "60" << false;
+    QTest::newRow("timed out") << 60 << 0 << true << "1" << true;
+    QTest::newRow("timed out, then answered") << 60 << 2 << true << "1" << false;
+}
+
+void TestExamPager::pageMadeAgainIsAsItWasLeft() {
+    QFETCH(int, ticks);
+    QFETCH(int, tapped);
+    QFETCH(bool, marked);
+    QFETCH(QString, clock);
+    QFETCH(bool, optionsEnabled);
+    const QList<ExamQuestionPtr> exam = openExam({501, 502, 503, 504, 507})->entries();
+    QPointer<ExamQuestionViewController> first = shownPage();
+    for (int tick = 0; tick < ticks; ++tick)
+        first->nextQuestionTimerHandler();
+    if (ticks >= 60) { // the time-out moves on by itself; back to answer late
+        QTRY_COMPARE(pager->shownPosition(), 1);
+        pager->goToPreviousPage();
+    }
+    if (tapped)
+        tap(first->answerButton(tapped));
+
+    // Away by drags, never more than the page shown and its neighbours alive.
+    while (pager->shownPosition() < 3) {
+        const int from = pager->shownPosition();
+        swipe(pager->scrollView(), -300);
+        QTRY_COMPARE(pager->shownPosition(), from + 1);
+        QVERIFY(livePositions().size() <= 3);
+    }
+    QTRY_VERIFY(!first);
+    QCOMPARE(livePositions(), (QList<int>{2, 3}));
+    while (pager->shownPosition() > 0) {
+        const int from = pager->shownPosition();
+        swipe(pager->scrollView(), 300);
+        QTRY_COMPARE(pager->shownPosition(), from - 1);
+        QVERIFY(livePositions().size() <= 3);
+    }
+
+    ExamQuestionViewController* again = shownPage();
+    QCOMPARE(again->isMarkedAsAnswered(), marked);
+    QCOMPARE(child<QTimer>(again, "questionTimer")->isActive(), !marked);
+    QCOMPARE(child<QPushButton>(again, "timerLabel")->text(), clock);
+    for (int number = 1; number <= 4; ++number)
+        QCOMPARE(again->answerButton(number)->isEnabled(), optionsEnabled);
+    if (tapped) {
+        QCOMPARE(again->answerButton(tapped)->property("state").toString(), u"selected"_s);
+        QCOMPARE(exam.first()->answeredOption, fixtureQuestion(501).option(tapped));
+    }
+    if (!marked) { // the clock goes on from where it stood
+        again->nextQuestionTimerHandler();
+        QCOMPARE(child<QPushButton>(again, "timerLabel")->text(),
+                 QString::number(clock.toInt() - 1));
+    }
+}
+
+void TestExamPager::timersOfADeletedPageDoNotFire() {
+    openExam({501, 502, 503, 504});
+    ExamQuestionViewController* first = shownPage();
+    tap(first->answerButton(1));
+    QPointer<QTimer> moveOn = child<QTimer>(first, "timer");
+    QVERIFY(moveOn && moveOn->isActive());
+    tap(child<QPushButton>(first, "btPrevious")); // hidden: nothing
+    pager->goToNextPage();
+    pager->goToNextPage(); // before the half second is up
+    QTRY_VERIFY(!moveOn);
+    QCOMPARE(pager->shownPosition(), 2);
+    QVERIFY(child<QTimer>(page(1), "questionTimer") &&
+            !child<QTimer>(page(1), "questionTimer")->isActive());
 }
 
 QTEST_MAIN(TestExamPager)

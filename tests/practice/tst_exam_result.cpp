@@ -94,7 +94,7 @@ void TestExamResult::tryAgainClearsTheAnswers() {
     auto* pager = top<ExamViewController>();
     QVERIFY(pager);
     const QList<ExamQuestionPtr> exam = ExamHolder::shared().list();
-    QCOMPARE(pager->features, exam);
+    QCOMPARE(pager->entries(), exam);
 
     // Answer the first four right, pass over the last.
     for (int position = 0; position < 4; ++position) {

@@ -2,6 +2,7 @@
 #include "Scenario.h"
 #include "ScreenTest.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/views/AppColors.h"
 #include "platform/AlertController.h"
 #include "platform/Bundle.h"
 #include "platform/ImageView.h"
@@ -15,21 +16,49 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
 namespace {
-// A pager over an in-memory bank of `size` questions, for positions the fixture bank lacks.
-class BankPager : public PracticePageViewController {
+// An in-memory bank of `size` questions, for positions the fixture bank lacks; it notes each read.
+class MemoryBank final : public PracticeBank {
 public:
-    explicit BankPager(int size) : size(size) {}
-    void setupData() override {
-        for (int i = 0; i < size; ++i) {
-            features.append(std::make_shared<QuestionWrapper>(
-                QuestionWrapper{PracticeQuestion(1000 + i, "Q", "1", "a", "b", "c", "d"),
-                                PracticeQuestionState(1000 + i, false, false, false, "en")}));
-        }
-        buildPracticePages();
+    explicit MemoryBank(int size) : size(size) {}
+    QList<int64_t> pageIds(PracticeMode) override {
+        QList<int64_t> ids;
+        for (int i = 0; i < size; ++i)
+            ids.append(1000 + i);
+        return ids;
     }
+    QList<QuestionWrapperPtr> questions(const QList<int64_t>& ids) override {
+        reads.append(ids);
+        QList<QuestionWrapperPtr> wrappers;
+        for (int64_t id : ids)
+            wrappers.append(std::make_shared<QuestionWrapper>(
+                QuestionWrapper{PracticeQuestion(id, "Q", "1", "a", "b", "c", "d"),
+                                PracticeQuestionState(id, false, false, false, "en")}));
+        return wrappers;
+    }
+    QList<QList<int64_t>> reads;
+
+private:
     int size;
 };
+
+// The question pages alive under the pager, by position, once deferred deletions are done.
+QList<int> livePagePositions(PracticePageViewController* pager) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QList<int> positions;
+    for (auto* page : pager->findChildren<PracticeQuestionViewController*>())
+        positions.append(page->questionIndex());
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+PracticeQuestionViewController* pageAt(PracticePageViewController* pager, int position) {
+    return qobject_cast<PracticeQuestionViewController*>(pager->livePage(position));
+}
 } // namespace
 
 class TestPracticePager : public PracticeScreenTest {
@@ -53,11 +82,17 @@ private slots:
     void dragStartingOnAnOption_data();
     void dragStartingOnAnOption();
     void swipeBackAfterDragPaging();
+    void pagesAreMadeAsTheyComeIntoView_data();
+    void pagesAreMadeAsTheyComeIntoView();
+    void openingReadsOnlyTheFirstPages();
+    void pageMadeAgainKeepsItsAnswerAndFavourite();
+    void timersOfADeletedPageDoNotFire();
+    void aPageMadeLaterShowsItsStoredState();
 
 private:
     PracticePageViewController* open(PracticeMode mode,
-                                     PracticePageViewController* pager = nullptr);
-    int shownPosition(PracticePageViewController* pager) const;
+                                     std::shared_ptr<PracticeBank> bank = nullptr);
+    static int shownPosition(PracticePageViewController* pager) { return pager->shownPosition(); }
 };
 
 void TestPracticePager::initTestCase() {
@@ -71,30 +106,23 @@ void TestPracticePager::init() {
 }
 
 PracticePageViewController* TestPracticePager::open(PracticeMode mode,
-                                                    PracticePageViewController* pager) {
-    if (!pager)
-        pager = new PracticePageViewController;
-    pager->type = mode;
+                                                    std::shared_ptr<PracticeBank> bank) {
+    auto* pager = new PracticePageViewController(mode, std::move(bank));
     navigation()->push(pager, false);
     return pager;
 }
 
-int TestPracticePager::shownPosition(PracticePageViewController* pager) const {
-    const QList<ViewController*> shown = pager->viewControllers();
-    return shown.isEmpty() ? -1 : int(pager->orderedViewControllers.indexOf(shown.first()));
-}
-
 void TestPracticePager::practiceShowsTheWholeBankFromTheStart() {
     PracticePageViewController* pager = open(PracticeMode::Practice);
-    QCOMPARE(pager->orderedViewControllers.size(), 12);
+    QCOMPARE(pager->pageCount(), 12);
     QCOMPARE(shownPosition(pager), 0);
     QVERIFY(!pager->presentedViewController()); // nothing to resume
-    auto* last =
-        qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.last());
+    pager->showPageAt(11);
+    auto* last = pageAt(pager, 11);
+    QVERIFY(last);
     QCOMPARE(last->question()->q.id, 575);
     QCOMPARE(last->questionIndex(), 11);
     QCOMPARE(last->numberOfQuestions(), 12);
-    QVERIFY(last->question() == pager->features.last()); // one wrapper shared by pager and page
 }
 
 void TestPracticePager::forwardMovesStoreThePositionBackwardOnesDoNot() {
@@ -112,8 +140,7 @@ void TestPracticePager::nextAtTheEndAndPreviousAtTheStartChangeNothing() {
     PracticePageViewController* pager = open(PracticeMode::Practice);
     pager->goToPreviousPage();
     QCOMPARE(shownPosition(pager), 0);
-    pager->setViewControllers({pager->orderedViewControllers.last()},
-                              PageViewController::NavigationDirection::Forward, false);
+    pager->showPageAt(11);
     pager->goToNextPage();
     QCOMPARE(shownPosition(pager), 11);
     QCOMPARE(currentPracticeIndexKey().value(), 0);
@@ -173,7 +200,7 @@ void TestPracticePager::reviewIsRequestedAt29InPracticeOnly_data() {
 
 void TestPracticePager::reviewIsRequestedAt29InPracticeOnly() {
     QFETCH(PracticeMode, mode);
-    PracticePageViewController* pager = open(mode, new BankPager(40));
+    PracticePageViewController* pager = open(mode, std::make_shared<MemoryBank>(40));
     for (int i = 0; i < 28; ++i)
         pager->goToNextPage();
     QCOMPARE(StoreReview::requestCount(), 0);
@@ -199,23 +226,26 @@ void TestPracticePager::quizShowsTheWronglyAnsweredQuestions() {
 
     PracticePageViewController* pager = open(PracticeMode::Quiz);
     QVERIFY(!pager->presentedViewController()); // the quiz offers no resumption
-    QCOMPARE(pager->orderedViewControllers.size(), 2);
+    QCOMPARE(pager->pageCount(), 2);
     QList<int64_t> ids;
-    for (ViewController* vc : pager->orderedViewControllers) {
-        auto* page = qobject_cast<PracticeQuestionViewController*>(vc);
+    for (int position = 0; position < 2; ++position) {
+        pager->showPageAt(position);
+        PracticeQuestionViewController* page = pageAt(pager, position);
+        QVERIFY(page);
         QCOMPARE(page->type(), PracticeMode::Quiz);
         QCOMPARE(page->numberOfQuestions(), 2);
         ids.append(page->question()->q.id);
     }
     QCOMPARE(ids, QList<int64_t>({503, 507}));
+    QCOMPARE(shownPosition(pager), 1);
+    pager->goToPreviousPage();
     pager->goToNextPage();
     QCOMPARE(currentPracticeIndexKey().value(), 3);
 }
 
 void TestPracticePager::favouriteWritesReachTheProgressDatabase() {
     PracticePageViewController* pager = open(PracticeMode::Practice);
-    auto* page =
-        qobject_cast<PracticeQuestionViewController*>(pager->orderedViewControllers.first());
+    PracticeQuestionViewController* page = pageAt(pager, 0);
     QTest::mouseClick(child<ImageView>(page, "btFavorite"), Qt::LeftButton);
     QVERIFY(storedState(501)->favorited);
     QCOMPARE(storedState(501)->locale, QStringLiteral("en"));
@@ -242,7 +272,7 @@ void TestPracticePager::swipeOnTheFirstPage() {
     QPointer<PracticePageViewController> pager = open(PracticeMode::Practice);
     for (int i = 0; i < startPage; ++i)
         pager->goToNextPage();
-    QVERIFY(pager->swipeBackPanGestureRecognizer);
+    QVERIFY(pager->swipeBackPan());
     swipe(pager->scrollView(), dx);
     if (popped) {
         QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
@@ -258,7 +288,7 @@ void TestPracticePager::databaseFailureShowsNoPage() {
     QTest::ignoreMessage(QtInfoMsg, "Issue with db");
     PracticePageViewController* pager = open(PracticeMode::Practice);
     setApplicationSupportDirectory(env->supportPath());
-    QVERIFY(pager->orderedViewControllers.isEmpty());
+    QCOMPARE(pager->pageCount(), 0);
     QVERIFY(pager->viewControllers().isEmpty());
     QVERIFY(!pager->presentedViewController());
 }
@@ -313,6 +343,106 @@ void TestPracticePager::swipeBackAfterDragPaging() {
     QTRY_COMPARE(shownPosition(pager), 0);
     swipe(pager->scrollView(), 300);
     QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
+}
+
+void TestPracticePager::pagesAreMadeAsTheyComeIntoView_data() {
+    // Each row: the drags from the first page of 40, each with the page shown after it, the
+    // pages alive and the stored position.
+    QTest::addColumn<Scenario>("scenario");
+    const auto left = dragStep(u"pageScrollView"_s, {330, 400}, {-280, 0});
+    const auto right = dragStep(u"pageScrollView"_s, {40, 400}, {280, 0});
+    const auto shortLeft = dragStep(u"pageScrollView"_s, {330, 400}, {-40, 0});
+    QTest::newRow("forward across many pages") << Scenario{
+        {left, {"shown 1", "alive 0 1", "stored 1"}}, {left, {"shown 2", "alive 1 2", "stored 2"}},
+        {left, {"shown 3", "alive 2 3", "stored 3"}}, {left, {"shown 4", "alive 3 4", "stored 4"}},
+        {left, {"shown 5", "alive 4 5", "stored 5"}}, {left, {"shown 6", "alive 5 6", "stored 6"}},
+    };
+    // The page dragged into view and let go stays as the neighbour, handed out and stored.
+    QTest::newRow("a drag that snaps back, then back again") << Scenario{
+        {left, {"shown 1", "alive 0 1", "stored 1"}},
+        {left, {"shown 2", "alive 1 2", "stored 2"}},
+        {shortLeft, {"shown 2", "alive 1 2 3", "stored 3"}},
+        {right, {"shown 1", "alive 1 2", "stored 3"}},
+        {right, {"shown 0", "alive 0 1", "stored 3"}},
+        {left, {"shown 1", "alive 0 1", "stored 1"}},
+    };
+}
+
+void TestPracticePager::pagesAreMadeAsTheyComeIntoView() {
+    QFETCH(Scenario, scenario);
+    PracticePageViewController* pager =
+        open(PracticeMode::Practice, std::make_shared<MemoryBank>(40));
+    playScenario(pager, scenario, [pager] {
+        QStringList alive{u"alive"_s};
+        for (int position : livePagePositions(pager))
+            alive.append(QString::number(position));
+        return QStringList{u"shown "_s + QString::number(shownPosition(pager)), alive.join(u' '),
+                           u"stored "_s + QString::number(currentPracticeIndexKey().value())};
+    });
+}
+
+void TestPracticePager::openingReadsOnlyTheFirstPages() {
+    auto bank = std::make_shared<MemoryBank>(20000);
+    PracticePageViewController* pager = open(PracticeMode::Practice, bank);
+    QCOMPARE(pager->pageCount(), 20000);
+    QCOMPARE(bank->reads, (QList<QList<int64_t>>{{1000, 1001}}));
+    currentPracticeIndexKey().set(0);
+    pager->jumpToSavedPage(500);
+    QCOMPARE(shownPosition(pager), 500);
+    QCOMPARE(bank->reads.last(), (QList<int64_t>{1499, 1500, 1501}));
+    QCOMPARE(livePagePositions(pager), QList<int>{500});
+    QCOMPARE(currentPracticeIndexKey().value(), 500);
+}
+
+void TestPracticePager::pageMadeAgainKeepsItsAnswerAndFavourite() {
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    QPointer<PracticeQuestionViewController> first = pageAt(pager, 0);
+    const int right = first->question()->q.rightOptionNumber();
+    const int wrong = right == 1 ? 2 : 1;
+    tap(first->answerButton(wrong));
+    QTest::mouseClick(child<ImageView>(first, "btFavorite"), Qt::LeftButton);
+    for (int i = 0; i < 3; ++i)
+        pager->goToNextPage();
+    QTRY_VERIFY(!first); // far from the page shown
+    QCOMPARE(livePagePositions(pager), (QList<int>{2, 3}));
+    for (int i = 0; i < 3; ++i)
+        pager->goToPreviousPage();
+    PracticeQuestionViewController* again = pageAt(pager, 0);
+    QCOMPARE(again->question()->q.id, 501);
+    QVERIFY(again->question()->state.favorited);
+    for (int number = 1; number <= 4; ++number)
+        QVERIFY(!again->answerButton(number)->isEnabled());
+    QCOMPARE(PracticeQuestionViewController::markOf(again->answerButton(right)),
+             appColor(AppColor::PracticeCorrect));
+    QCOMPARE(PracticeQuestionViewController::markOf(again->answerButton(wrong)),
+             appColor(AppColor::PracticeInCorrect));
+    QVERIFY(storedState(501)->favorited);
+    QVERIFY(storedState(501)->quiz);
+}
+
+void TestPracticePager::timersOfADeletedPageDoNotFire() {
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    PracticeQuestionViewController* first = pageAt(pager, 0);
+    tap(first->answerButton(first->question()->q.rightOptionNumber()));
+    QPointer<QTimer> moveOn = child<QTimer>(first, "timer");
+    QVERIFY(moveOn && moveOn->isActive());
+    pager->goToNextPage();
+    pager->goToNextPage(); // before the second is up
+    QTRY_VERIFY(!moveOn);
+    QCOMPARE(shownPosition(pager), 2);
+    QCOMPARE(currentPracticeIndexKey().value(), 2);
+}
+
+void TestPracticePager::aPageMadeLaterShowsItsStoredState() {
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    const int64_t sixth = fetchQuestions().at(5).id;
+    writeQuestionState(sixth, [](PracticeQuestionState& s) { s.favorited = true; });
+    pager->showPageAt(5);
+    PracticeQuestionViewController* page = pageAt(pager, 5);
+    QCOMPARE(page->question()->q.id, sixth);
+    QVERIFY(page->question()->state.favorited);
+    pager->goToPreviousPage();
+    QVERIFY(!pageAt(pager, 4)->question()->state.favorited);
 }
 
 QTEST_MAIN(TestPracticePager)

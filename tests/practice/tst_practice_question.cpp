@@ -136,7 +136,7 @@ void TestPracticeQuestion::onlyTheFirstTapIsJudged() {
              NamedColor::get("PracticeInCorrect"));
     QVERIFY(NamedColor::get("PracticeCorrect").isValid());
     QCOMPARE(storedState(501)->quiz, true);
-    QVERIFY(!page->findChild<QTimer*>(QStringLiteral("timer")));
+    QVERIFY(!child<QTimer>(page, "timer")->isActive()); // a wrong answer does not move on
     QCOMPARE(ImpactFeedback::occurred().size(), 1);
 }
 

@@ -50,8 +50,7 @@ QWidget* TestScreenWidths::open(const QString& screen) {
         navigation()->push(pager, false);
         if (ViewController* alert = pager->presentedViewController())
             return alert;
-        pager->setViewControllers({pager->orderedViewControllers.last()},
-                                  PageViewController::NavigationDirection::Forward, false);
+        pager->showPageAt(pager->pageCount() - 1);
         return pager->viewControllers().first();
     }
     if (screen == QLatin1String("exam introduction")) {
@@ -62,8 +61,7 @@ QWidget* TestScreenWidths::open(const QString& screen) {
     }
     if (screen == QLatin1String("exam page")) {
         navigation()->push(new ViewController, false);
-        auto* pager = new ExamViewController;
-        pager->features = examOf({501, 502});
+        auto* pager = new ExamViewController(examOf({501, 502}));
         navigation()->push(pager, false);
         pager->goToNextPage(); // the last page: Finish
         return pager->viewControllers().first();
@@ -122,8 +120,7 @@ void TestScreenWidths::practiceBarStandsStill() {
     const QPoint first = shareAt();
     pager->goToNextPage();
     QCOMPARE(shareAt(), first);
-    pager->setViewControllers({pager->orderedViewControllers.last()},
-                              PageViewController::NavigationDirection::Forward, false);
+    pager->showPageAt(pager->pageCount() - 1);
     QTRY_COMPARE(shareAt(), first);
 }
 
