@@ -10,6 +10,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 EmptyQuestionViewController::EmptyQuestionViewController(QWidget* parent)
     : ViewController(parent) {}
 
@@ -26,15 +28,17 @@ void EmptyQuestionViewController::loadView() {
     emptyImage->setFixedSize(200, 150);
     emptyImage->setImage(
         NamedImage::get(QStringLiteral("empty_quiz"), {200, 150}, devicePixelRatioF()).toImage());
-    emptyText = new QLabel(L("empty_quiz_text"), this);
-    setRole(emptyText, Role::Empty);
-    emptyText->setWordWrap(true);
-    emptyText->setAlignment(Qt::AlignCenter);
+    // Measured once per width: the column asks the wrapped notice its height many times.
+    emptyText = wrappingLabel(Role::Empty, this, true);
+    emptyText->setText(L("empty_quiz_text"));
     body->addStretch(1);
     body->addWidget(emptyImage, 0, Qt::AlignHCenter);
     body->addWidget(emptyText);
     body->addStretch(2);
     root->addLayout(body, 1);
+    nameOutlets({{backButton, u"backButton"_s},
+                 {emptyImage, u"emptyImage"_s},
+                 {emptyText, u"emptyText"_s}});
 }
 
 void EmptyQuestionViewController::viewDidLoad() {

@@ -9,18 +9,19 @@
 class ImageView;
 class QLabel;
 
-class EmptyQuestionViewController : public ViewController {
+class EmptyQuestionViewController final : public ViewController {
     Q_OBJECT
 public:
     explicit EmptyQuestionViewController(QWidget* parent = nullptr);
-
-    ImageView* backButton = nullptr;
-    ImageView* emptyImage = nullptr;
-    QLabel* emptyText = nullptr;
 
     void showEmptyAlert();
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    ImageView* backButton = nullptr;
+    ImageView* emptyImage = nullptr;
+    QLabel* emptyText = nullptr;
 };

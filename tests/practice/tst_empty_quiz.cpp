@@ -72,7 +72,7 @@ void TestEmptyQuiz::alertActions() {
     QTRY_VERIFY(!notice || !notice->presentedViewController());
     if (action == 1) {
         QCOMPARE(navigation()->topViewController(), pager);
-        QTest::mouseClick(notice->backButton, Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(notice, "backButton"), Qt::LeftButton);
     }
     QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
