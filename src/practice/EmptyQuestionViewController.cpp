@@ -1,5 +1,7 @@
 #include "practice/EmptyQuestionViewController.h"
 
+#include "frame/AfterFirstFrame.h"
+#include "frame/views/PaintedLabel.h"
 #include "frame/views/Style.h"
 #include "platform/AlertController.h"
 #include "platform/ImageView.h"
@@ -8,6 +10,7 @@
 #include "practice/ScreenParts.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -28,9 +31,12 @@ void EmptyQuestionViewController::loadView() {
     emptyImage->setFixedSize(200, 150);
     emptyImage->setImage(
         NamedImage::get(QStringLiteral("empty_quiz"), {200, 150}, devicePixelRatioF()).toImage());
-    // Measured once per width: the column asks the wrapped notice its height many times.
-    emptyText = wrappingLabel(Role::Empty, this, true);
-    emptyText->setText(L("empty_quiz_text"));
+    // Measured and laid out once per width: the column asks the wrapped notice its height many
+    // times, and the screen is painted again as its alert comes.
+    emptyText = new PaintedLabel(L("empty_quiz_text"), this);
+    setRole(emptyText, Role::Empty);
+    emptyText->setWordWrap(true);
+    emptyText->setAlignment(Qt::AlignCenter);
     body->addStretch(1);
     body->addWidget(emptyImage, 0, Qt::AlignHCenter);
     body->addWidget(emptyText);
@@ -43,7 +49,12 @@ void EmptyQuestionViewController::loadView() {
 
 void EmptyQuestionViewController::viewDidLoad() {
     routeBack(this, backButton, ScreenKeys::mainMenu);
-    showEmptyAlert();
+    // The alert fades in over the notice: it waits for the notice's first frame, which it would
+    // otherwise delay by laying out and painting both.
+    afterFirstFrame([notice = QPointer<EmptyQuestionViewController>(this)] {
+        if (notice)
+            notice->showEmptyAlert();
+    });
 }
 
 void EmptyQuestionViewController::showEmptyAlert() {

@@ -1,6 +1,7 @@
 #include "practice/ScoreCardCells.h"
 
 #include "frame/views/AppColors.h"
+#include "frame/views/LaidOutText.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -14,10 +15,7 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <qdrawutil.h>
-
-#include <cmath>
 
 namespace {
 QFont styledFont(int pixelSize, QFont::Weight weight) {
@@ -43,59 +41,6 @@ ScoreCardStyle ScoreCardStyle::standard() {
     style.heartOn = appColor(AppColor::AppDanger);
     return style;
 }
-
-// A text laid out once, the way a label lays it out: broken into lines at the width, each line
-// on a whole pixel, drawn at the top, middle or bottom of the box it is given.
-class LaidOutText {
-public:
-    LaidOutText(const QString& text, const QFont& font, int width, Qt::Alignment vertical,
-                bool wrap)
-        : layout(QString(text).replace(QLatin1Char('\n'), QChar::LineSeparator), font),
-          vertical(vertical) {
-        QTextOption option;
-        option.setWrapMode(wrap ? QTextOption::WordWrap : QTextOption::ManualWrap);
-        layout.setTextOption(option);
-        layout.setCacheEnabled(true);
-        const qreal leading = QFontMetricsF(font).leading();
-        const qreal lineWidth = wrap ? qMax<qreal>(0, width) : 0x01000000;
-        textHeight = -leading;
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(lineWidth);
-            textHeight = std::ceil(textHeight + leading);
-            line.setPosition(QPointF(0, textHeight));
-            textHeight += line.ascent() + line.descent();
-        }
-        layout.endLayout();
-    }
-
-    // The height a label asks for to show the whole text.
-    int height() const {
-        constexpr int probe = 2000;
-        return QRectF(0, offsetIn(probe), 1, textHeight).toAlignedRect().height();
-    }
-
-    // Draws inside `box` only, as a label's text is cut at the label's edges.
-    void draw(QPainter* painter, const QRect& box) const {
-        painter->save();
-        painter->setClipRect(box, Qt::IntersectClip);
-        layout.draw(painter, QPointF(box.x(), box.y() + offsetIn(box.height())));
-        painter->restore();
-    }
-
-private:
-    qreal offsetIn(int boxHeight) const {
-        if (vertical & Qt::AlignBottom)
-            return boxHeight - textHeight;
-        if (vertical & Qt::AlignVCenter)
-            return (boxHeight - textHeight) / 2;
-        return 0;
-    }
-
-    QTextLayout layout;
-    Qt::Alignment vertical;
-    qreal textHeight = 0;
-};
 
 // The parts of one row, relative to the top left of its card area.
 struct ScoreCardCell::RowLayout {

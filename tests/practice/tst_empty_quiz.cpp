@@ -42,6 +42,8 @@ void TestEmptyQuiz::init() {
     pager->type = PracticeMode::Quiz;
     navigation()->push(pager, false);
     notice = qobject_cast<EmptyQuestionViewController*>(pager->viewControllers().value(0));
+    QVERIFY(notice);
+    QTRY_VERIFY(notice->presentedViewController()); // the alert follows the notice's first frame
 }
 
 void TestEmptyQuiz::emptyQuizShowsTheNotice() {
