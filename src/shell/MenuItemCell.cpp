@@ -1,7 +1,7 @@
 #include "shell/MenuItemCell.h"
 
 #include "frame/views/AppColors.h"
-#include "frame/views/MeasuredLabel.h"
+#include "frame/views/PaintedLabel.h"
 #include "frame/views/RippleButton.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -19,7 +19,7 @@ constexpr float cornerRadius = 16;
 } // namespace
 
 MenuItemCell::MenuItemCell(QWidget* parent)
-    : QWidget(parent), titleLabel(new QLabel), subTitleLabel(new MeasuredLabel),
+    : QWidget(parent), titleLabel(new PaintedLabel), subTitleLabel(new PaintedLabel),
       iconView(new ImageView), container(new QWidget(this)),
       rippleButton(new RippleButton(container)) {
     setFixedHeight(rowHeight);
@@ -57,11 +57,11 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     line->addLayout(texts, 1);
     line->addWidget(chevron, 0, Qt::AlignVCenter);
 
+    // The first layer added is the current one, on top; the button goes under it.
     auto* layers = new QStackedLayout(container);
     layers->setStackingMode(QStackedLayout::StackAll);
-    layers->addWidget(rippleButton);
     layers->addWidget(content);
-    layers->setCurrentWidget(content);
+    layers->addWidget(rippleButton);
 
     connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
 }
