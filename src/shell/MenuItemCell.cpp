@@ -13,13 +13,24 @@
 #include <QVBoxLayout>
 
 namespace {
+// The hint under an entry's title: it takes the width its row leaves it and wraps there, so it
+// asks for no width of its own and lays its text out only for the widths it is given, where a
+// label would also lay it out at widths it never gets, to find its preferred and least sizes.
+class HintLabel final : public PaintedLabel {
+public:
+    using PaintedLabel::PaintedLabel;
+
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 constexpr int iconSize = 56;
 constexpr int chevronSize = 20;
 constexpr float cornerRadius = 16;
 } // namespace
 
 MenuItemCell::MenuItemCell(QWidget* parent)
-    : QWidget(parent), titleLabel(new PaintedLabel), subTitleLabel(new PaintedLabel),
+    : QWidget(parent), titleLabel(new PaintedLabel), subTitleLabel(new HintLabel),
       iconView(new ImageView), container(new QWidget(this)),
       rippleButton(new RippleButton(container)) {
     setFixedHeight(rowHeight);
