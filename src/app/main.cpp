@@ -14,6 +14,9 @@
 #include "shell/Screens.h"
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
+#ifdef PERMIT_SCREEN_TOUR
+#include "app/ScreenTour.h"
+#endif
 
 #include <QApplication>
 #include <QDir>
@@ -111,6 +114,9 @@ int main(int argc, char* argv[]) {
     SceneDelegate scene;
     scene.willConnect(registry);
     FirstFrameQuit::installIfRequested(scene.navigationController());
+#ifdef PERMIT_SCREEN_TOUR
+    ScreenTour::installIfRequested(scene.navigationController());
+#endif
     instance.bringToFrontOnRequest(scene.navigationController());
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [] { printLine(ConsoleText::broughtToFront); });

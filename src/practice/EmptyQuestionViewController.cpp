@@ -1,5 +1,7 @@
 #include "practice/EmptyQuestionViewController.h"
 
+#include "frame/AfterFirstFrame.h"
+#include "frame/views/PaintedLabel.h"
 #include "frame/views/Style.h"
 #include "platform/AlertController.h"
 #include "platform/ImageView.h"
@@ -8,7 +10,10 @@
 #include "practice/ScreenParts.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 EmptyQuestionViewController::EmptyQuestionViewController(QWidget* parent)
     : ViewController(parent) {}
@@ -26,7 +31,9 @@ void EmptyQuestionViewController::loadView() {
     emptyImage->setFixedSize(200, 150);
     emptyImage->setImage(
         NamedImage::get(QStringLiteral("empty_quiz"), {200, 150}, devicePixelRatioF()).toImage());
-    emptyText = new QLabel(L("empty_quiz_text"), this);
+    // Measured and laid out once per width: the column asks the wrapped notice its height many
+    // times, and the screen is painted again as its alert comes.
+    emptyText = new PaintedLabel(L("empty_quiz_text"), this);
     setRole(emptyText, Role::Empty);
     emptyText->setWordWrap(true);
     emptyText->setAlignment(Qt::AlignCenter);
@@ -35,11 +42,19 @@ void EmptyQuestionViewController::loadView() {
     body->addWidget(emptyText);
     body->addStretch(2);
     root->addLayout(body, 1);
+    nameOutlets({{backButton, u"backButton"_s},
+                 {emptyImage, u"emptyImage"_s},
+                 {emptyText, u"emptyText"_s}});
 }
 
 void EmptyQuestionViewController::viewDidLoad() {
     routeBack(this, backButton, ScreenKeys::mainMenu);
-    showEmptyAlert();
+    // The alert fades in over the notice: it waits for the notice's first frame, which it would
+    // otherwise delay by laying out and painting both.
+    afterFirstFrame([notice = QPointer<EmptyQuestionViewController>(this)] {
+        if (notice)
+            notice->showEmptyAlert();
+    });
 }
 
 void EmptyQuestionViewController::showEmptyAlert() {

@@ -1,15 +1,24 @@
 #include "practice/ScoreboardViewController.h"
 
+#include "frame/views/SearchRow.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
+#include "practice/ScoreCardCells.h"
+#include "practice/ScoreCardModel.h"
 #include "practice/ScreenParts.h"
 #include "store/ExamHolder.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
+#include <QListView>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Rows laid out before the first paint: more than a screenful; the rest follow in later turns.
+constexpr int firstBatch = 8;
+} // namespace
 
 ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewController(parent) {}
 
@@ -19,7 +28,14 @@ void ScoreboardViewController::loadView() {
     ScreenHeader header = makeScreenHeader(this, L("scorecard_title"));
     backBtn = header.back;
     root->addWidget(header.bar);
-    tableView = new RowTable(this);
+    model = new ScoreCardModel(this);
+    tableView = makeListView(this, false);
+    // Row heights follow the width: a narrower list lays its rows out again.
+    tableView->setResizeMode(QListView::Adjust);
+    tableView->setBatchSize(firstBatch);
+    auto* cell = new ScoreCardCell(tableView);
+    tableView->setItemDelegate(cell);
+    tableView->setModel(model);
     root->addWidget(tableView, 1);
 
     const BottomBar bottom = makeBottomBar(this, {16, 8, 16, 8}, 12);
@@ -31,33 +47,20 @@ void ScoreboardViewController::loadView() {
     bottom.row->addWidget(btnNewTest, 1);
     root->addWidget(bottom.bar);
 
+    connect(cell, &ScoreCardCell::favoriteClicked, this,
+            &ScoreboardViewController::favoriteClicked);
     connect(btnTryAgain, &QPushButton::clicked, this, &ScoreboardViewController::tryAgainAction);
     connect(btnNewTest, &QPushButton::clicked, this, &ScoreboardViewController::newTestAction);
+    nameOutlets({{backBtn, u"backBtn"_s},
+                 {tableView, u"tableView"_s},
+                 {btnTryAgain, u"btnTryAgain"_s},
+                 {btnNewTest, u"btnNewTest"_s}});
 }
 
 void ScoreboardViewController::viewDidLoad() {
-    list.append(ExamHolder::shared().list());
-    reloadData();
+    exam.append(ExamHolder::shared().list());
+    model->setExam(exam);
     routeBack(this, backBtn, ScreenKeys::examDashboard);
-}
-
-void ScoreboardViewController::reloadData() {
-    QList<QWidget*> rows;
-    for (const ExamQuestionPtr& entry : list) {
-        ScoreCardCell* cell = ScoreCardCell::create(entry);
-        connect(cell, &ScoreCardCell::favoriteClicked, this,
-                &ScoreboardViewController::favoriteClicked);
-        cell->configure(entry);
-        rows.append(cell);
-    }
-    tableView->setRows(rows);
-}
-
-QList<ScoreCardCell*> ScoreboardViewController::cells() const {
-    QList<ScoreCardCell*> result;
-    for (QWidget* row : tableView->rows())
-        result.append(static_cast<ScoreCardCell*>(row));
-    return result;
 }
 
 void ScoreboardViewController::favoriteClicked(const QuestionWrapperPtr& wrapper) {

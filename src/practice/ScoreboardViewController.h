@@ -5,11 +5,12 @@
 // draws a new exam of the same kind, or goes back to the exam dashboard.
 
 #include "platform/ViewController.h"
-#include "practice/ScoreCardCells.h"
+#include "store/Wrappers.h"
 
 class ImageView;
+class QListView;
 class QPushButton;
-class RowTable;
+class ScoreCardModel;
 
 // The scorecard's view model: nothing to hold yet.
 class ScorecardViewModel {};
@@ -19,25 +20,24 @@ class ScoreboardViewController final : public ViewController {
 public:
     explicit ScoreboardViewController(QWidget* parent = nullptr);
 
-    QList<ExamQuestionPtr> list; // the exam, taken from the holder when the screen loads
-    ImageView* backBtn = nullptr;
-    RowTable* tableView = nullptr;
-    QPushButton* btnTryAgain = nullptr;
-    QPushButton* btnNewTest = nullptr;
-    ScorecardViewModel viewModel;
+    // The exam shown, taken from the holder when the screen loads.
+    const QList<ExamQuestionPtr>& list() const { return exam; }
 
     // Actions.
     void tryAgainAction();
     void newTestAction();
     void favoriteClicked(const QuestionWrapperPtr& wrapper);
 
-    // The row of each entry of `list`, in order.
-    QList<ScoreCardCell*> cells() const;
-
 protected:
     void loadView() override;
     void viewDidLoad() override;
 
 private:
-    void reloadData();
+    QList<ExamQuestionPtr> exam;
+    ImageView* backBtn = nullptr;
+    QListView* tableView = nullptr;
+    QPushButton* btnTryAgain = nullptr;
+    QPushButton* btnNewTest = nullptr;
+    ScoreCardModel* model = nullptr;
+    ScorecardViewModel viewModel;
 };

@@ -66,17 +66,19 @@ void MainMenuViewController::reloadData() {
     if (!list)
         return;
     auto* column = static_cast<QVBoxLayout*>(list->layout());
+    while (rows.size() > sections.size())
+        delete rows.takeLast();
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        rows[r]->configure(sections.at(r));
+    // New rows get their entry before they join the column, so they are measured once, filled.
     while (rows.size() < sections.size()) {
         auto* cell = new MenuItemCell(list);
+        cell->configure(sections.at(rows.size()));
         connect(cell, &MenuItemCell::menuItemClicked, this,
                 &MainMenuViewController::menuItemClicked);
         column->insertWidget(int(rows.size()), cell);
         rows.append(cell);
     }
-    while (rows.size() > sections.size())
-        delete rows.takeLast();
-    for (qsizetype r = 0; r < sections.size(); ++r)
-        rows[r]->configure(sections.at(r));
 }
 
 void MainMenuViewController::menuItemClicked(const Section& section) {

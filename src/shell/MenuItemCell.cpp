@@ -1,7 +1,7 @@
 #include "shell/MenuItemCell.h"
 
 #include "frame/views/AppColors.h"
-#include "frame/views/MeasuredLabel.h"
+#include "frame/views/PaintedLabel.h"
 #include "frame/views/RippleButton.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -13,13 +13,24 @@
 #include <QVBoxLayout>
 
 namespace {
+// The hint under an entry's title: it takes the width its row leaves it and wraps there, so it
+// asks for no width of its own and lays its text out only for the widths it is given, where a
+// label would also lay it out at widths it never gets, to find its preferred and least sizes.
+class HintLabel final : public PaintedLabel {
+public:
+    using PaintedLabel::PaintedLabel;
+
+    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 constexpr int iconSize = 56;
 constexpr int chevronSize = 20;
 constexpr float cornerRadius = 16;
 } // namespace
 
 MenuItemCell::MenuItemCell(QWidget* parent)
-    : QWidget(parent), titleLabel(new QLabel), subTitleLabel(new MeasuredLabel),
+    : QWidget(parent), titleLabel(new PaintedLabel), subTitleLabel(new HintLabel),
       iconView(new ImageView), container(new QWidget(this)),
       rippleButton(new RippleButton(container)) {
     setFixedHeight(rowHeight);
@@ -57,11 +68,11 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     line->addLayout(texts, 1);
     line->addWidget(chevron, 0, Qt::AlignVCenter);
 
+    // The first layer added is the current one, on top; the button goes under it.
     auto* layers = new QStackedLayout(container);
     layers->setStackingMode(QStackedLayout::StackAll);
-    layers->addWidget(rippleButton);
     layers->addWidget(content);
-    layers->setCurrentWidget(content);
+    layers->addWidget(rippleButton);
 
     connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
 }

@@ -26,6 +26,9 @@ public:
     std::optional<Section> section;
 
     void configure(const Section& entry);
+    // The row keeps its fixed height at any width: the layouts around it need not ask, which
+    // would lay the wrapped hint out again at every width they try.
+    bool hasHeightForWidth() const override { return false; }
     // The image of an entry's number; practice for numbers without an image of their own.
     static QString iconName(int icon);
 

@@ -41,6 +41,8 @@ void TestEmptyQuiz::init() {
     pager = new PracticePageViewController(PracticeMode::Quiz);
     navigation()->push(pager, false);
     notice = qobject_cast<EmptyQuestionViewController*>(pager->viewControllers().value(0));
+    QVERIFY(notice);
+    QTRY_VERIFY(notice->presentedViewController()); // the alert follows the notice's first frame
 }
 
 void TestEmptyQuiz::emptyQuizShowsTheNotice() {
@@ -72,7 +74,7 @@ void TestEmptyQuiz::alertActions() {
     QTRY_VERIFY(!notice || !notice->presentedViewController());
     if (action == 1) {
         QCOMPARE(navigation()->topViewController(), pager);
-        QTest::mouseClick(notice->backButton, Qt::LeftButton);
+        QTest::mouseClick(child<QWidget>(notice, "backButton"), Qt::LeftButton);
     }
     QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }

@@ -1,17 +1,19 @@
 #include "ExamHolderAccess.h"
 #include "ExamTestSupport.h"
+#include "Scenario.h"
 #include "frame/BackRoute.h"
-#include "frame/views/VerticalAlignedLabel.h"
-#include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
 #include "practice/ExamSelectionViewController.h"
+#include "practice/ScoreCardCells.h"
+#include "practice/ScoreCardModel.h"
 #include "practice/ScoreboardViewController.h"
 #include "practice/StartQuizViewController.h"
 #include "store/StateLimits.h"
 
-#include <QLabel>
+#include <QListView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestScorecard : public PracticeScreenTest {
@@ -25,12 +27,18 @@ private slots:
     void limitText();
     void rowHeightsFollowThePicture();
     void longTextsGrowTheRow();
-    void favouriteMarkIsStored();
+    void heartTaps_data();
+    void heartTaps();
+    void dragScrollsWithoutTapping();
     void tryAgainAndNewTest();
     void backReturnsToTheDashboard();
 
 private:
     ScoreboardViewController* openScorecard();
+    static QListView* listOf(const ScoreboardViewController* scorecard);
+    static QVariant rowData(const ScoreboardViewController* scorecard, int row, int role);
+    // The heart of the row, in the list's viewport.
+    static QPoint heartOf(const ScoreboardViewController* scorecard, int row);
 };
 
 void TestScorecard::initTestCase() {
@@ -46,71 +54,107 @@ void TestScorecard::init() {
 ScoreboardViewController* TestScorecard::openScorecard() {
     auto* scorecard = new ScoreboardViewController;
     navigation()->push(scorecard, false);
+    QListView* list = listOf(scorecard);
+    // Rows are measured in batches: wait until every row has its place.
+    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
+    if (!QTest::qWaitFor([&] { return !last.isValid() || list->visualRect(last).isValid(); }))
+        qWarning("The scorecard's rows were not all laid out");
     return scorecard;
 }
 
+QListView* TestScorecard::listOf(const ScoreboardViewController* scorecard) {
+    return child<QListView>(scorecard, "tableView");
+}
+
+QVariant TestScorecard::rowData(const ScoreboardViewController* scorecard, int row, int role) {
+    const QAbstractItemModel* model = listOf(scorecard)->model();
+    return model->index(row, 0).data(role);
+}
+
+QPoint TestScorecard::heartOf(const ScoreboardViewController* scorecard, int row) {
+    QListView* list = listOf(scorecard);
+    const QModelIndex index = list->model()->index(row, 0);
+    auto* cell = qobject_cast<ScoreCardCell*>(list->itemDelegate());
+    return cell->favIconRect(index, list->visualRect(index)).center();
+}
+
 void TestScorecard::verdicts_data() {
-    QTest::addColumn<QString>("answer"); // "right", "wrong" or "" (unanswered)
+    QTest::addColumn<QString>("answer");     // "right", "wrong" or "" (unanswered)
+    QTest::addColumn<QString>("rightDigit"); // the question's answer digit; "" keeps the fixture's
     QTest::addColumn<QString>("icon");
-    QTest::addColumn<QString>("verdict");
+    QTest::addColumn<int>("verdict");
     QTest::newRow("right") << "right"
-                           << "ic_correct_result"
-                           << "correct";
+                           << ""
+                           << "ic_correct_result" << int(ScoreVerdict::Correct);
     QTest::newRow("wrong") << "wrong"
-                           << "ic_incorrect_result"
-                           << "incorrect";
+                           << ""
+                           << "ic_incorrect_result" << int(ScoreVerdict::Incorrect);
     QTest::newRow("unanswered") << ""
-                                << "ic_unanswered_result"
-                                << "unanswered";
+                                << ""
+                                << "ic_unanswered_result" << int(ScoreVerdict::Unanswered);
+    // A question naming no right option: no right answer and no verdict colour.
+    QTest::newRow("no right option, answered")
+        << "wrong"
+        << "9"
+        << "ic_incorrect_result" << int(ScoreVerdict::Unjudged);
+    QTest::newRow("no right option, unanswered")
+        << ""
+        << "9"
+        << "ic_unanswered_result" << int(ScoreVerdict::Unjudged);
 }
 
 void TestScorecard::verdicts() {
     QFETCH(QString, answer);
+    QFETCH(QString, rightDigit);
     QFETCH(QString, icon);
-    QFETCH(QString, verdict);
+    QFETCH(int, verdict);
     const QList<ExamQuestionPtr> exam = examOf({504});
-    const PracticeQuestion q = fixtureQuestion(504);
-    const QString given =
-        answer == "right" ? q.rightOptionText().value() : (q.answer == "1" ? q.b : q.a);
+    PracticeQuestion& q = exam.first()->question->q;
+    const QString right = q.rightOptionText().value();
+    const QString given = answer == "right" ? right : (q.answer == "1" ? q.b : q.a);
     if (!answer.isEmpty())
         exam.first()->answeredOption = given;
-    ScoreCardCell* row = openScorecard()->cells().first();
-    QVERIFY(qobject_cast<ScoreCardTextCell*>(row));
-    QCOMPARE(row->questionLabel->text(), "Q: " + q.question);
-    QCOMPARE(row->correctImage->property("imageName").toString(), icon);
-    QCOMPARE(row->answerLine()->property("verdict").toString(), verdict);
-    QCOMPARE(row->answerLine()->text(), L("Your Answer: ") + (answer.isEmpty() ? "" : given));
-    QCOMPARE(row->rightAnswerLine()->text(), q.rightOptionText().value());
+    if (!rightDigit.isEmpty())
+        q.answer = rightDigit;
+    ScoreboardViewController* scorecard = openScorecard();
+    QCOMPARE(rowData(scorecard, 0, Qt::DisplayRole).toString(), "Q: " + q.question);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::VerdictImageRole).toString(), icon);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::VerdictRole).toInt(), verdict);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::AnswerRole).toString(),
+             L("Your Answer: ") + (answer.isEmpty() ? "" : given));
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::RightAnswerRole).toString(),
+             rightDigit.isEmpty() ? right : QString());
 }
 
 void TestScorecard::limitText_data() {
     QTest::addColumn<qint64>("id");
     QTest::addColumn<bool>("answerA");
     QTest::addColumn<QString>("right"); // "limit" or the option's own text
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("575 answered a") << qint64(575) << true << "limit"
-                                    << "correct";
-    QTest::newRow("502 unanswered") << qint64(502) << false << "limit"
-                                    << "unanswered";
-    QTest::newRow("563 answered a (answer is b)") << qint64(563) << true << "b"
-                                                  << "incorrect";
+    QTest::addColumn<int>("verdict");
+    QTest::newRow("575 answered a") << qint64(575) << true << "limit" << int(ScoreVerdict::Correct);
+    QTest::newRow("502 unanswered")
+        << qint64(502) << false << "limit" << int(ScoreVerdict::Unanswered);
+    QTest::newRow("563 answered a (answer is b)")
+        << qint64(563) << true << "b" << int(ScoreVerdict::Incorrect);
 }
 
 void TestScorecard::limitText() {
     QFETCH(qint64, id);
     QFETCH(bool, answerA);
     QFETCH(QString, right);
-    QFETCH(QString, verdict);
+    QFETCH(int, verdict);
     const QList<ExamQuestionPtr> exam = examOf({id});
     const PracticeQuestion q = fixtureQuestion(id);
     if (answerA)
         exam.first()->answeredOption = q.a;
-    ScoreCardCell* row = openScorecard()->cells().first();
+    ScoreboardViewController* scorecard = openScorecard();
     const QString limit = QStringLiteral("0.01%");
-    QCOMPARE(row->rightAnswerLine()->text(), right == "limit" ? limit : q.b);
-    QCOMPARE(row->answerLine()->property("verdict").toString(), verdict);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::RightAnswerRole).toString(),
+             right == "limit" ? limit : q.b);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::VerdictRole).toInt(), verdict);
     const QString shownAnswer = !answerA ? QString() : (q.answer == "1" ? limit : q.a);
-    QCOMPARE(row->answerLine()->text(), L("Your Answer: ") + shownAnswer);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::AnswerRole).toString(),
+             L("Your Answer: ") + shownAnswer);
 }
 
 void TestScorecard::rowHeightsFollowThePicture() {
@@ -124,49 +168,89 @@ void TestScorecard::rowHeightsFollowThePicture() {
     entry->answeredOption = pictured.a;
     ExamHolderAccess::setList(ExamHolder::shared(), QList<ExamQuestionPtr>(exam) << entry);
 
-    const QList<ScoreCardCell*> rows = openScorecard()->cells();
-    QCOMPARE(rows.size(), 3);
-    QVERIFY(qobject_cast<ScoreCardImageCell*>(rows.at(0)));
-    QCOMPARE(rows.at(0)->height(), 240);
-    QVERIFY(qobject_cast<ScoreCardTextCell*>(rows.at(1)));
-    QCOMPARE(rows.at(1)->height(), 200);
-    QCOMPARE(rows.at(2)->rightAnswerLine()->text(), pictured.a);
-    QCOMPARE(rows.at(2)->answerLine()->text(), L("Your Answer: ") + pictured.a);
-    QCOMPARE(rows.at(2)->answerLine()->property("verdict").toString(), QStringLiteral("correct"));
+    ScoreboardViewController* scorecard = openScorecard();
+    QListView* list = listOf(scorecard);
+    QCOMPARE(list->model()->rowCount(), 3);
+    // The list keeps 4 points above its first row and 12 under its last.
+    const QAbstractItemModel* model = list->model();
+    QCOMPARE(list->visualRect(model->index(0, 0)).height(), ScoreCardCell::imageRowHeight + 4);
+    QCOMPARE(list->visualRect(model->index(1, 0)).height(), ScoreCardCell::textRowHeight);
+    QCOMPARE(list->visualRect(model->index(2, 0)).height(), ScoreCardCell::imageRowHeight + 12);
+    QCOMPARE(rowData(scorecard, 2, ScoreCardModel::RightAnswerRole).toString(), pictured.a);
+    QCOMPARE(rowData(scorecard, 2, ScoreCardModel::AnswerRole).toString(),
+             L("Your Answer: ") + pictured.a);
+    QCOMPARE(rowData(scorecard, 2, ScoreCardModel::VerdictRole).toInt(),
+             int(ScoreVerdict::Correct));
 }
 
 void TestScorecard::longTextsGrowTheRow() {
-    const QList<ExamQuestionPtr> exam = examOf({501});
-    PracticeQuestion long501 = fixtureQuestion(501);
-    long501.question =
+    const QList<ExamQuestionPtr> exam = examOf({501, 503});
+    exam.first()->question->q.question =
         QStringLiteral("¿Qué debe hacer cuando ve esta situación en la carretera? ").repeated(6);
-    exam.first()->question->q = long501;
     ScoreboardViewController* scorecard = openScorecard();
-    scorecard->resize(390, 844);
-    QCoreApplication::processEvents();
-    ScoreCardCell* row = scorecard->cells().first();
-    QVERIFY(row->height() > 200);
-    QLabel* question = row->findChild<VerticalAlignedLabel*>();
-    QVERIFY(question->height() >= question->heightForWidth(question->width()));
-    // The screen has room to spare below the one row: the row still keeps to its content, with
-    // no gap under the question.
-    QCOMPARE(row->height(), row->heightForWidth(row->width()));
-    QCOMPARE(question->height(), question->heightForWidth(question->width()));
+    QListView* list = listOf(scorecard);
+    const QModelIndex longRow = list->model()->index(0, 0);
+    const int wide = list->visualRect(longRow).height();
+    QVERIFY(wide > ScoreCardCell::textRowHeight + 4);
+    // A short question keeps the standard height.
+    QCOMPARE(list->visualRect(list->model()->index(1, 0)).height(),
+             ScoreCardCell::textRowHeight + 12);
+
+    // A narrower window wraps the question into more lines: the row grows again.
+    navigation()->resize(320, 844);
+    QTRY_VERIFY(list->visualRect(longRow).height() > wide);
 }
 
-void TestScorecard::favouriteMarkIsStored() {
+void TestScorecard::heartTaps_data() {
+    QTest::addColumn<int>("taps");
+    QTest::addColumn<bool>("favorited");
+    QTest::newRow("one tap marks") << 1 << true;
+    QTest::newRow("a second tap unmarks") << 2 << false;
+    QTest::newRow("a third tap marks again") << 3 << true;
+    // The second press of a quick pair arrives as a double click.
+    QTest::newRow("a double tap marks and unmarks") << -2 << false;
+}
+
+void TestScorecard::heartTaps() {
+    QFETCH(int, taps);
+    QFETCH(bool, favorited);
     loadQuestionStates();
     const QList<ExamQuestionPtr> exam = examOf({501, 503});
-    const QList<ScoreCardCell*> rows = openScorecard()->cells();
-    QVERIFY(!rows.at(0)->favIcon->property("favorited").toBool());
-    tap(rows.at(0)->favIcon);
-    QVERIFY(exam.at(0)->question->state.favorited);
-    QVERIFY(rows.at(0)->favIcon->property("favorited").toBool());
-    QVERIFY(storedState(501) && storedState(501)->favorited);
-    QVERIFY(!rows.at(1)->favIcon->property("favorited").toBool()); // its own mark only
-    tap(rows.at(0)->favIcon);
-    QVERIFY(!rows.at(0)->favIcon->property("favorited").toBool());
-    QVERIFY(!storedState(501)->favorited);
+    ScoreboardViewController* scorecard = openScorecard();
+    QListView* list = listOf(scorecard);
+    auto* cell = qobject_cast<ScoreCardCell*>(list->itemDelegate());
+    QSignalSpy reports(cell, &ScoreCardCell::favoriteClicked);
+    if (taps < 0) {
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, heartOf(scorecard, 0));
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, heartOf(scorecard, 0));
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, heartOf(scorecard, 0));
+        taps = -taps;
+    } else {
+        // Quick taps, as a learner's finger makes them: each flips the mark once.
+        for (int tap = 0; tap < taps; ++tap)
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, heartOf(scorecard, 0));
+    }
+    QCOMPARE(reports.size(), taps);
+    QCOMPARE(exam.at(0)->question->state.favorited, favorited);
+    QCOMPARE(rowData(scorecard, 0, ScoreCardModel::FavoritedRole).toBool(), favorited);
+    QVERIFY(storedState(501));
+    QCOMPARE(storedState(501)->favorited, favorited);
+    // Only the row tapped changes.
+    QVERIFY(!exam.at(1)->question->state.favorited);
+    QVERIFY(!storedState(503) || !storedState(503)->favorited);
+}
+
+void TestScorecard::dragScrollsWithoutTapping() {
+    loadQuestionStates();
+    const QList<ExamQuestionPtr> exam = examOf({501, 502, 503, 504, 506, 563});
+    ScoreboardViewController* scorecard = openScorecard();
+    QListView* list = listOf(scorecard);
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+    // A drag that starts on a heart scrolls the list and leaves the mark alone.
+    drag(list->viewport(), heartOf(scorecard, 1), {0, -150});
+    QTRY_VERIFY(list->verticalScrollBar()->value() > 0);
+    QVERIFY(!exam.at(1)->question->state.favorited);
+    QVERIFY(!storedState(exam.at(1)->question->q.id));
 }
 
 void TestScorecard::tryAgainAndNewTest() {
@@ -177,7 +261,7 @@ void TestScorecard::tryAgainAndNewTest() {
     taken.first()->answeredOption = QStringLiteral("kept");
     ScoreboardViewController* scorecard = openScorecard();
 
-    tap(scorecard->btnTryAgain);
+    tap(child<QPushButton>(scorecard, "btnTryAgain"));
     auto* again = top<StartQuizViewController>();
     QVERIFY(again);
     QCOMPARE(again->features().first()->question, taken.first()->question);
@@ -185,14 +269,14 @@ void TestScorecard::tryAgainAndNewTest() {
     QCOMPARE(again->section()->index, ExamKind::All);
 
     navigation()->pop(false);
-    tap(scorecard->btnNewTest);
+    tap(child<QPushButton>(scorecard, "btnNewTest"));
     auto* fresh = top<StartQuizViewController>();
     QVERIFY(fresh && fresh != again);
     QCOMPARE(fresh->section()->index, ExamKind::All);
     QCOMPARE(fresh->total(), 12);
     QCOMPARE(fresh->features(), ExamHolder::shared().list());
     QVERIFY(fresh->features().first() != taken.first());
-    QCOMPARE(scorecard->list, taken); // the scorecard keeps the exam it showed
+    QCOMPARE(scorecard->list(), taken); // the scorecard keeps the exam it showed
 }
 
 void TestScorecard::backReturnsToTheDashboard() {
@@ -200,7 +284,7 @@ void TestScorecard::backReturnsToTheDashboard() {
     navigation()->push(dashboard, false);
     navigation()->push(new ViewController, false);
     ScoreboardViewController* scorecard = openScorecard();
-    tap(scorecard->backBtn);
+    tap(child<QWidget>(scorecard, "backBtn"));
     QCOMPARE(navigation()->topViewController(), dashboard);
 
     navigation()->push(new ViewController, false);
