@@ -54,22 +54,7 @@ struct ScoreCardCell::RowLayout {
 };
 
 ScoreCardCell::ScoreCardCell(QAbstractItemView* list)
-    : QStyledItemDelegate(list), style(ScoreCardStyle::standard()) {
-    list->viewport()->installEventFilter(this);
-}
-
-bool ScoreCardCell::eventFilter(QObject* watched, QEvent* event) {
-    // The second tap of a quick pair arrives as a double click, after which the list would keep
-    // the release from the row: it is a press like any other.
-    if (event->type() != QEvent::MouseButtonDblClick)
-        return QStyledItemDelegate::eventFilter(watched, event);
-    const auto* click = static_cast<QMouseEvent*>(event);
-    QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->scenePosition(),
-                      click->globalPosition(), click->button(), click->buttons(),
-                      click->modifiers(), click->pointingDevice());
-    QCoreApplication::sendEvent(watched, &press);
-    return true;
-}
+    : QStyledItemDelegate(list), style(ScoreCardStyle::standard()) {}
 
 ScoreCardCell::~ScoreCardCell() = default;
 

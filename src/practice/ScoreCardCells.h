@@ -70,7 +70,6 @@ signals:
     void favoriteClicked(const QuestionWrapperPtr& wrapper);
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     bool editorEvent(QEvent* event, QAbstractItemModel* model, const QStyleOptionViewItem& option,
                      const QModelIndex& index) override;
 

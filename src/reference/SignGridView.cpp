@@ -1,5 +1,6 @@
 #include "reference/SignGridView.h"
 
+#include "frame/views/SearchRow.h"
 #include "reference/GridSignCell.h"
 
 #include <QScrollBar>
@@ -19,6 +20,7 @@ SignGridView::SignGridView(QWidget* parent) : QListView(parent), tiles(new GridS
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setItemDelegate(tiles);
+    treatDoubleClicksAsPresses(this);
     fitSlots();
 }
 

@@ -218,6 +218,22 @@ private slots:
         QVERIFY(!storedState(table, 506)->favorited);
     }
 
+    // Two quick taps: the second arrives as a double click and still flips the mark back.
+    void quickSecondTapCounts() {
+        auto* screen = open();
+        QListView* list = listOf(screen);
+        typeInSearch(screen, QStringLiteral("?"));
+        tapHeart(list, 506);
+        const QModelIndex index = list->model()->index(rowOf(list, 506), 0);
+        const QPoint heart = qobject_cast<QBListItemCell*>(list->itemDelegate())
+                                 ->favIconRect(list->visualRect(index))
+                                 .center();
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, heart);
+        QTest::mouseRelease(list->viewport(), Qt::LeftButton, {}, heart);
+        QVERIFY(!shownFavorite(list, 506));
+        QVERIFY(!storedState(QStringLiteral("question_en"), 506)->favorited);
+    }
+
     // The write finds the row by the question alone and flips what is stored, whatever the row's
     // language value and whatever the heart shows; the other flags stay.
     void heartFlipsTheStoredRowAndKeepsTheRest() {

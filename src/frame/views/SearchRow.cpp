@@ -3,11 +3,36 @@
 #include "frame/views/Style.h"
 #include "platform/NamedImage.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QLineEdit>
 #include <QListView>
+#include <QMouseEvent>
 #include <QPushButton>
+
+namespace {
+class DoubleClickAsPress final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        const auto* click = static_cast<QMouseEvent*>(event);
+        QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->scenePosition(),
+                          click->globalPosition(), click->button(), click->buttons(),
+                          click->modifiers(), click->pointingDevice());
+        QCoreApplication::sendEvent(watched, &press);
+        return true;
+    }
+};
+} // namespace
+
+void treatDoubleClicksAsPresses(QAbstractItemView* list) {
+    list->viewport()->installEventFilter(new DoubleClickAsPress(list));
+}
 
 QListView* makeListView(QWidget* parent, bool uniformRows) {
     auto* list = new QListView(parent);
@@ -22,5 +47,6 @@ QListView* makeListView(QWidget* parent, bool uniformRows) {
     list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setMouseTracking(true);
+    treatDoubleClicksAsPresses(list);
     return list;
 }

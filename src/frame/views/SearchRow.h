@@ -3,9 +3,15 @@
 // The list view a searchable list screen shows its painted rows in (the search row above it is
 // `SearchBar`).
 
+class QAbstractItemView;
 class QListView;
 class QWidget;
 
 // A list of painted rows: no selection, no editing, scrolled by the pixel, no horizontal bar.
 // Rows share a height unless `uniformRows` is false; then they are measured in batches.
 QListView* makeListView(QWidget* parent, bool uniformRows = true);
+
+// The second of two quick taps on a list arrives as a double click, after which the list would
+// keep its release from the row's delegate: it becomes a press like any other, so every tap on a
+// row counts once. makeListView does this already.
+void treatDoubleClicksAsPresses(QAbstractItemView* list);
