@@ -121,9 +121,14 @@ public:
 
     void next() {
         if (remaining.isEmpty()) {
-            qInfo().noquote() << QStringLiteral("tour: peak resident %1 MiB, resident now %2 MiB")
+            // Pages of libraries mapped from disk count as resident but are shared and can be
+            // dropped at any time; the anonymous part is the process's own memory.
+            qInfo().noquote() << QStringLiteral("tour: peak resident %1 MiB, resident now %2 MiB "
+                                                "(%3 MiB anonymous, %4 MiB mapped from files)")
                                      .arg(residentMiB("VmHWM:"), 0, 'f', 1)
-                                     .arg(residentMiB("VmRSS:"), 0, 'f', 1);
+                                     .arg(residentMiB("VmRSS:"), 0, 'f', 1)
+                                     .arg(residentMiB("RssAnon:"), 0, 'f', 1)
+                                     .arg(residentMiB("RssFile:"), 0, 'f', 1);
             QCoreApplication::quit();
             return;
         }
