@@ -3,6 +3,7 @@
 #include "frame/views/AppColors.h"
 #include "frame/views/MeasuredLabel.h"
 #include "frame/views/RippleButton.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/NamedImage.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int iconSize = 56;
@@ -64,6 +67,11 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     layers->setCurrentWidget(content);
 
     connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
+    nameOutlets({{titleLabel, u"titleLabel"_s},
+                 {subTitleLabel, u"subTitleLabel"_s},
+                 {iconView, u"iconView"_s},
+                 {container, u"container"_s},
+                 {rippleButton, u"rippleButton"_s}});
 }
 
 QString MenuItemCell::iconName(int icon) {
@@ -90,7 +98,7 @@ QString MenuItemCell::iconName(int icon) {
 }
 
 void MenuItemCell::configure(const Section& entry) {
-    section = entry;
+    shown = entry;
     rippleButton->setRippleColor(requiredColor(AppColor::MainMenuRipple));
     rippleButton->setRippleBackgroundColor(requiredColor(AppColor::MainMenuCellBg));
     titleLabel->setText(entry.title);
@@ -109,6 +117,6 @@ void MenuItemCell::clickOnContainer() {
 }
 
 void MenuItemCell::didTapMenuItem() {
-    if (section)
-        emit menuItemClicked(*section);
+    if (shown)
+        emit menuItemClicked(*shown);
 }
