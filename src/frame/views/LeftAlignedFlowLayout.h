@@ -7,7 +7,7 @@
 
 // Lays its items out in rows like a flow layout, each row packed from the left edge instead of
 // spread across the width.
-class LeftAlignedFlowLayout : public QLayout {
+class LeftAlignedFlowLayout final : public QLayout {
     Q_OBJECT
 public:
     explicit LeftAlignedFlowLayout(QWidget* parent = nullptr);

@@ -15,7 +15,7 @@ class QGraphicsDropShadowEffect;
 //
 // The running animations are kept under the keys "background", "ripple", "shadow" and
 // "shadowBack"; a new animation under a key replaces the one before.
-class RippleButton : public QPushButton {
+class RippleButton final : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(
         qreal rippleBackgroundAlpha READ rippleBackgroundAlpha WRITE setRippleBackgroundAlpha)
