@@ -9,7 +9,7 @@
 #include <QGuiApplication>
 
 bool AppDelegate::didFinishLaunching() {
-    KeyboardManager::shared().enable = true;
+    KeyboardManager::shared().setEnable(true);
     { Analytics<AppEvents> analytics; } // no provider: nothing leaves the device
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
         connect(app, &QGuiApplication::applicationStateChanged, this,

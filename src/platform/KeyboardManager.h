@@ -6,8 +6,12 @@ class KeyboardManager final {
 public:
     static KeyboardManager& shared();
 
-    bool enable = false;
+    // Off until the app turns it on at launch.
+    bool isEnabled() const { return enable; }
+    void setEnable(bool on) { enable = on; }
 
 private:
     KeyboardManager() = default;
+
+    bool enable = false;
 };

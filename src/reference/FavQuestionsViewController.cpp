@@ -62,9 +62,9 @@ void FavQuestionsViewController::viewDidLoad() {
             &FavQuestionsViewController::favoriteClicked);
 
     if (viewModel.fetchFavoriteQuestions()) {
-        list->setQuestions(viewModel.list);
+        list->setQuestions(viewModel.questions());
         // Shown once; unmarking the last favourite keeps its row, so it is not shown again here.
-        if (viewModel.list.isEmpty()) {
+        if (viewModel.questions().isEmpty()) {
             emptyLabel->show();
             emptyImage->show();
         }

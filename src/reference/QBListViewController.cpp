@@ -49,7 +49,7 @@ void QBListViewController::viewDidLoad() {
     connect(cell, &QBListItemCell::favoriteClicked, this, &QBListViewController::favoriteClicked);
 
     if (viewModel.setupData())
-        model->setQuestions(viewModel.list);
+        model->setQuestions(viewModel.questions());
 
     routeBack(this, backBtn, ScreenKeys::mainMenu);
     // Typing (and the field's clear control) searches; emptying the field by cancel does not.

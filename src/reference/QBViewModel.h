@@ -14,6 +14,9 @@ public:
     // Flips the stored favourite mark of the question (a new row marks it), touching nothing
     // else of its row; a failure is printed.
     static void toggleFavorites(const QuestionWrapper& wrapper);
+    // The questions loaded last.
+    const QList<QuestionWrapperPtr>& questions() const { return list; }
 
+private:
     QList<QuestionWrapperPtr> list;
 };

@@ -31,10 +31,10 @@ const CategoryRow* find(const QString& key) {
 } // namespace
 
 const QList<SignCategory>& SignTypeListViewModel::loadCategories() {
-    categories.clear();
+    loaded.clear();
     for (const CategoryRow& row : categoryTable)
-        categories.append({QLatin1String(row.key), L(row.titleKey), QLatin1String(row.image)});
-    return categories;
+        loaded.append({QLatin1String(row.key), L(row.titleKey), QLatin1String(row.image)});
+    return loaded;
 }
 
 bool SignTypeListViewModel::isCategoryKey(const QString& key) {

@@ -12,15 +12,18 @@ struct SignCategory {
 };
 
 // The nine sign categories, in the order the categories screen shows them.
-class SignTypeListViewModel {
+class SignTypeListViewModel final {
 public:
-    QList<SignCategory> categories;
-
-    // Fills `categories` afresh, titles in the current language.
+    // Fills the categories afresh, titles in the current language.
     const QList<SignCategory>& loadCategories();
+    // The categories loaded last.
+    const QList<SignCategory>& categories() const { return loaded; }
 
     // Whether the key names one of the categories.
     static bool isCategoryKey(const QString& key);
     // The category's title in the current language; empty for an unknown key.
     static QString titleOf(const QString& key);
+
+private:
+    QList<SignCategory> loaded;
 };

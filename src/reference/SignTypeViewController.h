@@ -16,7 +16,7 @@ public:
     explicit SignTypeViewController(QWidget* parent = nullptr);
 
     // The categories shown, titles in the language current when the screen loaded.
-    const QList<SignCategory>& categories() const { return viewModel.categories; }
+    const QList<SignCategory>& categories() const { return viewModel.categories(); }
 
     // Opens the grid of a known category; prints "unknown menu" for any other key.
     void signCategoryClicked(const QString& key);

@@ -49,7 +49,7 @@ void SignsGridViewController::viewDidLoad() {
 
 void SignsGridViewController::loadSigns() {
     if (viewModel.loadSigns(categoryKey))
-        model->setSigns(viewModel.list);
+        model->setSigns(viewModel.signs());
 }
 
 QList<TrafficSignWrapperPtr> SignsGridViewController::filteredData() const {

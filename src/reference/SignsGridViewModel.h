@@ -11,15 +11,17 @@
 void flipSignFavorite(const TrafficSign& sign);
 
 // The signs of one category with the learner's favourite marks, and the favourite write.
-class SignsGridViewModel {
+class SignsGridViewModel final {
 public:
-    // Every sign of the category in catalogue order, each with its mark.
-    QList<TrafficSignWrapperPtr> list;
-
     // Reads the category's signs and marks in the current language into `list`. On a database
     // failure prints "Issue with db", keeps `list` as it was and answers false.
     bool loadSigns(const QString& category);
     // Flips the stored favourite mark of the sign (whatever a tile shows); on a failure prints
     // "Issue with db" and answers false.
     static bool toggleFavorite(const TrafficSign& sign);
+    // Every sign of the category in catalogue order, each with its mark.
+    const QList<TrafficSignWrapperPtr>& signs() const { return list; }
+
+private:
+    QList<TrafficSignWrapperPtr> list;
 };

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int flagSize = 32;
 } // namespace
@@ -51,6 +53,7 @@ void LanguageSelectionViewController::loadView() {
             &LanguageSelectionViewController::selectEnglish);
     connect(btSpanish, &QPushButton::clicked, this,
             &LanguageSelectionViewController::selectSpanish);
+    nameOutlets({{btEnglish, u"btEnglish"_s}, {btSpanish, u"btSpanish"_s}});
 }
 
 void LanguageSelectionViewController::viewDidLoad() {

@@ -8,6 +8,7 @@ class ButtonIconRight;
 
 // A language choice outside onboarding: English or Spanish, then the main menu. No screen of
 // the app opens it today; it is registered for whoever will.
+// Widgets by object name: "btEnglish", "btSpanish".
 class LanguageSelectionViewController final
     : public ViewController,
       public StoryboardLoadable<LanguageSelectionViewController> {
@@ -17,10 +18,6 @@ public:
 
     static QString storyboardName() { return ScreenKeys::languageChoice.storyboardName(); }
 
-    ButtonIconRight* btEnglish = nullptr;
-    ButtonIconRight* btSpanish = nullptr;
-    LanguageSelectionViewModel viewModel;
-
     void selectEnglish();
     void selectSpanish();
     void openMainMenu();
@@ -28,4 +25,9 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    ButtonIconRight* btEnglish = nullptr;
+    ButtonIconRight* btSpanish = nullptr;
+    LanguageSelectionViewModel viewModel;
 };

@@ -16,6 +16,8 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 MainMenuViewController::MainMenuViewController(QWidget* parent) : ViewController(parent) {}
 
 void MainMenuViewController::loadView() {
@@ -39,6 +41,7 @@ void MainMenuViewController::loadView() {
     tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     tableView->setFrameShape(QFrame::NoFrame);
     root->addWidget(tableView, 1);
+    nameOutlets({{tableView, u"tableView"_s}});
 }
 
 void MainMenuViewController::viewDidLoad() {

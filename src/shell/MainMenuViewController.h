@@ -8,7 +8,7 @@
 class QScrollArea;
 
 // The hub: nine cards, each opening one feature. The first main menu ever shown asks once for
-// a review in the store.
+// a review in the store. Widgets by object name: "tableView" (the scroll area of the rows).
 class MainMenuViewController final : public ViewController,
                                      public StoryboardLoadable<MainMenuViewController> {
     Q_OBJECT
@@ -17,11 +17,7 @@ public:
 
     static QString storyboardName() { return QString::fromLatin1(ScreenKeys::mainMenuStoryboard); }
 
-    QScrollArea* tableView = nullptr;
-    QList<Section> sections;
-    MainMenuViewModel viewModel;
-
-    // The rows, one per entry of `sections`.
+    // The rows, one per entry of the menu.
     QList<MenuItemCell*> cells() const { return rows; }
 
     void menuItemClicked(const Section& section);
@@ -51,6 +47,9 @@ private:
     static ViewController* newScreen(const ScreenKey& key);
     static ViewController* newPracticePager(PracticeMode mode);
 
+    QScrollArea* tableView = nullptr;
+    QList<Section> sections;
+    MainMenuViewModel viewModel;
     QWidget* list = nullptr;
     QList<MenuItemCell*> rows;
 };

@@ -34,11 +34,11 @@ constexpr MenuEntry entries[] = {
 } // namespace
 
 QList<Section> MainMenuViewModel::buildSections() {
-    sections.clear();
+    built.clear();
     for (const MenuEntry& entry : entries)
-        sections.append(
+        built.append(
             {QString::fromLatin1(entry.key), L(entry.titleKey), L(entry.hintKey), entry.icon});
-    return sections;
+    return built;
 }
 
 const MenuEntry* MainMenuViewModel::entry(const QString& key) {

@@ -28,8 +28,8 @@ struct MenuEntry {
 // The main menu's entries.
 class MainMenuViewModel final {
 public:
-    AnalyticsTracker analytics;
-    QList<Section> sections;
+    // The entries built last; empty until buildSections().
+    const QList<Section>& sections() const { return built; }
 
     // Replaces the entries with the nine of the menu, texts in the current language.
     QList<Section> buildSections();
@@ -37,4 +37,8 @@ public:
     void trackMenuClick(const QString& key) const;
     // The row of the menu table with this key (compared as exact text); null for any other key.
     static const MenuEntry* entry(const QString& key);
+
+private:
+    AnalyticsTracker analytics;
+    QList<Section> built;
 };

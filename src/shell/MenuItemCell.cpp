@@ -3,6 +3,7 @@
 #include "frame/views/AppColors.h"
 #include "frame/views/PaintedLabel.h"
 #include "frame/views/RippleButton.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/NamedImage.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The hint under an entry's title: it takes the width its row leaves it and wraps there, so it
@@ -75,6 +78,11 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     layers->addWidget(rippleButton);
 
     connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
+    nameOutlets({{titleLabel, u"titleLabel"_s},
+                 {subTitleLabel, u"subTitleLabel"_s},
+                 {iconView, u"iconView"_s},
+                 {container, u"container"_s},
+                 {rippleButton, u"rippleButton"_s}});
 }
 
 QString MenuItemCell::iconName(int icon) {
@@ -101,7 +109,7 @@ QString MenuItemCell::iconName(int icon) {
 }
 
 void MenuItemCell::configure(const Section& entry) {
-    section = entry;
+    shown = entry;
     rippleButton->setRippleColor(requiredColor(AppColor::MainMenuRipple));
     rippleButton->setRippleBackgroundColor(requiredColor(AppColor::MainMenuCellBg));
     titleLabel->setText(entry.title);
@@ -120,6 +128,6 @@ void MenuItemCell::clickOnContainer() {
 }
 
 void MenuItemCell::didTapMenuItem() {
-    if (section)
-        emit menuItemClicked(*section);
+    if (shown)
+        emit menuItemClicked(*shown);
 }

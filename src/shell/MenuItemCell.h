@@ -11,6 +11,7 @@ class RippleButton;
 
 // One row of the main menu: a card with the entry's icon, title and hint that ripples when
 // pressed. The card is inset from the row by 8 at the top and bottom and 12 at the sides.
+// Widgets by object name: "titleLabel", "subTitleLabel", "iconView", "container", "rippleButton".
 class MenuItemCell final : public QWidget {
     Q_OBJECT
 public:
@@ -18,12 +19,8 @@ public:
 
     static constexpr int rowHeight = 126;
 
-    QLabel* titleLabel;
-    QLabel* subTitleLabel;
-    ImageView* iconView;
-    QWidget* container;
-    RippleButton* rippleButton;
-    std::optional<Section> section;
+    // The entry shown; none until configured.
+    const std::optional<Section>& section() const { return shown; }
 
     void configure(const Section& entry);
     // The row keeps its fixed height at any width: the layouts around it need not ask, which
@@ -39,4 +36,12 @@ public:
 
 signals:
     void menuItemClicked(const Section& section);
+
+private:
+    QLabel* titleLabel;
+    QLabel* subTitleLabel;
+    ImageView* iconView;
+    QWidget* container;
+    RippleButton* rippleButton;
+    std::optional<Section> shown;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 Onboarding1ViewController::Onboarding1ViewController(QWidget* parent)
     : OnboardingPageViewController(AppColor::OnBoarding1Top, AppColor::OnBoarding1Bottom,
                                    QStringLiteral("onboarding_1"), parent) {}
@@ -17,7 +20,7 @@ Onboarding1ViewController::Onboarding1ViewController(QWidget* parent)
 void Onboarding1ViewController::loadView() {
     QVBoxLayout* content = buildPage();
     topLabel = headline(L("onboarding1_title"));
-    btNext = new QPushButton(L("onboarding_next"), topBgView);
+    btNext = new QPushButton(L("onboarding_next"), this);
     setRole(btNext, Role::Onboarding);
     btNext->setCursor(Qt::PointingHandCursor);
     content->addWidget(topLabel);
@@ -25,6 +28,7 @@ void Onboarding1ViewController::loadView() {
     content->addSpacing(8);
     content->addWidget(btNext);
     connect(btNext, &QPushButton::clicked, this, &Onboarding1ViewController::onNextClicked);
+    nameOutlets({{topLabel, u"topLabel"_s}, {btNext, u"btNext"_s}});
 }
 
 void Onboarding1ViewController::viewDidLoad() {

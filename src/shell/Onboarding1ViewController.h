@@ -7,6 +7,7 @@ class QPushButton;
 class VerticalAlignedLabel;
 
 // Onboarding, first page: what the app offers, and a button on to the language choice.
+// Widgets by object name: "topLabel", "btNext".
 class Onboarding1ViewController final : public OnboardingPageViewController,
                                         public StoryboardLoadable<Onboarding1ViewController> {
     Q_OBJECT
@@ -15,13 +16,14 @@ public:
 
     static QString storyboardName() { return ScreenKeys::onboarding1.storyboardName(); }
 
-    VerticalAlignedLabel* topLabel = nullptr;
-    QPushButton* btNext = nullptr;
-
     void onNextClicked();
 
 protected:
     void loadView() override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+
+private:
+    VerticalAlignedLabel* topLabel = nullptr;
+    QPushButton* btNext = nullptr;
 };

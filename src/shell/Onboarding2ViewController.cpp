@@ -1,6 +1,7 @@
 #include "shell/Onboarding2ViewController.h"
 
 #include "frame/PushScreen.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
@@ -9,6 +10,8 @@
 
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int flagSize = 28;
@@ -25,7 +28,7 @@ void Onboarding2ViewController::loadView() {
     content->addWidget(bodyLabel(L("onboarding2_text")));
     content->addSpacing(8);
     const auto languageButton = [this](const char* key, const QString& image) {
-        auto* button = new QPushButton(L(key), topBgView);
+        auto* button = new QPushButton(L(key), this);
         setRole(button, Role::Onboarding);
         button->setCursor(Qt::PointingHandCursor);
         button->setIcon(QIcon(NamedImage::get(image, {flagSize, flagSize}, devicePixelRatioF())));
@@ -38,6 +41,8 @@ void Onboarding2ViewController::loadView() {
     content->addWidget(btSpanish);
     connect(btEnglish, &QPushButton::clicked, this, &Onboarding2ViewController::onEnglishSelected);
     connect(btSpanish, &QPushButton::clicked, this, &Onboarding2ViewController::onSpanishSelected);
+    nameOutlets(
+        {{topLabel, u"topLabel"_s}, {btEnglish, u"btEnglish"_s}, {btSpanish, u"btSpanish"_s}});
 }
 
 void Onboarding2ViewController::viewDidLoad() {

@@ -9,6 +9,7 @@ class VerticalAlignedLabel;
 
 // Onboarding, second page: the learner picks English or Spanish; the texts and the study
 // content follow the choice from the next page on.
+// Widgets by object name: "topLabel", "btEnglish", "btSpanish".
 class Onboarding2ViewController final : public OnboardingPageViewController,
                                         public StoryboardLoadable<Onboarding2ViewController> {
     Q_OBJECT
@@ -16,11 +17,6 @@ public:
     explicit Onboarding2ViewController(QWidget* parent = nullptr);
 
     static QString storyboardName() { return ScreenKeys::onboarding2.storyboardName(); }
-
-    VerticalAlignedLabel* topLabel = nullptr;
-    QPushButton* btEnglish = nullptr;
-    QPushButton* btSpanish = nullptr;
-    LanguageSelectionViewModel viewModel;
 
     void onEnglishSelected();
     void onSpanishSelected();
@@ -30,4 +26,10 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    VerticalAlignedLabel* topLabel = nullptr;
+    QPushButton* btEnglish = nullptr;
+    QPushButton* btSpanish = nullptr;
+    LanguageSelectionViewModel viewModel;
 };

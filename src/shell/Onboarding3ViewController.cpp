@@ -1,6 +1,7 @@
 #include "shell/Onboarding3ViewController.h"
 
 #include "frame/PushScreen.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
@@ -10,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 Onboarding3ViewController::Onboarding3ViewController(QWidget* parent)
     : OnboardingPageViewController(AppColor::OnBoarding3Top, AppColor::OnBoarding3Bottom,
                                    QStringLiteral("onboarding_3"), parent) {}
@@ -18,7 +21,7 @@ void Onboarding3ViewController::loadView() {
     QVBoxLayout* content = buildPage();
     VerticalAlignedLabel* title = headline(L("onboarding3_title"));
     title->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
-    btStates = new QPushButton(topBgView);
+    btStates = new QPushButton(this);
     setRole(btStates, Role::Onboarding);
     btStates->setCursor(Qt::PointingHandCursor);
     content->addWidget(title);
@@ -27,6 +30,7 @@ void Onboarding3ViewController::loadView() {
     content->addWidget(btStates);
     connect(btStates, &QPushButton::clicked, this,
             &Onboarding3ViewController::onSelectStatesClicked);
+    nameOutlets({{btStates, u"btStates"_s}});
 }
 
 void Onboarding3ViewController::viewDidLoad() {

@@ -6,6 +6,7 @@
 class QPushButton;
 
 // Onboarding, last page: invites the learner to pick the state of the exam.
+// Widgets by object name: "btStates".
 class Onboarding3ViewController final : public OnboardingPageViewController,
                                         public StoryboardLoadable<Onboarding3ViewController> {
     Q_OBJECT
@@ -14,8 +15,6 @@ public:
 
     static QString storyboardName() { return ScreenKeys::onboarding3.storyboardName(); }
 
-    QPushButton* btStates = nullptr;
-
     void onSelectStatesClicked();
     // Opens a new state list.
     void openStates();
@@ -23,4 +22,7 @@ public:
 protected:
     void loadView() override;
     void viewDidLoad() override;
+
+private:
+    QPushButton* btStates = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "frame/views/ApplyGradient.h"
 #include "frame/views/GradientBackgroundView.h"
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
 #include "platform/ImageView.h"
@@ -11,6 +12,8 @@
 #include <QLabel>
 #include <QTimer>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int pictureSize = 260;
@@ -56,6 +59,7 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     auto* content = new QVBoxLayout;
     content->setSpacing(16);
     column->addLayout(content);
+    nameOutlets({{topBgView, u"topBgView"_s}, {topContainer, u"topContainer"_s}});
     return content;
 }
 

@@ -10,14 +10,12 @@ class QVBoxLayout;
 // What the three onboarding pages share: a page-filling area (`topBgView`) that takes a
 // top-to-bottom gradient of the page's two colours a tenth of a second after the page loads, a
 // picture in `topContainer`, and room below it for the page's texts and buttons.
+// Widgets by object name: "topBgView", "topContainer".
 class OnboardingPageViewController : public ViewController {
     Q_OBJECT
 public:
     // Delay between loading the page and painting its gradient.
     static constexpr int gradientDelayMs = 100;
-
-    QWidget* topBgView = nullptr;
-    QWidget* topContainer = nullptr;
 
     // Lays the gradient of the page's colours under `topBgView`; a colour missing from the
     // named colours is plain blue.
@@ -39,6 +37,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QWidget* topBgView = nullptr;
+    QWidget* topContainer = nullptr;
     const AppColor topColor;
     const AppColor bottomColor;
     const QString imageName;

@@ -89,7 +89,7 @@ void SettingsViewController::settingRowClicked(const SettingRow& row) {
         break;
     }
     if (const std::optional<AppEvents> event = SettingsViewModel::eventOf(row.id))
-        viewModel.analytics.log(*event);
+        viewModel.analytics().log(*event);
 }
 
 void SettingsViewController::sendSuggestion() {

@@ -29,7 +29,7 @@ public:
     // The row widgets, one per entry of settingsList().
     const QList<SettingsItemCell*>& cells() const { return shownCells; }
     // Where the tapped rows' events go (tests add a provider to see them).
-    Analytics<AppEvents>& analytics() { return viewModel.analytics; }
+    Analytics<AppEvents>& analytics() { return viewModel.analytics(); }
 
     // A tap on a row's card: its action, then its event.
     void settingRowClicked(const SettingRow& row);

@@ -13,8 +13,7 @@
 class SettingsViewModel final {
 public:
     // Logs the event of each tapped row; no provider is added, so nothing leaves the app.
-    Analytics<AppEvents> analytics;
-    AnalyticsTracker analytics2;
+    Analytics<AppEvents>& analytics() { return events; }
 
     // The ids of the rows (2 and 3 belong to none).
     enum RowId {
@@ -38,4 +37,8 @@ public:
                                               const QString& body);
     // Where suggestions by mail go.
     static QString suggestionMailbox();
+
+private:
+    Analytics<AppEvents> events;
+    AnalyticsTracker analytics2;
 };

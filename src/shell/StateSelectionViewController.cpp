@@ -45,7 +45,7 @@ void StateSelectionViewController::viewDidLoad() {
             &StateSelectionViewController::stateClicked);
 
     if (viewModel.setupData())
-        model->setStates(viewModel.states);
+        model->setStates(viewModel.states());
 
     connect(searchBar, &SearchBar::textDidChange, this,
             &StateSelectionViewController::filterStates);

@@ -5,9 +5,9 @@
 #include <QDebug>
 
 bool StateSelectionViewModel::setupData() {
-    states.clear();
+    loaded.clear();
     try {
-        states = fetchStates();
+        loaded = fetchStates();
     } catch (const DatabaseError&) {
         printLine(ConsoleText::stateListIssueWithDb);
         return false;

@@ -10,6 +10,9 @@ public:
     // Loads every state in table order into `states`; false, after one console line, when the
     // database cannot be read (`states` is then empty).
     bool setupData();
+    // The states loaded last.
+    const QList<State>& states() const { return loaded; }
 
-    QList<State> states;
+private:
+    QList<State> loaded;
 };

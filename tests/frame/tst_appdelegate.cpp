@@ -26,7 +26,7 @@ private slots:
     void launchSetsUpAndStartsTheMonitorAfterTheFirstFrame() {
         AppDelegate delegate;
         QVERIFY(delegate.didFinishLaunching());
-        QVERIFY(KeyboardManager::shared().enable);
+        QVERIFY(KeyboardManager::shared().isEnabled());
         QVERIFY(!ConnectionManager::shared().reachability());
         QWidget window;
         window.resize(100, 100);

@@ -27,8 +27,8 @@ private slots:
     void placesWidgets() {
         QWidget grid;
         auto* layout = new LeftAlignedFlowLayout(&grid);
-        layout->sectionInset = QMargins(16, 8, 16, 8);
-        layout->itemSize = QSize(100, 50);
+        layout->setSectionInset(QMargins(16, 8, 16, 8));
+        layout->setItemSize(QSize(100, 50));
         QList<QWidget*> tiles;
         for (int i = 0; i < 4; ++i) {
             tiles.append(new QWidget(&grid));

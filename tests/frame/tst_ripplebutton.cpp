@@ -39,7 +39,7 @@ private slots:
         QVERIFY(mask);
         QVERIFY(mask->contains(QPointF(150, 30)));
         QVERIFY(!mask->contains(QPointF(1, 1))); // cut off by the rounded corner
-        button->rippleOverBounds = true;
+        button->setRippleOverBounds(true);
         QVERIFY(!button->rippleMaskLayer());
     }
 
@@ -59,7 +59,7 @@ private slots:
     }
 
     void trackedPressCentresTheCircleThere() {
-        button->trackTouchLocation = true;
+        button->setTrackTouchLocation(true);
         button->beginTracking(QPointF(20, 30));
         QCOMPARE(button->touchCenterLocation(), std::optional<QPointF>(QPointF(20, 30)));
         QCOMPARE(button->rippleFrame().center(), QPointF(20, 30));
@@ -79,7 +79,7 @@ private slots:
     }
 
     void withoutShadowOnlyTheReturnRuns() {
-        button->shadowRippleEnable = false;
+        button->setShadowRippleEnable(false);
         button->beginTracking({});
         QVERIFY(!button->animation("shadow"));
         button->animateRippleBack();

@@ -45,9 +45,9 @@ private slots:
     }
 
     void keyboardManagerIsOneSharedFlag() {
-        QVERIFY(!KeyboardManager::shared().enable);
-        KeyboardManager::shared().enable = true;
-        QVERIFY(KeyboardManager::shared().enable);
+        QVERIFY(!KeyboardManager::shared().isEnabled());
+        KeyboardManager::shared().setEnable(true);
+        QVERIFY(KeyboardManager::shared().isEnabled());
     }
 };
 

@@ -45,7 +45,7 @@ ViewController* TestFeedback::openFrom(bool fromSettings) {
     auto* menu = new MainMenuViewController;
     show(menu);
     if (!fromSettings) {
-        QTest::mouseClick(menu->cells().at(8)->rippleButton, Qt::LeftButton);
+        QTest::mouseClick(child<RippleButton>(menu->cells().at(8), "rippleButton"), Qt::LeftButton);
         return menu;
     }
     menu->openSettings();

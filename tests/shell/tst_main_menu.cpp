@@ -1,3 +1,4 @@
+#include "ScreenTest.h"
 #include "ShellTesting.h"
 
 #include "frame/ScreenRegistry.h"
@@ -41,9 +42,14 @@ MainMenuViewController* menuOf(NavigationController& navigation) {
 
 MenuItemCell* cellWithKey(MainMenuViewController* menu, const QString& key) {
     for (MenuItemCell* cell : menu->cells())
-        if (cell->section && cell->section->key == key)
+        if (cell->section() && cell->section()->key == key)
             return cell;
     return nullptr;
+}
+
+// The card of a row, which takes its taps.
+RippleButton* ripple(MenuItemCell* cell) {
+    return child<RippleButton>(cell, "rippleButton");
 }
 } // namespace
 
@@ -62,7 +68,7 @@ private slots:
     void entryWithoutItsScreenOpensNothing() {
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
-        QTest::mouseClick(cellWithKey(menuOf(*navigation), "question_bank_title")->rippleButton,
+        QTest::mouseClick(ripple(cellWithKey(menuOf(*navigation), "question_bank_title")),
                           Qt::LeftButton);
         QCOMPARE(console.lines(),
                  QStringList{"MainMenu: screen QBListViewController is not available yet"});
@@ -81,17 +87,19 @@ private slots:
         QCOMPARE(menu->cells().size(), 9);
         for (int row = 0; row < 9; ++row) {
             MenuItemCell* cell = menu->cells().at(row);
-            QCOMPARE(cell->section->key, keys.at(row));
-            QCOMPARE(cell->section->icon, icons.at(row));
+            QCOMPARE(cell->section()->key, keys.at(row));
+            QCOMPARE(cell->section()->icon, icons.at(row));
             QCOMPARE(cell->height(), 126);
-            QCOMPARE(cell->container->geometry(), cell->rect().adjusted(12, 8, -12, -8));
-            QVERIFY(cell->iconView->hasContent());
+            QCOMPARE(child<QWidget>(cell, "container")->geometry(),
+                     cell->rect().adjusted(12, 8, -12, -8));
+            QVERIFY(child<ImageView>(cell, "iconView")->hasContent());
         }
-        QCOMPARE(menu->cells().first()->titleLabel->text(), QStringLiteral("Practice"));
-        QCOMPARE(menu->cells().last()->subTitleLabel->text(),
+        QCOMPARE(child<QLabel>(menu->cells().first(), "titleLabel")->text(),
+                 QStringLiteral("Practice"));
+        QCOMPARE(child<QLabel>(menu->cells().last(), "subTitleLabel")->text(),
                  QStringLiteral("Tell us what to improve."));
-        QCOMPARE(menu->cells().first()->rippleButton->rippleColor(), QColor("#DCE6FA"));
-        QCOMPARE(menu->cells().first()->rippleButton->rippleBackgroundColor(), QColor("#F0F4FC"));
+        QCOMPARE(ripple(menu->cells().first())->rippleColor(), QColor("#DCE6FA"));
+        QCOMPARE(ripple(menu->cells().first())->rippleBackgroundColor(), QColor("#F0F4FC"));
     }
 
     void iconGoesByNumber_data() {
@@ -134,7 +142,7 @@ private slots:
         openedMode.reset();
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
-        QTest::mouseClick(cellWithKey(menuOf(*navigation), key)->rippleButton, Qt::LeftButton);
+        QTest::mouseClick(ripple(cellWithKey(menuOf(*navigation), key)), Qt::LeftButton);
         QVERIFY(console.lines().isEmpty());
         QCOMPARE(navigation->viewControllers().size(), 2);
         QVERIFY(ScreenRegistry::standsFor(navigation->topViewController(), opened));
@@ -163,7 +171,7 @@ private slots:
         Device::setIdiom(phone ? Device::Idiom::phone : Device::Idiom::pad);
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QTest::mouseClick(cellWithKey(menu, "feedback_title")->rippleButton, Qt::LeftButton);
+        QTest::mouseClick(ripple(cellWithKey(menu, "feedback_title")), Qt::LeftButton);
         auto* presented = qobject_cast<NavigationController*>(menu->presentedViewController());
         QVERIFY(presented);
         QVERIFY(ScreenRegistry::standsFor(presented->topViewController(), ScreenKeys::feedback));
@@ -223,13 +231,13 @@ private slots:
         Localizer::setCurrentLanguage(QStringLiteral("es"));
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(),
+        QCOMPARE(child<QLabel>(cellWithKey(menu, "setting_title"), "titleLabel")->text(),
                  QStringLiteral("Configuración"));
 
         Localizer::setCurrentLanguage(QStringLiteral("en"));
         menu->openSettings();
         navigation->pop(false);
-        QCOMPARE(cellWithKey(menu, "setting_title")->titleLabel->text(),
+        QCOMPARE(child<QLabel>(cellWithKey(menu, "setting_title"), "titleLabel")->text(),
                  QStringLiteral("Configuración"));
     }
 

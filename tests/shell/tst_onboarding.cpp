@@ -1,5 +1,6 @@
 #include "Scenario.h"
 #include "ScreenFit.h"
+#include "ScreenTest.h"
 #include "ShellTesting.h"
 
 #include "frame/views/GradientBackgroundView.h"
@@ -25,7 +26,7 @@ template <class Screen> Screen* top(NavigationController& navigation) {
 }
 
 QList<GradientBackgroundView*> gradients(OnboardingPageViewController* page) {
-    return page->topBgView->findChildren<GradientBackgroundView*>();
+    return child<QWidget>(page, "topBgView")->findChildren<GradientBackgroundView*>();
 }
 } // namespace
 
@@ -88,17 +89,19 @@ private slots:
         // Start from the other language, so that the switch shows.
         Localizer::setCurrentLanguage(spanish ? QStringLiteral("en") : QStringLiteral("es"));
         auto navigation = showInWindow(new SplashSelectStateViewController);
-        QTest::mouseClick(top<Onboarding1ViewController>(*navigation)->btNext, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(top<Onboarding1ViewController>(*navigation), "btNext"),
+                          Qt::LeftButton);
         auto* page2 = top<Onboarding2ViewController>(*navigation);
         QVERIFY(page2);
-        QTest::mouseClick(spanish ? page2->btSpanish : page2->btEnglish, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(page2, spanish ? "btSpanish" : "btEnglish"),
+                          Qt::LeftButton);
 
         QCOMPARE(languageSelectedKey().value(), code);
         QVERIFY(languageSelectedFlagKey().value());
         QCOMPARE(Localizer::currentLanguage(), code);
         auto* page3 = top<Onboarding3ViewController>(*navigation);
         QVERIFY(page3);
-        QCOMPARE(page3->btStates->text(), buttonText);
+        QCOMPARE(child<QPushButton>(page3, "btStates")->text(), buttonText);
         QCOMPARE(navigation->viewControllers().size(), 4);
     }
 
@@ -106,14 +109,14 @@ private slots:
         auto navigation = showInWindow(new SplashSelectStateViewController);
         auto* page3 = Onboarding3ViewController::instantiate();
         navigation->push(page3, false);
-        QTest::mouseClick(page3->btStates, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(page3, "btStates"), Qt::LeftButton);
         auto* first = top<StateSelectionViewController>(*navigation);
         QVERIFY(first);
         QCOMPARE(QSettings().value(QStringLiteral("should_show_onboarding")).toString(),
                  QStringLiteral("false"));
 
         navigation->pop(false);
-        QTest::mouseClick(page3->btStates, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(page3, "btStates"), Qt::LeftButton);
         QVERIFY(top<StateSelectionViewController>(*navigation));
         QCOMPARE(navigation->viewControllers().size(), 4);
     }
@@ -134,10 +137,10 @@ private slots:
         const GradientBackgroundView* gradient = gradients(page).first();
         QCOMPARE(*gradient->startColor(), NamedColor::get(QStringLiteral("OnBoarding1Top")));
         QCOMPARE(*gradient->endColor(), NamedColor::get(QStringLiteral("OnBoarding1Bottom")));
-        QCOMPARE(gradient->geometry(), page->topBgView->rect());
+        QCOMPARE(gradient->geometry(), child<QWidget>(page, "topBgView")->rect());
         // It follows the window.
         navigation->resize(500, 900);
-        QCOMPARE(gradient->geometry(), page->topBgView->rect());
+        QCOMPARE(gradient->geometry(), child<QWidget>(page, "topBgView")->rect());
     }
 
     void missingGradientColorIsBlue() {
@@ -178,7 +181,9 @@ private slots:
         languageSelectedFlagKey().set(returning);
         auto navigation = showInWindow(new SplashSelectStateViewController);
         if (pushed == 1)
-            QTest::mouseClick(top<Onboarding1ViewController>(*navigation)->btNext, Qt::LeftButton);
+            QTest::mouseClick(
+                child<QPushButton>(top<Onboarding1ViewController>(*navigation), "btNext"),
+                Qt::LeftButton);
         if (pushed == 2) {
             navigation->push(StateSelectionViewController::instantiate(), false);
             navigation->push(new MainMenuViewController, false);

@@ -396,7 +396,7 @@ void TestSettings::languageChangeRebuildsTheWindow() {
     tap(child<QWidget>(settings, "backBtn"));
     QCOMPARE(stackClasses(), QStringList{"MainMenuViewController"});
     auto* menu = top<MainMenuViewController>();
-    QCOMPARE(menu->cells().at(7)->titleLabel->text(), menuEntry);
+    QCOMPARE(child<QLabel>(menu->cells().at(7), "titleLabel")->text(), menuEntry);
 }
 
 void TestSettings::oldPictureGrowsAndFades() {

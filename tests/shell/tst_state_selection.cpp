@@ -209,7 +209,8 @@ private slots:
         QFETCH(QString, code);
         show(LanguageSelectionViewController::instantiate());
         auto* screen = top<LanguageSelectionViewController>();
-        QTest::mouseClick(spanish ? screen->btSpanish : screen->btEnglish, Qt::LeftButton);
+        QTest::mouseClick(child<QPushButton>(screen, spanish ? "btSpanish" : "btEnglish"),
+                          Qt::LeftButton);
         QCOMPARE(languageSelectedKey().value(), code);
         QCOMPARE(Localizer::currentLanguage(), code);
         QVERIFY(top<MainMenuViewController>());

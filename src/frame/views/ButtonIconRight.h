@@ -4,7 +4,7 @@
 
 // A button with its image right of its title: the title starts where the image would start and
 // the image ends where the title would end. It is 30 wider than a plain button for the gap.
-class ButtonIconRight : public QPushButton {
+class ButtonIconRight final : public QPushButton {
     Q_OBJECT
 public:
     explicit ButtonIconRight(QWidget* parent = nullptr);

@@ -8,7 +8,7 @@
 
 // A view painted with a two-colour gradient. Both colours must be set for it to show; the
 // points are in unit coordinates of the view.
-class GradientBackgroundView : public QWidget {
+class GradientBackgroundView final : public QWidget {
     Q_OBJECT
 public:
     // What is painted: the colours (empty: nothing) and the gradient's line.

@@ -10,6 +10,27 @@ LeftAlignedFlowLayout::~LeftAlignedFlowLayout() {
     qDeleteAll(items);
 }
 
+// Each setting lays the items out again.
+void LeftAlignedFlowLayout::setSectionInset(const QMargins& inset) {
+    sectionInset = inset;
+    invalidate();
+}
+
+void LeftAlignedFlowLayout::setMinimumInteritemSpacing(int spacing) {
+    minimumInteritemSpacing = spacing;
+    invalidate();
+}
+
+void LeftAlignedFlowLayout::setMinimumLineSpacing(int spacing) {
+    minimumLineSpacing = spacing;
+    invalidate();
+}
+
+void LeftAlignedFlowLayout::setItemSize(const QSize& size) {
+    itemSize = size;
+    invalidate();
+}
+
 void LeftAlignedFlowLayout::alignLeft(QList<QRect>& frames, int leftInset, int spacing) {
     for (qsizetype i = 0; i < frames.size(); ++i) {
         if (i > 0 && frames[i].y() == frames[i - 1].y())

@@ -7,17 +7,19 @@
 
 // Lays its items out in rows like a flow layout, each row packed from the left edge instead of
 // spread across the width.
-class LeftAlignedFlowLayout : public QLayout {
+class LeftAlignedFlowLayout final : public QLayout {
     Q_OBJECT
 public:
     explicit LeftAlignedFlowLayout(QWidget* parent = nullptr);
     ~LeftAlignedFlowLayout() override;
 
-    QMargins sectionInset;
-    int minimumInteritemSpacing = 10;
-    int minimumLineSpacing = 10;
+    // Space kept free around the rows (none by default).
+    void setSectionInset(const QMargins& inset);
+    // Least space between two items of a row and between two rows (10 each by default).
+    void setMinimumInteritemSpacing(int spacing);
+    void setMinimumLineSpacing(int spacing);
     // Every item's size when valid; otherwise each item's own size hint.
-    QSize itemSize;
+    void setItemSize(const QSize& size);
 
     // Moves frames in place: the first to the left inset; each later one, when it lies at the
     // same y as the one before, right after that one with the spacing between; otherwise back
@@ -41,5 +43,9 @@ public:
 private:
     QSize sizeOf(const QLayoutItem* item) const;
 
+    QMargins sectionInset;
+    int minimumInteritemSpacing = 10;
+    int minimumLineSpacing = 10;
+    QSize itemSize;
     QList<QLayoutItem*> items;
 };

@@ -4,7 +4,7 @@
 
 // A label whose text keeps a padding from its edges; wrapped text wraps inside the padding and
 // the padding counts in the label's size.
-class PaddingLabel : public QLabel {
+class PaddingLabel final : public QLabel {
     Q_OBJECT
 public:
     explicit PaddingLabel(QWidget* parent = nullptr);

@@ -15,7 +15,7 @@ class QGraphicsDropShadowEffect;
 //
 // The running animations are kept under the keys "background", "ripple", "shadow" and
 // "shadowBack"; a new animation under a key replaces the one before.
-class RippleButton : public QPushButton {
+class RippleButton final : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(
         qreal rippleBackgroundAlpha READ rippleBackgroundAlpha WRITE setRippleBackgroundAlpha)
@@ -34,15 +34,16 @@ public:
     void setRippleBackgroundColor(const QColor& color);
     float buttonCornerRadius() const { return cornerRadius; }
     void setButtonCornerRadius(float radius);
-    // True: the ripple is not clipped to the button's rounded corners.
-    bool rippleOverBounds = false;
-    // Shadow radius reached while pressed, when the shadow grows at all.
-    float shadowRippleRadius = 1;
-    bool shadowRippleEnable = true;
-    // True: the circle is centred where the press landed instead of in the middle.
-    bool trackTouchLocation = false;
-    // Seconds the background takes to fade out after release.
-    double touchUpAnimationTime = 0.6;
+    // True: the ripple is not clipped to the button's rounded corners (default false).
+    void setRippleOverBounds(bool over) { rippleOverBounds = over; }
+    // Shadow radius reached while pressed, when the shadow grows at all (default 1).
+    void setShadowRippleRadius(float radius) { shadowRippleRadius = radius; }
+    // False: the shadow stays as it is while pressed (default true).
+    void setShadowRippleEnable(bool enable) { shadowRippleEnable = enable; }
+    // True: the circle is centred where the press landed instead of in the middle (default false).
+    void setTrackTouchLocation(bool track) { trackTouchLocation = track; }
+    // Seconds the background takes to fade out after release (default 0.6).
+    void setTouchUpAnimationTime(double seconds) { touchUpAnimationTime = seconds; }
 
     // The circle's frame at full size, in the button's coordinates; its corner radius makes it
     // round.
@@ -81,6 +82,11 @@ private:
     void run(const QString& key, QAbstractAnimation* animation);
     void stop(const QString& key);
 
+    bool rippleOverBounds = false;
+    float shadowRippleRadius = 1;
+    bool shadowRippleEnable = true;
+    bool trackTouchLocation = false;
+    double touchUpAnimationTime = 0.6;
     float percent = 0.8f;
     QColor circleColor;
     QColor backgroundColor;
