@@ -5,7 +5,7 @@
 bool FavoriteQuestionsViewModel::fetchFavoriteQuestions() {
     QList<QuestionWrapperPtr> all;
     try {
-        all = pairQuestions(fetchQuestions(), loadQuestionStates());
+        all = loadQuestionWrappers();
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);
         return false;

@@ -5,7 +5,7 @@
 bool QBViewModel::setupData() {
     list.clear();
     try {
-        list = pairQuestions(fetchQuestions(), loadQuestionStates());
+        list = loadQuestionWrappers();
     } catch (const DatabaseError&) {
         printLine(ConsoleText::questionBankIssueWithDb);
         return false;

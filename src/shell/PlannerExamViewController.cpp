@@ -155,17 +155,11 @@ ProgressBarSection* PlannerExamViewController::sectionView(MultiSectionProgressB
 }
 
 void PlannerExamViewController::setupData() {
-    QList<QuestionWrapperPtr> wrappers;
     try {
-        wrappers = loadQuestionWrappers();
+        practiced = countPracticedQuestions();
     } catch (const DatabaseError&) {
         printLine(ConsoleText::issueWithDb);
         return;
-    }
-    practiced.clear();
-    for (const QuestionWrapperPtr& wrapper : wrappers) {
-        if (wrapper->state.practiced)
-            practiced.append(wrapper);
     }
     showExamDate();
 }
@@ -193,7 +187,7 @@ void PlannerExamViewController::updateCountdown(int days) {
     daysLabel2->setTextAnimated(digits.tens);
     daysLabel3->setTextAnimated(digits.units);
 
-    const int count = int(practiced.size());
+    const int count = practiced;
     practicedLabel->setText(QString::number(count));
     questionPerDayLabel->setText(QString::number(questionsPerDay(count, days)));
     progressBar->setProgress(0, practisedShare(count));

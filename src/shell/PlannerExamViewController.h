@@ -27,8 +27,8 @@ public:
         return QString::fromLatin1(ScreenKeys::plannerCountdownStoryboard);
     }
 
-    // The practised questions of the current language.
-    const QList<QuestionWrapperPtr>& practicedQuestions() const { return practiced; }
+    // How many questions of the current language the learner has practised.
+    int practicedCount() const { return practiced; }
 
     int numberOfSections(MultiSectionProgressBar* bar) override;
     ProgressBarSection* sectionView(MultiSectionProgressBar* bar, int section) override;
@@ -45,7 +45,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    QList<QuestionWrapperPtr> practiced;
+    int practiced = 0;
     QLabel* practicedLabel = nullptr;
     QLabel* totalLabel = nullptr;
     ImageView* backButton = nullptr;

@@ -3,6 +3,9 @@
 #include "store/SettingsKeys.h"
 
 #include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -67,4 +70,19 @@ QList<TrafficSignWrapperPtr> pairSigns(const QList<TrafficSign>& signs,
 QList<QuestionWrapperPtr> loadQuestionWrappers() {
     const QList<PracticeQuestion> questions = fetchQuestions();
     return pairQuestions(questions, loadQuestionStates());
+}
+
+int countPracticedQuestions() {
+    QSet<int64_t> practiced;
+    for (const QuestionMarks& row : loadQuestionMarks()) {
+        if (row.practiced)
+            practiced.insert(row.questionId);
+    }
+    if (practiced.isEmpty())
+        return 0;
+    // A stored row of a question the content no longer has does not count.
+    const QList<int64_t> ids =
+        openContentDatabase()->read([](Database& db) { return fetchQuestionIds(db); });
+    return int(std::count_if(ids.cbegin(), ids.cend(),
+                             [&practiced](int64_t id) { return practiced.contains(id); }));
 }

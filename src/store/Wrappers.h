@@ -57,6 +57,9 @@ QList<QuestionWrapperPtr> pairQuestions(const QList<PracticeQuestion>& questions
 // Every question of the current language paired with its stored state, from both databases (the
 // state table is made when missing). Throws DatabaseError.
 QList<QuestionWrapperPtr> loadQuestionWrappers();
+// How many questions of the current language the learner has practised, from the question ids
+// and the light read of the marks (no question text is read). Throws DatabaseError.
+int countPracticedQuestions();
 // The same for signs.
 QList<TrafficSignWrapperPtr> pairSigns(const QList<TrafficSign>& signs,
                                        const QList<TrafficSignState>& states);

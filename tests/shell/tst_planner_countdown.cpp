@@ -178,8 +178,15 @@ private slots:
         markPracticed({503});
         storeExamIn(30);
         auto* screen = openCountdown();
-        QCOMPARE(screen->practicedQuestions().size(), 1);
+        QCOMPARE(screen->practicedCount(), 1);
         QCOMPARE(labelText(screen, "practicedLabel"), QStringLiteral("1"));
+    }
+
+    void countsOnlyQuestionsTheBankHas() {
+        markPracticed({501, 999999}); // a row left from a question the bank no longer has
+        storeExamIn(30);
+        auto* screen = openCountdown();
+        QCOMPARE(screen->practicedCount(), 1);
     }
 
     void unreadableProgressStillCountsDown() {
