@@ -1,14 +1,13 @@
 #include "frame/AfterFirstFrame.h"
 #include "frame/AppDelegate.h"
+#include "frame/AppLook.h"
 #include "frame/FirstFrameQuit.h"
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Bundle.h"
 #include "platform/NamedImage.h"
 #include "platform/NavigationController.h"
-#include "platform/OverlayScrollBarStyle.h"
 #include "platform/SingleInstance.h"
-#include "platform/StyleSheet.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
@@ -20,33 +19,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFontDatabase>
 #include <QIcon>
 #include <QMessageBox>
 #include <unistd.h>
 
 namespace {
-// Registers the font files of `folder` named in `files`, or all of them when `files` is empty.
-void addFonts(const QString& folder, const QStringList& files = {}) {
-    const QDir dir(folder);
-    for (const QString& file : dir.entryList({QStringLiteral("*.ttf")}, QDir::Files)) {
-        if (files.isEmpty() || files.contains(file))
-            QFontDatabase::addApplicationFont(dir.filePath(file));
-    }
-}
-
-// The faces the screens use; each registered file costs start-up time.
-void loadFonts() {
-    addFonts(QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
-             {QStringLiteral("Roboto-Regular.ttf"), QStringLiteral("Roboto-Medium.ttf"),
-              QStringLiteral("Roboto-Bold.ttf")});
-}
-
-// The road-sign faces, not on the first screens.
-void loadLaterFonts() {
-    addFonts(QStringLiteral("/usr/share/fonts/truetype/roadgeek"));
-}
-
 // The study content ships with the app; without it no screen can work, so say so once and stop.
 bool contentDatabasePresent() {
     if (!Bundle::main().path(dbName, dbExtension).isEmpty())
@@ -60,14 +37,6 @@ bool contentDatabasePresent() {
     return false;
 }
 
-void applyStyle(QApplication& app) {
-    QApplication::setStyle(new OverlayScrollBarStyle);
-    // The stylesheet reaches its images as url(images:name.svg).
-    QDir::addSearchPath(QStringLiteral("images"),
-                        QDir(Bundle::main().resourcePath()).filePath(QStringLiteral("images")));
-    app.setStyleSheet(StyleSheet::load(Bundle::main().path(
-        QStringLiteral("app"), QStringLiteral("qss"), QStringLiteral("style"))));
-}
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -97,8 +66,8 @@ int main(int argc, char* argv[]) {
         printLine(QString::fromLatin1(ConsoleText::runningUnguarded).arg(instance.lockPath()));
     if (!contentDatabasePresent())
         return 1;
-    loadFonts();
-    applyStyle(app);
+    loadFirstFonts();
+    applyAppStyle(app);
     QGuiApplication::setWindowIcon(QIcon(NamedImage::get(QStringLiteral("app_icon"), {64, 64})));
 
     AppDelegate delegate;

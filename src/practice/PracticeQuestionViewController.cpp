@@ -88,7 +88,6 @@ void PracticeQuestionViewController::loadView() {
     bottomRow->addWidget(btPrevious);
     bottomRow->addStretch(1);
     bottomRow->addWidget(questionCounter);
-    bottomRow->addSpacing(8);
     bottomRow->addWidget(btFavorite);
     bottomRow->addWidget(shareBtn);
     bottomRow->addStretch(1);
@@ -142,12 +141,11 @@ void PracticeQuestionViewController::viewDidLoad() {
 
     btNext->setText(L("Next"));
     btPrevious->setText(L("Prev"));
-    // Both ends of the bar as wide as the wider, the counter as wide as its last value: the bar
-    // stands still from page to page.
-    const int ends = qMax(reserveWidthFor(btNext, {L("Next"), L("Finish")}),
-                          reserveWidthFor(btPrevious, {L("Prev")}));
-    btNext->setMinimumWidth(ends);
-    btPrevious->setMinimumWidth(ends);
+    // Each end of the bar as wide as its widest text, the counter as wide as its last value: the
+    // bar stands still from page to page. (Ends of one shared width left no room for the Spanish
+    // texts on a phone-sized window.)
+    btNext->setMinimumWidth(reserveWidthFor(btNext, {L("Next"), L("Finish")}));
+    btPrevious->setMinimumWidth(reserveWidthFor(btPrevious, {L("Prev")}));
     if (setup.type != PracticeMode::Quiz && setup.numberOfQuestions > 0)
         reserveWidthFor(questionCounter,
                         {PracticeQuestionViewModel::counterText(setup.numberOfQuestions - 1)});

@@ -45,6 +45,7 @@ void ScoreboardViewController::loadView() {
     setRole(btnNewTest, Role::Primary);
     bottom.row->addWidget(btnTryAgain, 1);
     bottom.row->addWidget(btnNewTest, 1);
+    stackButtonsWhenNarrow(bottom, {btnTryAgain, btnNewTest});
     root->addWidget(bottom.bar);
 
     connect(cell, &ScoreCardCell::favoriteClicked, this,

@@ -5,6 +5,7 @@
 #include "platform/Bundle.h"
 #include "platform/ImageView.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -59,6 +60,48 @@ BottomBar makeBottomBar(QWidget* parent, const QMargins& margins, int spacing) {
     if (spacing >= 0)
         bottom.row->setSpacing(spacing);
     return bottom;
+}
+
+namespace {
+class ButtonRowFit final : public QObject {
+public:
+    ButtonRowFit(const BottomBar& bottom, QList<QPushButton*> buttons)
+        : QObject(bottom.bar), bar(bottom.bar), row(bottom.row), buttons(std::move(buttons)) {
+        bar->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == bar && (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            fit();
+        return false;
+    }
+
+private:
+    void fit() {
+        int widest = 0;
+        for (QPushButton* button : std::as_const(buttons)) {
+            button->ensurePolished();
+            widest = qMax(widest, button->sizeHint().width());
+        }
+        const QMargins margins = row->contentsMargins();
+        const qsizetype count = buttons.size();
+        const int needed =
+            int(widest * count + row->spacing() * (count - 1)) + margins.left() + margins.right();
+        row->setDirection(needed <= bar->width() ? QBoxLayout::LeftToRight
+                                                 : QBoxLayout::TopToBottom);
+    }
+
+    QWidget* bar;
+    QHBoxLayout* row;
+    QList<QPushButton*> buttons;
+};
+} // namespace
+
+void stackButtonsWhenNarrow(const BottomBar& bottom, const QList<QPushButton*>& buttons) {
+    if (!buttons.isEmpty())
+        new ButtonRowFit(bottom, buttons);
 }
 
 void setNamedImage(ImageView* view, const QString& name) {

@@ -51,6 +51,10 @@ struct BottomBar {
 };
 BottomBar makeBottomBar(QWidget* parent, const QMargins& margins = {16, 8, 16, 8},
                         int spacing = -1);
+// Keeps the bar's buttons side by side in equal shares while every text fits in its share, and
+// stands them in a column, full width, on a window too narrow for that (long Spanish labels at
+// 320 points). The buttons must already be in the bar's row, each with the same stretch.
+void stackButtonsWhenNarrow(const BottomBar& bottom, const QList<QPushButton*>& buttons);
 
 // Shows the named image, or clears the view when the resources lack it. The name is kept in the
 // view's "imageName" property ("" when cleared).
