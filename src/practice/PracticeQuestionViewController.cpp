@@ -29,6 +29,11 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int nextQuestionDelayMs = 1000;
 constexpr int iconSize = backGlyphSize;
+constexpr int barSide = 12;       // the bottom bar's side margins
+constexpr int compactBarSide = 8; // ... on a window too narrow for the whole bar
+constexpr int barVertical = 8;
+constexpr int barSpacing = 4;
+constexpr int compactBarSpacing = 0;
 
 QPushButton* iconButton(const QString& image, Role role, QWidget* parent) {
     auto* button = new QPushButton(parent);
@@ -68,8 +73,8 @@ void PracticeQuestionViewController::loadView() {
     body = makeQuestionBody(this, [this](int number) { answerClicked(number); });
     root->addWidget(body.scroll, 1);
 
-    // Spacing 4: room for the longer Spanish "Anterior" and "Siguiente".
-    const BottomBar bottomBar = makeBottomBar(this, {12, 8, 12, 8}, 4);
+    const BottomBar bottomBar =
+        makeBottomBar(this, {barSide, barVertical, barSide, barVertical}, barSpacing);
     QWidget* bottom = bottomBar.bar;
     QHBoxLayout* bottomRow = bottomBar.row;
     btPrevious = new QPushButton(bottom);
@@ -151,6 +156,40 @@ void PracticeQuestionViewController::viewDidLoad() {
                         {PracticeQuestionViewModel::counterText(setup.numberOfQuestions - 1)});
     if (setup.questionIndex == setup.numberOfQuestions - 1)
         QTimer::singleShot(0, this, [this] { btNext->setText(L("Finish")); });
+    textBarMinimum = btNext->parentWidget()->layout()->minimumSize().width();
+    fitBottomBar();
+}
+
+void PracticeQuestionViewController::resizeEvent(QResizeEvent* event) {
+    ViewController::resizeEvent(event);
+    fitBottomBar();
+}
+
+void PracticeQuestionViewController::fitBottomBar() {
+    // On a window too narrow for the whole bar (Spanish at 320 points), the back arrow stands for
+    // Prev's text and the bar's sides come in, which leaves Next its room.
+    if (textBarMinimum == 0)
+        return;
+    const bool compact = textBarMinimum > width();
+    if (compact == compactBar)
+        return;
+    compactBar = compact;
+    QLayout* row = btNext->parentWidget()->layout();
+    if (compact) {
+        btPrevious->setText({});
+        btPrevious->setIcon(
+            NamedImage::get(QStringLiteral("ic_back"), {iconSize, iconSize}, devicePixelRatioF()));
+        btPrevious->setIconSize({iconSize, iconSize});
+        btPrevious->setMinimumWidth(backControlSize);
+        row->setContentsMargins(compactBarSide, barVertical, compactBarSide, barVertical);
+        row->setSpacing(compactBarSpacing);
+    } else {
+        btPrevious->setIcon({});
+        btPrevious->setText(L("Prev"));
+        btPrevious->setMinimumWidth(reserveWidthFor(btPrevious, {L("Prev")}));
+        row->setContentsMargins(barSide, barVertical, barSide, barVertical);
+        row->setSpacing(barSpacing);
+    }
 }
 
 void PracticeQuestionViewController::viewDidAppear(bool) {

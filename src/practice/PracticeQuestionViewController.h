@@ -79,8 +79,10 @@ protected:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillDisappear(bool animated) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void fitBottomBar();
     void setupAnswers();
     void setupImage();
     void checkAnswer(int number, const QString& text);
@@ -112,5 +114,7 @@ private:
     QuestionBody body;
     QPushButton* btNext = nullptr;
     QPushButton* btPrevious = nullptr;
+    int textBarMinimum = 0;  // the bottom bar's least width with Prev's text
+    bool compactBar = false; // Prev shows the back arrow instead of its text
     ImageView* btFavorite = nullptr;
 };

@@ -30,6 +30,8 @@ private slots:
     void fits();
     void practiceBarStandsStill_data();
     void practiceBarStandsStill();
+    void narrowPracticeBarShowsTheBackArrow_data();
+    void narrowPracticeBarShowsTheBackArrow();
 
 private:
     QWidget* open(const QString& screen);
@@ -106,11 +108,6 @@ void TestScreenWidths::fits() {
     QTRY_COMPARE(shown->width(), width);
     QCoreApplication::processEvents(); // the layouts settle
     const QStringList clipped = clippedTexts(navigation());
-    // Known: at 320 points the Spanish practice bar (Anterior, counter, heart, share, Siguiente)
-    // needs about 25 points more than the window has; it fits from 390 points on.
-    if (width == 320 && language == QLatin1String("es") &&
-        (screen == QLatin1String("practice page") || screen == QLatin1String("resume alert")))
-        QEXPECT_FAIL("", "the Spanish practice bar is too wide for 320 points", Continue);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
@@ -137,6 +134,36 @@ void TestScreenWidths::practiceBarStandsStill() {
     QCOMPARE(shareAt(), first);
     pager->showPageAt(pager->pageCount() - 1);
     QTRY_COMPARE(shareAt(), first);
+}
+
+void TestScreenWidths::narrowPracticeBarShowsTheBackArrow_data() {
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("arrow");
+    QTest::newRow("es, 320") << "es" << 320 << true;
+    QTest::newRow("es, 390") << "es" << 390 << false;
+    QTest::newRow("en, 320") << "en" << 320 << false;
+}
+
+void TestScreenWidths::narrowPracticeBarShowsTheBackArrow() {
+    // Where the whole bar does not fit, Prev shows the back arrow instead of its text, and takes
+    // its text back when the window widens.
+    QFETCH(QString, language);
+    QFETCH(int, width);
+    QFETCH(bool, arrow);
+    Localizer::setCurrentLanguage(language);
+    navigation()->resize(width, 844);
+    auto* pager = new PracticePageViewController;
+    navigation()->push(pager, false);
+    pager->goToNextPage(); // Prev shows from page two on
+    auto* page = qobject_cast<PracticeQuestionViewController*>(pager->viewControllers().first());
+    QVERIFY(page);
+    auto* previous = child<QPushButton>(page, "btPrevious");
+    QTRY_COMPARE(previous->text().isEmpty(), arrow);
+    QCOMPARE(previous->icon().isNull(), !arrow);
+    navigation()->resize(430, 844);
+    QTRY_COMPARE(previous->text(), L("Prev"));
+    QVERIFY(previous->icon().isNull());
 }
 
 QTEST_MAIN(TestScreenWidths)
