@@ -56,6 +56,7 @@ QPushButton* AlertController::makeButton(int index) {
 
 namespace {
 constexpr int cardWidth = 300; // an alert's card at most; narrower in a narrow window
+constexpr int buttonGap = 8;   // between an alert's buttons, side by side or in a column
 } // namespace
 
 void AlertController::loadView() {
@@ -74,8 +75,11 @@ void AlertController::loadView() {
         // Two buttons stand side by side when both texts fit there, else all stand in a column,
         // in the order added: a button is never narrower than its text.
         card->setMaximumWidth(cardWidth);
-        int sideBySide = content->spacing() + content->contentsMargins().left() +
-                         content->contentsMargins().right();
+        // The card's own padding (from the stylesheet) narrows the room as well.
+        card->ensurePolished();
+        int sideBySide = buttonGap + content->contentsMargins().left() +
+                         content->contentsMargins().right() + card->contentsMargins().left() +
+                         card->contentsMargins().right();
         for (int i = 0; i < actionList.size(); ++i) {
             QPushButton* button = makeButton(i);
             button->setParent(card);
@@ -85,6 +89,7 @@ void AlertController::loadView() {
         }
         const bool row = actionList.size() == 2 && sideBySide <= cardWidth;
         QBoxLayout* buttonLine = row ? static_cast<QBoxLayout*>(new QHBoxLayout) : new QVBoxLayout;
+        buttonLine->setSpacing(buttonGap);
         for (QPushButton* button : std::as_const(buttons))
             buttonLine->addWidget(button);
         content->addLayout(buttonLine);

@@ -33,6 +33,7 @@ private slots:
     void buttonsAreNeverNarrowerThanTheirText_data();
     void buttonsAreNeverNarrowerThanTheirText();
     void longActionSheetScrollsInsideTheWindow();
+    void cardPaddingCountsForSideBySide();
 
 private:
     ViewController* screen = nullptr;
@@ -210,6 +211,27 @@ void TestAlertController::buttonsAreNeverNarrowerThanTheirText() {
         QVERIFY(screen->rect().contains(inScreen));
     }
     QCOMPARE(first->y() == second->y(), sideBySide);
+    if (sideBySide)
+        QVERIFY(first->geometry().right() < second->geometry().left());
+}
+
+// A pair that fits the card's width only when its padding is forgotten stands in a column: side
+// by side the buttons would run into each other.
+void TestAlertController::cardPaddingCountsForSideBySide() {
+    qApp->setStyleSheet(QStringLiteral("#alertCard { padding: 40px; }"));
+    auto* alert = new AlertController("Continue?", "Pick one", AlertController::Style::Alert);
+    // Together about 230 points wide: inside the 300-point card, but not inside its padding.
+    alert->addAction({QStringLiteral("Start again from the top"), AlertAction::Style::Default, {}});
+    alert->addAction({QStringLiteral("Continue here"), AlertAction::Style::Default, {}});
+    screen->present(alert, false);
+    QCoreApplication::processEvents();
+    QPushButton* first = alert->buttonForAction(0);
+    QPushButton* second = alert->buttonForAction(1);
+    const int together = first->sizeHint().width() + second->sizeHint().width();
+    qApp->setStyleSheet(QString());
+    QVERIFY2(together < 300 - 2 * 11 && together > 300 - 2 * 40 - 2 * 11,
+             qPrintable(QString::number(together)));
+    QVERIFY(first->y() != second->y());
 }
 
 // Fifty-one states do not fit a phone: the sheet stays inside the window and its actions scroll,
