@@ -1,5 +1,6 @@
 #include "BenchContent.h"
 #include "BenchMain.h"
+#include "frame/AppLook.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Animations.h"
 #include "platform/NavigationController.h"
@@ -10,6 +11,7 @@
 #include "reference/Screens.h"
 #include "shell/Screens.h"
 #include "store/ExamHolder.h"
+#include "store/SettingsKeys.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -78,6 +80,91 @@ private slots:
         }
         std::sort(times.begin(), times.end());
         QTest::setBenchmarkResult(times.at(times.size() / 2), QTest::WalltimeMilliseconds);
+    }
+
+    // Ten practice pages turned by drag, as a learner does: the app's look applied, animations
+    // on, a shown window, each drag 20 finger moves of 14 px 8 ms apart (faster than the frames,
+    // so that a frame is due at every move), released past a third of the width, the page let to
+    // settle and the pager to rest before the next drag. Reported: the intervals between the
+    // window's frames from each press to its release, and the stretches in which the event loop
+    // was busy (measured by a 1 ms timer) from each press until the page settles, and from then
+    // to the frame showing it: no frame can be drawn during one, so a stretch over 16.7 ms is a
+    // dropped frame, also while the turn's easing moves the page less than a pixel a frame and
+    // nothing is painted.
+    void pageTurnByDrag_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("real") << 0;
+        QTest::newRow("20000") << 20000;
+    }
+    void pageTurnByDrag() {
+        QFETCH(int, size);
+        bank->use(size);
+        if (!lookApplied) {
+            loadFirstFonts();
+            applyAppStyle(*qApp);
+            lookApplied = true;
+        }
+        currentPracticeIndexKey().set(0); // no resume alert
+        Animations::setEnabled(true);
+        NavigationController window(new ViewController);
+        window.resize(390, 844);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* pager =
+            qobject_cast<PracticePageViewController*>(ScreenRegistry::shared().instantiate(
+                ScreenKeys::practicePager, PracticeMode::Practice));
+        window.push(pager, false);
+        QTest::qWait(300);
+        FrameClock clock(&window);
+        QList<double> frames;
+        QList<double> busy;
+        const QPoint from(330, 420);
+        for (int turn = 0; turn < 10; ++turn) {
+            clock.restart();
+            // Every event goes to the widget pressed, as Qt sends them; the finger's path stays
+            // fixed on the screen while the page moves under it.
+            QWidget* pressed = window.childAt(from);
+            QVERIFY(pressed);
+            const QPoint finger = window.mapToGlobal(from);
+            QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFromGlobal(finger));
+            for (int step = 1; step <= 20; ++step) {
+                QTest::qWait(8);
+                QTest::mouseMove(pressed, pressed->mapFromGlobal(finger - QPoint(14 * step, 0)), 8);
+            }
+            QTest::mouseRelease(pressed, Qt::LeftButton, {},
+                                pressed->mapFromGlobal(finger - QPoint(280, 0)), 8);
+            frames += FrameClock::between(clock.frames);
+            // Until the frame that shows the page at rest; what the pager does after it (a stored
+            // position, the neighbours) no frame waits for.
+            double settledAt = 0;
+            const auto settling = connect(pager, &PageViewController::pagesSettled, this,
+                                          [&] { settledAt = clock.now(); });
+            QSignalSpy atRest(pager, &PageViewController::pagesAtRest);
+            QVERIFY(atRest.wait(4 * Animations::duration));
+            disconnect(settling);
+            clock.stop();
+            QList<double> beats;
+            for (double beat : std::as_const(clock.beats))
+                if (beat < settledAt)
+                    beats.append(beat);
+            beats.append(settledAt);
+            const auto restFrame = std::find_if(clock.frames.cbegin(), clock.frames.cend(),
+                                                [&](double frame) { return frame >= settledAt; });
+            QVERIFY(restFrame != clock.frames.cend());
+            beats.append(*restFrame);
+            busy += FrameClock::between(beats);
+            if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
+                for (qsizetype i = 1; i < beats.size(); ++i)
+                    if (beats.at(i) - beats.at(i - 1) > 16.7)
+                        qInfo("turn %d: busy from %.1f to %.1f ms", turn, beats.at(i - 1),
+                              beats.at(i));
+            }
+            QCOMPARE(pager->shownPosition(), turn + 1);
+            QTest::qWait(200); // the pager rests before the next drag
+        }
+        Animations::setEnabled(false);
+        qInfo().noquote() << "frame intervals during the drags:" << summary(frames);
+        qInfo().noquote() << "busy stretches from press to rest:" << summary(busy);
     }
 
     void openPracticePager_data() { addSizeRows(true); }
@@ -174,7 +261,62 @@ private:
         }
     }
 
+    // When a window starts its frames (its update requests), and the beats of a 1 ms timer,
+    // which come late while the event loop is busy.
+    class FrameClock final : public QObject {
+    public:
+        explicit FrameClock(QWidget* window) : watched(window) {
+            window->installEventFilter(this);
+            beat.setTimerType(Qt::PreciseTimer);
+            beat.setInterval(1);
+            connect(&beat, &QTimer::timeout, this, [this] { beats.append(now()); });
+        }
+        void restart() {
+            frames.clear();
+            beats.clear();
+            clock.start();
+            beat.start();
+        }
+        void stop() { beat.stop(); }
+        double now() const { return clock.nsecsElapsed() / 1e6; }
+        static QList<double> between(const QList<double>& times) {
+            QList<double> gaps;
+            for (qsizetype i = 1; i < times.size(); ++i)
+                gaps.append(times.at(i) - times.at(i - 1));
+            return gaps;
+        }
+
+        QList<double> frames;
+        QList<double> beats;
+
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (object == watched && event->type() == QEvent::UpdateRequest && clock.isValid())
+                frames.append(now());
+            return false;
+        }
+
+    private:
+        QWidget* watched;
+        QElapsedTimer clock;
+        QTimer beat;
+    };
+
+    static QString summary(QList<double> ms) {
+        std::sort(ms.begin(), ms.end());
+        const auto over = [&ms](double limit) {
+            return std::count_if(ms.cbegin(), ms.cend(), [limit](double t) { return t > limit; });
+        };
+        return QStringLiteral("%1, median %2 ms, longest %3 ms, over 16.7 ms: %4, over 33 ms: %5")
+            .arg(ms.size())
+            .arg(ms.at(ms.size() / 2), 0, 'f', 1)
+            .arg(ms.last(), 0, 'f', 1)
+            .arg(over(16.7))
+            .arg(over(33.0));
+    }
+
     std::unique_ptr<NavigationController> window;
+    bool lookApplied = false;
 
     template <class Screen> static Screen* open() {
         auto* screen = new Screen;
