@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -88,9 +89,9 @@ private slots:
     // settle and the pager to rest before the next drag. Reported: the intervals between the
     // window's frames from each press to its release, and the stretches in which the event loop
     // was busy (measured by a 1 ms timer) from each press until the page settles, and from then
-    // to the frame showing it: no frame can be drawn during one, so a stretch over 16.7 ms is a
-    // dropped frame, also while the turn's easing moves the page less than a pixel a frame and
-    // nothing is painted.
+    // to the frame showing it, with the main thread's CPU time in each: no frame can be drawn
+    // during a busy stretch, so one over 16.7 ms is a dropped frame, also while the turn's easing
+    // moves the page less than a pixel a frame and nothing is painted.
     void pageTurnByDrag_data() {
         QTest::addColumn<int>("size");
         QTest::newRow("real") << 0;
@@ -118,6 +119,7 @@ private slots:
         FrameClock clock(&window);
         QList<double> frames;
         QList<double> busy;
+        QList<double> work;
         const QPoint from(330, 420);
         for (int turn = 0; turn < 10; ++turn) {
             clock.restart();
@@ -133,38 +135,26 @@ private slots:
             }
             QTest::mouseRelease(pressed, Qt::LeftButton, {},
                                 pressed->mapFromGlobal(finger - QPoint(280, 0)), 8);
-            frames += FrameClock::between(clock.frames);
+            frames += clock.frameIntervals();
             // Until the frame that shows the page at rest; what the pager does after it (a stored
             // position, the neighbours) no frame waits for.
-            double settledAt = 0;
+            FrameClock::Tick settled{};
             const auto settling = connect(pager, &PageViewController::pagesSettled, this,
-                                          [&] { settledAt = clock.now(); });
+                                          [&] { settled = clock.now(); });
             QSignalSpy atRest(pager, &PageViewController::pagesAtRest);
             QVERIFY(atRest.wait(4 * Animations::duration));
             disconnect(settling);
             clock.stop();
-            QList<double> beats;
-            for (double beat : std::as_const(clock.beats))
-                if (beat < settledAt)
-                    beats.append(beat);
-            beats.append(settledAt);
-            const auto restFrame = std::find_if(clock.frames.cbegin(), clock.frames.cend(),
-                                                [&](double frame) { return frame >= settledAt; });
-            QVERIFY(restFrame != clock.frames.cend());
-            beats.append(*restFrame);
-            busy += FrameClock::between(beats);
-            if (qEnvironmentVariableIsSet("BENCH_VERBOSE")) {
-                for (qsizetype i = 1; i < beats.size(); ++i)
-                    if (beats.at(i) - beats.at(i - 1) > 16.7)
-                        qInfo("turn %d: busy from %.1f to %.1f ms", turn, beats.at(i - 1),
-                              beats.at(i));
-            }
+            const auto [wall, cpu] = clock.busyUntilFrameAfter(settled);
+            busy += wall;
+            work += cpu;
             QCOMPARE(pager->shownPosition(), turn + 1);
             QTest::qWait(200); // the pager rests before the next drag
         }
         Animations::setEnabled(false);
         qInfo().noquote() << "frame intervals during the drags:" << summary(frames);
         qInfo().noquote() << "busy stretches from press to rest:" << summary(busy);
+        qInfo().noquote() << "main thread's CPU time in them:" << summary(work);
     }
 
     void openPracticePager_data() { addSizeRows(true); }
@@ -261,10 +251,16 @@ private:
         }
     }
 
-    // When a window starts its frames (its update requests), and the beats of a 1 ms timer,
-    // which come late while the event loop is busy.
+    // The beats of a 1 ms timer, which come late while the event loop is busy, and the starts of
+    // a window's frames (its update requests), each on the wall clock and on the CPU clock of the
+    // main thread: a busy stretch of little CPU time is the machine's load, not the app's work.
     class FrameClock final : public QObject {
     public:
+        struct Tick {
+            double wall = 0; // ms
+            double cpu = 0;  // ms
+        };
+
         explicit FrameClock(QWidget* window) : watched(window) {
             window->installEventFilter(this);
             beat.setTimerType(Qt::PreciseTimer);
@@ -278,16 +274,38 @@ private:
             beat.start();
         }
         void stop() { beat.stop(); }
-        double now() const { return clock.nsecsElapsed() / 1e6; }
-        static QList<double> between(const QList<double>& times) {
+        Tick now() const {
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            return {clock.nsecsElapsed() / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
+        }
+        QList<double> frameIntervals() const {
             QList<double> gaps;
-            for (qsizetype i = 1; i < times.size(); ++i)
-                gaps.append(times.at(i) - times.at(i - 1));
+            for (qsizetype i = 1; i < frames.size(); ++i)
+                gaps.append(frames.at(i).wall - frames.at(i - 1).wall);
             return gaps;
         }
-
-        QList<double> frames;
-        QList<double> beats;
+        // The stretches between the beats until `settled`, then from it to the next frame: how
+        // long each lasted (wall) and how much of it the main thread worked (CPU).
+        std::pair<QList<double>, QList<double>> busyUntilFrameAfter(Tick settled) const {
+            QList<Tick> ticks;
+            for (const Tick& tick : beats)
+                if (tick.wall < settled.wall)
+                    ticks.append(tick);
+            ticks.append(settled);
+            for (const Tick& frame : frames)
+                if (frame.wall >= settled.wall) {
+                    ticks.append(frame);
+                    break;
+                }
+            QList<double> wall;
+            QList<double> cpu;
+            for (qsizetype i = 1; i < ticks.size(); ++i) {
+                wall.append(ticks.at(i).wall - ticks.at(i - 1).wall);
+                cpu.append(ticks.at(i).cpu - ticks.at(i - 1).cpu);
+            }
+            return {wall, cpu};
+        }
 
     protected:
         bool eventFilter(QObject* object, QEvent* event) override {
@@ -300,6 +318,8 @@ private:
         QWidget* watched;
         QElapsedTimer clock;
         QTimer beat;
+        QList<Tick> frames;
+        QList<Tick> beats;
     };
 
     static QString summary(QList<double> ms) {

@@ -52,13 +52,21 @@ bool ModalLayer::isCovered(const QWidget* widget) {
 void ModalLayer::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     // The focus leaves the screens below: keys go to the presented screen.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        focusBefore = window()->focusWidget();
         setFocus(Qt::OtherFocusReason);
+    }
 }
 
 bool ModalLayer::focusNextPrevChild(bool next) {
-    if (isHidden())
-        return QWidget::focusNextPrevChild(next); // leaving: Qt hands the focus on
+    if (isHidden()) {
+        // Leaving (Qt hands the focus on from a widget that hides): it goes back where it was.
+        if (focusBefore && focusBefore->isVisible())
+            focusBefore->setFocus(Qt::OtherFocusReason);
+        else if (QWidget* focused = window()->focusWidget())
+            focused->clearFocus();
+        return true;
+    }
     QWidget* start = window()->focusWidget();
     if (!start || (start != this && !isAncestorOf(start)))
         start = this;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QWidget>
 
 // The layer a presented screen stands in: it covers its whole window, and while it is shown the
@@ -19,4 +20,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool focusNextPrevChild(bool next) override;
+
+private:
+    QPointer<QWidget> focusBefore; // given the focus back when the layer goes
 };

@@ -209,8 +209,10 @@ void PageViewController::settle() {
     // The neighbours are made on the turn after the frame that shows the pages at rest, so that
     // making them never delays a frame of the turn.
     stopWaitingForFrame();
-    frameWatched = window();
-    frameWatched->installEventFilter(this);
+    if (QWidget* top = window(); top != this) {
+        frameWatched = top;
+        frameWatched->installEventFilter(this);
+    }
     readying->start(noFrameMs);
 }
 

@@ -32,7 +32,7 @@ public:
 // released past a third of the width or flung; otherwise the page snaps back. Pages shown become
 // children of the scroll view and appear and disappear with the page controller. Once the pages
 // are at rest and the frame showing them is painted, the neighbours of the page shown are made
-// and laid out ahead (PageViewControllerDataSource::pageToPrepare), never during a drag or a turn.
+// and laid out ahead (PageViewControllerDataSource::pageToPrepare), so that a drag finds them.
 class PageViewController : public ViewController {
     Q_OBJECT
 public:

@@ -143,10 +143,12 @@ void TestViewController::presentedScreenTakesAllInput() {
     QFETCH(QString, presented);
     QFETCH(QString, input);
     QFETCH(bool, mustStay);
-    QVERIFY(QTest::qWaitForWindowExposed(nav));
+    nav->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
     auto* below = new Recorder(QStringLiteral("below"), &log);
+    new QPushButton(QStringLiteral("First in the focus chain"), below);
     auto* back = new QPushButton(QStringLiteral("Back"), below);
-    back->setGeometry(0, 0, 120, 40);
+    back->setGeometry(0, 50, 120, 40);
     connect(back, &QPushButton::clicked, nav, [this] { nav->pop(false); });
     nav->push(below, false);
     back->setFocus();
@@ -170,8 +172,11 @@ void TestViewController::presentedScreenTakesAllInput() {
     playInput(nav, input);
     QCOMPARE(nav->viewControllers(), QList<ViewController*>({root, below}));
     QCOMPARE(below->pos(), QPoint(0, 0));
-    if (mustStay)
-        QCOMPARE(below->presentedViewController(), modal);
+    if (!mustStay)
+        return;
+    QCOMPARE(below->presentedViewController(), modal);
+    below->dismiss(false);
+    QCOMPARE(QApplication::focusWidget(), back); // the focus is back where it was
 }
 
 QTEST_MAIN(TestViewController)
