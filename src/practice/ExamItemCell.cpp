@@ -1,6 +1,7 @@
 #include "practice/ExamItemCell.h"
 
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -25,7 +26,7 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent)
 ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : QWidget(parent) {
     setFixedHeight(height);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 8, 12, 8); // the card stands inset in its row
+    outer->setContentsMargins(cardInset);
     container = new QFrame(this);
     setRole(container, Role::Card);
     container->setCursor(Qt::PointingHandCursor);

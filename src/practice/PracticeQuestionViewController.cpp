@@ -329,6 +329,8 @@ void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer
 void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
     if (!tappedOnImage(gesture) || !setup.question)
         return;
+    // The heart flips at once; the pager stores the mark (favoriteChanged) with the store's
+    // toggle and, when that fails, has the page flip it back (favoriteNotSaved).
     setup.question->state.favorited = !setup.question->state.favorited;
     updateFavoriteIcon();
     emit favoriteChanged(setup.question->q);

@@ -116,16 +116,14 @@ void SignDetailsViewController::updateFavoriteIcon() {
 void SignDetailsViewController::clickOnFav() {
     if (!setup.selectedSign)
         return;
+    // The heart flips at once; toggleFavorite stores the mark and flips it back when it cannot.
     setup.selectedSign->state.favorited = !setup.selectedSign->state.favorited;
     updateFavoriteIcon();
     toggleFavorite(setup.selectedSign->sign);
 }
 
 void SignDetailsViewController::toggleFavorite(const TrafficSign& sign) {
-    try {
-        toggleSignFavorite(sign.id);
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::signDetailsIssueWithDb, error);
+    if (!toggleSignFavorite(sign.id, ConsoleText::signDetailsIssueWithDb)) {
         // Nothing was stored: the heart shows the mark as it was, here and on the grid's tile
         // (which shares the sign's wrapper), before the grid reads the marks again.
         setup.selectedSign->state.favorited = !setup.selectedSign->state.favorited;
