@@ -84,10 +84,10 @@ void ExamSmallItemCell::didTapMenuItem() {
 ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeight, true) {
     setLook(cardContainer(), Look::CardAccent);
     auto* btn = new QPushButton(L("Start now").toUpper(), cardContainer());
-    btn->setObjectName(u"btn"_s);
     setRole(btn, Role::Primary);
     btn->setFocusPolicy(Qt::NoFocus);
     textColumn()->insertWidget(textColumn()->count() - 1, btn);
     // The call to action opens the exam as the rest of the card does.
     connect(btn, &QPushButton::clicked, this, [this] { didTapMenuItem(); });
+    nameOutlets({{btn, u"btn"_s}});
 }

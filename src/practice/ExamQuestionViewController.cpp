@@ -29,15 +29,14 @@ ExamQuestionViewController::ExamQuestionViewController(Setup setup, QWidget* par
     if (!this->setup.progress)
         this->setup.progress = std::make_shared<ExamPageProgress>();
     timer = new QTimer(this);
-    timer->setObjectName(u"timer"_s);
     timer->setSingleShot(true);
     timer->setInterval(moveOnMs);
     connect(timer, &QTimer::timeout, this, &ExamQuestionViewController::answeredTimerHandler);
     questionTimer = new QTimer(this);
-    questionTimer->setObjectName(u"questionTimer"_s);
     questionTimer->setInterval(tickMs);
     connect(questionTimer, &QTimer::timeout, this,
             &ExamQuestionViewController::nextQuestionTimerHandler);
+    nameOutlets({{timer, u"timer"_s}, {questionTimer, u"questionTimer"_s}});
 }
 
 void ExamQuestionViewController::loadView() {

@@ -51,11 +51,11 @@ PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWid
     if (!this->setup.progress)
         this->setup.progress = std::make_shared<PracticePageProgress>();
     timer = new QTimer(this);
-    timer->setObjectName(u"timer"_s);
     timer->setSingleShot(true);
     timer->setInterval(nextQuestionDelayMs);
     connect(timer, &QTimer::timeout, this,
             &PracticeQuestionViewController::nextQuestionTimerHandler);
+    nameOutlets({{timer, u"timer"_s}});
 }
 
 void PracticeQuestionViewController::loadView() {
