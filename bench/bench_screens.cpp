@@ -1,5 +1,6 @@
 #include "BenchContent.h"
 #include "BenchMain.h"
+#include "frame/AppLook.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Animations.h"
 #include "platform/NavigationController.h"
@@ -10,11 +11,13 @@
 #include "reference/Screens.h"
 #include "shell/Screens.h"
 #include "store/ExamHolder.h"
+#include "store/SettingsKeys.h"
 
 #include <QApplication>
 #include <QtTest>
 
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -78,6 +81,80 @@ private slots:
         }
         std::sort(times.begin(), times.end());
         QTest::setBenchmarkResult(times.at(times.size() / 2), QTest::WalltimeMilliseconds);
+    }
+
+    // Ten practice pages turned by drag, as a learner does: the app's look applied, animations
+    // on, a shown window, each drag 20 finger moves of 14 px 8 ms apart (faster than the frames,
+    // so that a frame is due at every move), released past a third of the width, the page let to
+    // settle and the pager to rest before the next drag. Reported: the intervals between the
+    // window's frames from each press to its release, and the stretches in which the event loop
+    // was busy (measured by a 1 ms timer) from each press until the page settles, and from then
+    // to the frame showing it, with the main thread's CPU time in each: no frame can be drawn
+    // during a busy stretch, so one over 16.7 ms is a dropped frame, also while the turn's easing
+    // moves the page less than a pixel a frame and nothing is painted.
+    void pageTurnByDrag_data() {
+        QTest::addColumn<int>("size");
+        QTest::newRow("real") << 0;
+        QTest::newRow("20000") << 20000;
+    }
+    void pageTurnByDrag() {
+        QFETCH(int, size);
+        bank->use(size);
+        if (!lookApplied) {
+            loadFirstFonts();
+            applyAppStyle(*qApp);
+            lookApplied = true;
+        }
+        currentPracticeIndexKey().set(0); // no resume alert
+        Animations::setEnabled(true);
+        NavigationController window(new ViewController);
+        window.resize(390, 844);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        auto* pager =
+            qobject_cast<PracticePageViewController*>(ScreenRegistry::shared().instantiate(
+                ScreenKeys::practicePager, PracticeMode::Practice));
+        window.push(pager, false);
+        QTest::qWait(300);
+        FrameClock clock(&window);
+        QList<double> frames;
+        QList<double> busy;
+        QList<double> work;
+        const QPoint from(330, 420);
+        for (int turn = 0; turn < 10; ++turn) {
+            clock.restart();
+            // Every event goes to the widget pressed, as Qt sends them; the finger's path stays
+            // fixed on the screen while the page moves under it.
+            QWidget* pressed = window.childAt(from);
+            QVERIFY(pressed);
+            const QPoint finger = window.mapToGlobal(from);
+            QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFromGlobal(finger));
+            for (int step = 1; step <= 20; ++step) {
+                QTest::qWait(8);
+                QTest::mouseMove(pressed, pressed->mapFromGlobal(finger - QPoint(14 * step, 0)), 8);
+            }
+            QTest::mouseRelease(pressed, Qt::LeftButton, {},
+                                pressed->mapFromGlobal(finger - QPoint(280, 0)), 8);
+            frames += clock.frameIntervals();
+            // Until the frame that shows the page at rest; what the pager does after it (a stored
+            // position, the neighbours) no frame waits for.
+            FrameClock::Tick settled{};
+            const auto settling = connect(pager, &PageViewController::pagesSettled, this,
+                                          [&] { settled = clock.now(); });
+            QSignalSpy atRest(pager, &PageViewController::pagesAtRest);
+            QVERIFY(atRest.wait(4 * Animations::duration));
+            disconnect(settling);
+            clock.stop();
+            const auto [wall, cpu] = clock.busyUntilFrameAfter(settled);
+            busy += wall;
+            work += cpu;
+            QCOMPARE(pager->shownPosition(), turn + 1);
+            QTest::qWait(200); // the pager rests before the next drag
+        }
+        Animations::setEnabled(false);
+        qInfo().noquote() << "frame intervals during the drags:" << summary(frames);
+        qInfo().noquote() << "busy stretches from press to rest:" << summary(busy);
+        qInfo().noquote() << "main thread's CPU time in them:" << summary(work);
     }
 
     void openPracticePager_data() { addSizeRows(true); }
@@ -174,7 +251,92 @@ private:
         }
     }
 
+    // The beats of a 1 ms timer, which come late while the event loop is busy, and the starts of
+    // a window's frames (its update requests), each on the wall clock and on the CPU clock of the
+    // main thread: a busy stretch of little CPU time is the machine's load, not the app's work.
+    class FrameClock final : public QObject {
+    public:
+        struct Tick {
+            double wall = 0; // ms
+            double cpu = 0;  // ms
+        };
+
+        explicit FrameClock(QWidget* window) : watched(window) {
+            window->installEventFilter(this);
+            beat.setTimerType(Qt::PreciseTimer);
+            beat.setInterval(1);
+            connect(&beat, &QTimer::timeout, this, [this] { beats.append(now()); });
+        }
+        void restart() {
+            frames.clear();
+            beats.clear();
+            clock.start();
+            beat.start();
+        }
+        void stop() { beat.stop(); }
+        Tick now() const {
+            timespec cpu{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &cpu);
+            return {clock.nsecsElapsed() / 1e6, cpu.tv_sec * 1e3 + cpu.tv_nsec / 1e6};
+        }
+        QList<double> frameIntervals() const {
+            QList<double> gaps;
+            for (qsizetype i = 1; i < frames.size(); ++i)
+                gaps.append(frames.at(i).wall - frames.at(i - 1).wall);
+            return gaps;
+        }
+        // The stretches between the beats until `settled`, then from it to the next frame: how
+        // long each lasted (wall) and how much of it the main thread worked (CPU).
+        std::pair<QList<double>, QList<double>> busyUntilFrameAfter(Tick settled) const {
+            QList<Tick> ticks;
+            for (const Tick& tick : beats)
+                if (tick.wall < settled.wall)
+                    ticks.append(tick);
+            ticks.append(settled);
+            for (const Tick& frame : frames)
+                if (frame.wall >= settled.wall) {
+                    ticks.append(frame);
+                    break;
+                }
+            QList<double> wall;
+            QList<double> cpu;
+            for (qsizetype i = 1; i < ticks.size(); ++i) {
+                wall.append(ticks.at(i).wall - ticks.at(i - 1).wall);
+                cpu.append(ticks.at(i).cpu - ticks.at(i - 1).cpu);
+            }
+            return {wall, cpu};
+        }
+
+    protected:
+        bool eventFilter(QObject* object, QEvent* event) override {
+            if (object == watched && event->type() == QEvent::UpdateRequest && clock.isValid())
+                frames.append(now());
+            return false;
+        }
+
+    private:
+        QWidget* watched;
+        QElapsedTimer clock;
+        QTimer beat;
+        QList<Tick> frames;
+        QList<Tick> beats;
+    };
+
+    static QString summary(QList<double> ms) {
+        std::sort(ms.begin(), ms.end());
+        const auto over = [&ms](double limit) {
+            return std::count_if(ms.cbegin(), ms.cend(), [limit](double t) { return t > limit; });
+        };
+        return QStringLiteral("%1, median %2 ms, longest %3 ms, over 16.7 ms: %4, over 33 ms: %5")
+            .arg(ms.size())
+            .arg(ms.at(ms.size() / 2), 0, 'f', 1)
+            .arg(ms.last(), 0, 'f', 1)
+            .arg(over(16.7))
+            .arg(over(33.0));
+    }
+
     std::unique_ptr<NavigationController> window;
+    bool lookApplied = false;
 
     template <class Screen> static Screen* open() {
         auto* screen = new Screen;

@@ -2,30 +2,48 @@
 """Start-up benchmark: the app against an empty 390x844 Qt Widgets window.
 
 Both are started the same way (fresh home, settings and data folders, same display), N times each,
-interleaved, and quit on the turn after their first painted frame. Reported per run: wall time from
-exec to exit (so up to and including the first frame) and peak resident memory (wait4). Prints the
-medians and their ratio for a returning learner (main menu) and a first launch (onboarding).
+interleaved, and quit on the turn after their first painted frame, having printed when that frame
+was shown (CLOCK_MONOTONIC, the clock of time.monotonic_ns). Reported per run: the time from exec
+to that first frame, and peak resident memory (wait4); the app's first frame must show its first
+screen in place (x=0), as the frame that stays. Prints the medians and their ratio for a returning
+learner (main menu) and a first launch (onboarding).
 
 usage: bench/startup.py BUILD_DIR [N]     (the display: DISPLAY, or QT_QPA_PLATFORM=offscreen)
 """
 import os
+import re
 import shutil
 import statistics
 import sys
 import tempfile
 import time
 
+FIRST_FRAME = re.compile(
+    rb"first frame at (\d+) ns \(monotonic clock\)(, top screen at x=(-?\d+))?")
+
 
 def run(argv, env):
+    """Exec to the first frame (ms) and peak resident memory (MiB) of one run."""
+    read, write = os.pipe()
     start = time.monotonic_ns()
     pid = os.posix_spawn(argv[0], argv, env,
-                         file_actions=[(os.POSIX_SPAWN_OPEN, 1, os.devnull, os.O_WRONLY, 0),
-                                       (os.POSIX_SPAWN_OPEN, 2, os.devnull, os.O_WRONLY, 0)])
+                         file_actions=[(os.POSIX_SPAWN_DUP2, write, 1),
+                                       (os.POSIX_SPAWN_DUP2, write, 2)])
+    os.close(write)
+    printed = b""
+    while chunk := os.read(read, 65536):
+        printed += chunk
+    os.close(read)
     _, status, usage = os.wait4(pid, 0)
-    elapsed = (time.monotonic_ns() - start) / 1e6
     if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
         sys.exit(f"{argv[0]} failed ({status})")
-    return elapsed, usage.ru_maxrss / 1024  # ms, MiB
+    frame = FIRST_FRAME.search(printed)
+    if not frame:
+        sys.exit(f"{argv[0]} printed no first frame:\n{printed.decode(errors='replace')}")
+    if frame.group(3) not in (None, b"0"):
+        sys.exit(f"{argv[0]}: the first screen stood at x={frame.group(3).decode()} in the first"
+                 " frame, not in place")
+    return (int(frame.group(1)) - start) / 1e6, usage.ru_maxrss / 1024
 
 
 def fresh_env(home, returning):

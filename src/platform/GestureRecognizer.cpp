@@ -1,15 +1,19 @@
 #include "platform/GestureRecognizer.h"
 
+#include "platform/ModalLayer.h"
 #include "platform/ScrollViewPan.h"
 #include "platform/TapGestureRecognizer.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QWidget>
 
 // Watches every mouse event of the application: a press starts the recognisers of the widget
-// pressed and of all the widgets around it, and the moves and the release go to those that track
-// it, whichever widget Qt delivers them to (the widget that took the press keeps getting them).
+// pressed and of all the widgets around it up to the screen presented on top, and the moves and
+// the release go to those that track it, whichever widget Qt delivers them to (the widget that
+// took the press keeps getting them). The second of two quick presses, which Qt delivers as a
+// double click instead of a press, is a press like the first.
 class GestureRouter final : public QObject {
 public:
     static GestureRouter& instance() {
@@ -47,11 +51,13 @@ protected:
             return false;
         const QEvent::Type type = event->type();
         if (type != QEvent::MouseButtonPress && type != QEvent::MouseMove &&
-            type != QEvent::MouseButtonRelease)
+            type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
             return false;
         if (!watched->isWidgetType())
             return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
+        if (type == QEvent::MouseButtonDblClick)
+            return pressAgain(static_cast<QWidget*>(watched), mouse);
         if (type == QEvent::MouseButtonPress) {
             press(static_cast<QWidget*>(watched), mouse);
             return false;
@@ -61,6 +67,21 @@ protected:
 
 private:
     using QObject::QObject;
+
+    // A finger has no double click: the second tap is delivered as a press, so that every
+    // recogniser, button and list row counts it. A text field keeps it (it selects a word).
+    bool pressAgain(QWidget* target, QMouseEvent* click) {
+        if (qobject_cast<QLineEdit*>(target)) {
+            press(target, click);
+            return false;
+        }
+        QMouseEvent again(QEvent::MouseButtonPress, click->position(), click->scenePosition(),
+                          click->globalPosition(), click->button(), click->buttons(),
+                          click->modifiers(), click->pointingDevice());
+        again.setTimestamp(click->timestamp());
+        QCoreApplication::sendEvent(target, &again);
+        return true;
+    }
 
     void press(QWidget* target, QMouseEvent* event) {
         if (event->button() != Qt::LeftButton)
@@ -74,11 +95,17 @@ private:
         pressed = target;
         pressing = true;
         touchCancelled = false;
+        insideDraggable = false;
+        // Under a presented screen nothing hears the touch; inside it, nothing around it does.
+        if (ModalLayer::isCovered(target))
+            return;
         for (QWidget* view = target; view; view = view->parentWidget()) {
             ScrollViewPan::attachTo(view);
             const auto here = view->findChildren<GestureRecognizer*>(Qt::FindDirectChildrenOnly);
             for (GestureRecognizer* recognizer : here)
                 recognizer->startTracking(event, target);
+            if (qobject_cast<ModalLayer*>(view))
+                break;
         }
         insideDraggable = std::any_of(arena.cbegin(), arena.cend(), [](const auto& recognizer) {
             return recognizer && recognizer->takesContentDrags();

@@ -4,6 +4,7 @@
 #include "platform/PanGestureRecognizer.h"
 
 #include <QAbstractAnimation>
+#include <QWindow>
 
 namespace {
 // Released past this part of the width, or flung faster than this, the drag pops.
@@ -100,14 +101,27 @@ void NavigationController::setViewControllers(const QList<ViewController*>& cont
 
 void NavigationController::transition(ViewController* from, ViewController* to, bool push,
                                       bool animated, const QList<ViewController*>& removed) {
-    running = Transition{from, to, {}, isAppeared(), nullptr, nullptr};
-    for (ViewController* vc : removed)
-        running->removed.append(vc);
+    QList<QPointer<ViewController>> leaving(removed.cbegin(), removed.cend());
+    if (running && running->loading) {
+        // The screen being shown pushes or pops as it loads (a start screen pushing the first
+        // screen): one transition goes from the screen shown before to the new top.
+        from = running->from == to ? nullptr : running->from.data();
+        leaving += running->removed;
+        if (running->to && running->to != to)
+            running->to->hide(); // it never shows
+    }
+    // Before the window is on the screen nothing slides: its first frame is the one that stays.
+    animated = animated && isOnScreen();
+    const int id = ++transitions;
+    running = Transition{from, to, leaving, isAppeared(), nullptr, nullptr, id, true};
     if (!to) {
         complete(true);
         return;
     }
     to->loadViewIfNeeded();
+    if (!running || running->id != id)
+        return; // loading it started another transition, which took this one over
+    running->loading = false;
     to->setGeometry(rect());
     const int w = width();
     if (from) {
@@ -134,6 +148,11 @@ void NavigationController::transition(ViewController* from, ViewController* to, 
     const QPoint fromEnd = push ? QPoint(-w / 3, 0) : QPoint(w, 0);
     keep(Animations::slide({{from, fromEnd}, {to, QPoint(0, 0)}}, animated, this,
                            [this] { complete(true); }));
+}
+
+bool NavigationController::isOnScreen() const {
+    const QWindow* shown = window()->windowHandle();
+    return shown && shown->isExposed();
 }
 
 void NavigationController::complete(bool committed) {
@@ -178,7 +197,8 @@ void NavigationController::keep(QAbstractAnimation* animation) {
 }
 
 void NavigationController::finishRunning() {
-    if (!running)
+    // A transition still loading its new top is taken over by the request made meanwhile.
+    if (!running || running->loading)
         return;
     if (running->animation)
         running->animation->setCurrentTime(running->animation->totalDuration());
@@ -203,7 +223,7 @@ void NavigationController::interactivePop(GestureRecognizer* recognizer) {
         const auto list = viewControllers();
         ViewController* from = list.last();
         ViewController* to = list.at(list.size() - 2);
-        running = Transition{from, to, {from}, isAppeared(), pan, nullptr};
+        running = Transition{from, to, {from}, isAppeared(), pan, nullptr, ++transitions, false};
         to->setGeometry(rect());
         to->move(-w / 3, 0);
         to->stackUnder(from);

@@ -10,7 +10,9 @@ class PanGestureRecognizer;
 class QAbstractAnimation;
 
 // A stack of screens, the top one shown. Pushing slides the new screen in from the right, popping
-// slides the top one out; popped screens are destroyed once they have disappeared. A drag from
+// slides the top one out; popped screens are destroyed once they have disappeared. Before the
+// window is on the screen (exposed) pushes and pops take no animation: the first frame shows the
+// screen that stays. A drag from
 // the left edge (the interactive pop recogniser) pops one level as the finger moves. No bar is
 // drawn: screens draw their own headers.
 class NavigationController : public ViewController {
@@ -49,6 +51,8 @@ private:
         bool appearance = false;
         QPointer<GestureRecognizer> recognizer; // set while a drag drives it
         QPointer<QAbstractAnimation> animation;
+        int id = 0;
+        bool loading = false; // its new top is loading its view
     };
 
     void transition(ViewController* from, ViewController* to, bool push, bool animated,
@@ -58,9 +62,12 @@ private:
     void finishRunning();
     void interactivePop(GestureRecognizer* recognizer);
     bool insideTop(QWidget* widget) const;
+    // Whether the window is on the screen (exposed): a push or pop before then takes no animation.
+    bool isOnScreen() const;
 
     QList<QPointer<ViewController>> stack;
     std::optional<Transition> running;
     PanGestureRecognizer* popRecognizer;
+    int transitions = 0;
     bool barHidden = false;
 };

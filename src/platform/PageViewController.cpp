@@ -4,10 +4,15 @@
 #include "platform/PanGestureRecognizer.h"
 
 #include <QAbstractAnimation>
+#include <QEvent>
+#include <QLayout>
+#include <QTimer>
 
 namespace {
 constexpr qreal turnFraction = 1.0 / 3.0;
 constexpr qreal flingSpeed = 500;
+// A window with nothing left to paint shows no frame: the neighbours are readied after this.
+constexpr int noFrameMs = 100;
 } // namespace
 
 // The paging pan starts only for a mostly horizontal drag over a shown page.
@@ -25,12 +30,14 @@ private:
 
 PageViewController::PageViewController(QWidget* parent)
     : ViewController(parent), pageArea(new QWidget(this)),
-      pagingPan(new PanGestureRecognizer(pageArea)),
-      pagingRule(std::make_unique<PagingRule>(this)) {
+      pagingPan(new PanGestureRecognizer(pageArea)), pagingRule(std::make_unique<PagingRule>(this)),
+      readying(new QTimer(this)) {
     setObjectName(QStringLiteral("pageViewController"));
     pageArea->setObjectName(QStringLiteral("pageScrollView"));
     pagingPan->setDelegate(pagingRule.get());
     pagingPan->addTarget(this, [this](GestureRecognizer* g) { paging(g); });
+    readying->setSingleShot(true);
+    connect(readying, &QTimer::timeout, this, &PageViewController::prepareNeighbours);
 }
 
 PageViewController::~PageViewController() = default;
@@ -111,7 +118,7 @@ void PageViewController::turn(ViewController* from, ViewController* to, bool for
         if (completion)
             completion();
         if (pager)
-            emit pager->pagesSettled();
+            pager->settle();
     };
     QList<Animations::Slide> slides{{to, QPoint(0, 0)}};
     if (from)
@@ -143,6 +150,8 @@ ViewController* PageViewController::neighbour(bool forward) {
 void PageViewController::paging(GestureRecognizer* recognizer) {
     const auto state = recognizer->state();
     if (state == GestureRecognizer::State::Began) {
+        readying->stop();
+        stopWaitingForFrame();
         finishRunning();
         if (current) {
             drag = Drag{};
@@ -191,6 +200,58 @@ void PageViewController::paging(GestureRecognizer* recognizer) {
     animation = Animations::slide(slides, true, this, [aside, this] {
         if (aside && aside != current)
             aside->hide();
-        emit pagesSettled();
+        settle();
     });
+}
+
+void PageViewController::settle() {
+    emit pagesSettled();
+    // The neighbours are made on the turn after the frame that shows the pages at rest, so that
+    // making them never delays a frame of the turn.
+    stopWaitingForFrame();
+    if (QWidget* top = window(); top != this) {
+        frameWatched = top;
+        frameWatched->installEventFilter(this);
+    }
+    readying->start(noFrameMs);
+}
+
+void PageViewController::stopWaitingForFrame() {
+    if (frameWatched)
+        frameWatched->removeEventFilter(this);
+    frameWatched = nullptr;
+}
+
+bool PageViewController::eventFilter(QObject* watched, QEvent* event) {
+    // The window paints its frame while it handles this request.
+    if (watched == frameWatched && event->type() == QEvent::UpdateRequest) {
+        stopWaitingForFrame();
+        readying->start(0);
+    }
+    return ViewController::eventFilter(watched, event);
+}
+
+void PageViewController::prepareNeighbours() {
+    stopWaitingForFrame();
+    if (!current || drag || (animation && animation->state() == QAbstractAnimation::Running))
+        return; // a drag or a turn began first: it asks for what it needs, and settles again
+    const QPointer<PageViewController> self(this);
+    emit pagesAtRest();
+    auto* ds = dataSource();
+    if (!self || !ds || !current || drag)
+        return;
+    const int w = pageArea->width();
+    for (const bool after : {true, false}) {
+        ViewController* page = ds->pageToPrepare(current, after);
+        if (!page || page == current || page->isVisible())
+            continue;
+        if (page->parentWidget() != pageArea)
+            page->setParent(pageArea); // hidden until a drag or a turn shows it
+        addChildViewController(page);
+        page->loadViewIfNeeded();
+        page->setGeometry(pageArea->rect().translated(after ? w : -w, 0));
+        page->ensurePolished();
+        if (QLayout* layout = page->layout())
+            layout->activate();
+    }
 }

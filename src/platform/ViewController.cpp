@@ -1,6 +1,7 @@
 #include "platform/ViewController.h"
 
 #include "platform/Animations.h"
+#include "platform/ModalLayer.h"
 #include "platform/NamedColor.h"
 #include "platform/NavigationController.h"
 
@@ -11,11 +12,11 @@
 #include <QPropertyAnimation>
 
 // Holds one presented screen over the whole window: it keeps the window's size, swallows the
-// mouse so that nothing below reacts, and dims the window under a popover.
-class PresentationHost final : public QWidget {
+// mouse and the keys so that nothing below reacts, and dims the window under a popover.
+class PresentationHost final : public ModalLayer {
 public:
     PresentationHost(QWidget* window, ViewController* presented, ViewController* below)
-        : QWidget(window), presented(presented), below(below) {
+        : ModalLayer(window), presented(presented), below(below) {
         setObjectName(QStringLiteral("presentationHost"));
         style = presented->modalPresentationStyle();
         // A full-screen presentation is opaque even when the screen paints no background.

@@ -6,19 +6,34 @@
 
 #include <QTimer>
 
+#include <utility>
+
 SwipeBackPager::SwipeBackPager(QWidget* parent) : PageViewController(parent) {
     setDataSource(this);
-    connect(this, &PageViewController::draggingChanged, this, [this](bool dragging) {
+    connect(this, &PageViewController::draggingChanged, this, [this](bool held) {
+        dragging = held;
         for (ViewController* page : viewControllers())
             if (auto* timed = dynamic_cast<TimedPage*>(page))
-                timed->holdTimers(dragging);
+                timed->holdTimers(held);
     });
     connect(this, &PageViewController::pagesSettled, this, &SwipeBackPager::keepNeighboursOnly);
+    connect(this, &PageViewController::pagesAtRest, this, &SwipeBackPager::tellHandOuts);
 }
 
 void SwipeBackPager::viewWillAppear(bool animated) {
     PageViewController::viewWillAppear(animated);
     installSwipeBack(); // the pager may have loaded before it was put on a navigation stack
+}
+
+void SwipeBackPager::viewWillDisappear(bool animated) {
+    PageViewController::viewWillDisappear(animated);
+    tellHandOuts();
+}
+
+void SwipeBackPager::tellHandOuts() {
+    const QList<int> positions = std::exchange(handOutsToTell, {});
+    for (int position : positions)
+        handedOutForward(position);
 }
 
 void SwipeBackPager::installSwipeBack() {
@@ -139,11 +154,21 @@ ViewController* SwipeBackPager::viewControllerAfter(ViewController* page) {
     return position < 0 ? nullptr : handOutAfter(position);
 }
 
+ViewController* SwipeBackPager::pageToPrepare(ViewController* page, bool after) {
+    const int position = positionOf(page);
+    return position < 0 ? nullptr : pageAt(position + (after ? 1 : -1));
+}
+
 ViewController* SwipeBackPager::handOutAfter(int position) {
     if (position < 0 || position + 1 >= count)
         return nullptr;
     lastIndex = position + 1;
-    handedOutForward(lastIndex);
+    // What a hand-out does (a stored preference is a file written and synced) waits for the
+    // pages to rest when a drag asks.
+    if (dragging)
+        handOutsToTell.append(lastIndex);
+    else
+        handedOutForward(lastIndex);
     return pageAt(lastIndex);
 }
 

@@ -2,7 +2,8 @@
 
 // A pager over a fixed number of pages that it makes lazily, by position, when they are shown or
 // dragged into view: at most the page shown and its two neighbours are alive once the pages come
-// to rest; a page further away is deleted, and made again when the learner comes back to it.
+// to rest; a page further away is deleted, and made again when the learner comes back to it. The
+// neighbours of the page shown are made while the pages are at rest, so a drag finds them made.
 // Whatever a page must keep across that lives with its owner (see makePage), never in the page.
 // It serves its own pages as their data source, turns to the page after or before the one shown
 // on request, and on its first page lets a rightward drag run the navigation's interactive pop
@@ -25,6 +26,8 @@ class SwipeBackPager : public PageViewController,
 public:
     ViewController* viewControllerBefore(ViewController* page) override;
     ViewController* viewControllerAfter(ViewController* page) override;
+    // Makes the page beside `page` without handing it out: the stored position does not move.
+    ViewController* pageToPrepare(ViewController* page, bool after) override;
 
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
     bool gestureRecognizerShouldBeRequiredToFailBy(GestureRecognizer* recognizer,
@@ -51,10 +54,13 @@ protected:
     explicit SwipeBackPager(QWidget* parent = nullptr);
 
     void viewWillAppear(bool animated) override;
+    void viewWillDisappear(bool animated) override;
 
     // Makes the page at `position` (0 to pageCount() - 1); nullptr when it cannot be made.
     virtual ViewController* makePage(int position) = 0;
-    // Runs when the data source hands out the page at `position` going forward.
+    // Runs when the data source hands out the page at `position` going forward; for a page
+    // handed out to a drag, once the pages rest again (before the pager leaves the screen at the
+    // latest), so that what it does never holds up a frame of the drag.
     virtual void handedOutForward(int /*position*/) {}
 
     // Sets the number of pages; done once, while the pager loads.
@@ -76,10 +82,14 @@ private:
     int positionOf(const ViewController* page) const;
     // Lets go of the pages further than one position from the page shown.
     void keepNeighboursOnly();
+    // Tells the hand-outs made while a drag held the pages.
+    void tellHandOuts();
 
     int count = 0;
     int lastIndex = 0;
     int selectedIndex = 0; // the page shown first
+    bool dragging = false;
+    QList<int> handOutsToTell; // forward hand-outs made during drags, in order
     std::map<int, QPointer<ViewController>> alive;
     QWidget* scrollViewWidget = nullptr; // the page area the swipe-back pan watches
     PanGestureRecognizer* swipeBackPanGestureRecognizer = nullptr;

@@ -1,6 +1,5 @@
 #include "reference/SignGridView.h"
 
-#include "frame/views/SearchRow.h"
 #include "reference/GridSignCell.h"
 
 #include <QScrollBar>
@@ -20,7 +19,6 @@ SignGridView::SignGridView(QWidget* parent) : QListView(parent), tiles(new GridS
     setFocusPolicy(Qt::NoFocus);
     setFrameShape(QFrame::NoFrame);
     setItemDelegate(tiles);
-    treatDoubleClicksAsPresses(this);
     fitSlots();
 }
 

@@ -4,6 +4,7 @@
 
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
 
 void tap(QWidget* widget) {
     QTest::mouseClick(widget, Qt::LeftButton, {}, widget->rect().center());
@@ -28,6 +29,62 @@ void swipe(QWidget* area, int dx) {
 void scrollFarDown(QAbstractScrollArea* list) {
     for (int i = 0; i < 3; ++i)
         drag(list->viewport(), QPoint(200, 600), QPoint(0, -500));
+}
+
+void doubleTap(QWidget* widget, int apartMs, QPoint at) {
+    QWidget* top = widget->window();
+    QWindow* window = top->windowHandle();
+    if (!window)
+        qFatal("doubleTap: the widget's window is not shown");
+    const QPointF local = widget->mapTo(top, at == QPoint(-1, -1) ? widget->rect().center() : at);
+    const QPointF global = top->mapToGlobal(local);
+    // Far from the last event QTest sent, so that only these two presses pair up.
+    const int start = QTest::lastMouseTimestamp + QTest::mouseDoubleClickInterval;
+    const auto send = [&](QEvent::Type type, int time) {
+        const Qt::MouseButtons held =
+            type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+        qt_handleMouseEvent(window, local, global, held, Qt::LeftButton, type, {}, time);
+        QCoreApplication::processEvents();
+    };
+    send(QEvent::MouseButtonPress, start);
+    send(QEvent::MouseButtonRelease, start + 40);
+    send(QEvent::MouseButtonPress, start + apartMs);
+    send(QEvent::MouseButtonRelease, start + apartMs + 40);
+    QTest::lastMouseTimestamp = start + apartMs + 40 + QTest::mouseDoubleClickInterval;
+}
+
+void edgeDrag(QWidget* window) {
+    QWidget* top = window->window();
+    QWidget* under = top->childAt(5, top->height() / 2);
+    QWidget* pressed = under ? under : top;
+    drag(pressed, pressed->mapFrom(top, QPoint(5, top->height() / 2)),
+         QPoint(top->width() * 2 / 3, 0));
+}
+
+void pressKey(QWidget* widget, Qt::Key key) {
+    QTest::keyClick(widget->window()->windowHandle(), key);
+}
+
+QStringList inputsKeptFromBelow() {
+    return {QStringLiteral("edge drag"), QStringLiteral("Tab, Space"), QStringLiteral("Escape")};
+}
+
+void addInputRows() {
+    QTest::addColumn<QString>("input");
+    for (const QString& input : inputsKeptFromBelow())
+        QTest::newRow(qPrintable(input)) << input;
+}
+
+void playInput(QWidget* window, const QString& input) {
+    if (input == QLatin1String("edge drag")) {
+        edgeDrag(window);
+    } else if (input == QLatin1String("Escape")) {
+        pressKey(window, Qt::Key_Escape);
+    } else {
+        for (int i = 0; i < 3; ++i)
+            pressKey(window, Qt::Key_Tab);
+        pressKey(window, Qt::Key_Space);
+    }
 }
 
 InputStep tapStep(const QString& target) {

@@ -16,6 +16,7 @@
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 
 #include <functional>
 
@@ -32,6 +33,22 @@ void drag(QWidget* area, QPoint from, QPoint by, const std::function<void()>& wh
 void swipe(QWidget* area, int dx);
 // Three long drags up the list's view, as a finger scrolls a long list far down.
 void scrollFarDown(QAbstractScrollArea* list);
+// Two taps `apartMs` apart on `widget` (at `at`, its middle by default), given to its window as
+// the system gives a mouse's clicks: inside the double-click interval Qt delivers the second press
+// as a double click, which QTest's clicks never do.
+void doubleTap(QWidget* widget, int apartMs = 150, QPoint at = {-1, -1});
+// A drag from the window's left edge two thirds of the way across, given to the window: it reaches
+// whatever widget lies under the finger, a presented screen included.
+void edgeDrag(QWidget* window);
+// A key pressed and released, given to the window of `widget`: it reaches the window's focus.
+void pressKey(QWidget* widget, Qt::Key key);
+// What must not reach the screens under a presented one, by the names playInput takes: a drag
+// from the window's left edge ("edge drag"), Tab three times then Space, past the few controls of
+// an alert ("Tab, Space"), and "Escape".
+QStringList inputsKeptFromBelow();
+// One data row for each of them, in the column "input".
+void addInputRows();
+void playInput(QWidget* window, const QString& input);
 
 // One input: a tap or a drag on the widget of that object name inside the scenario's root (the
 // root itself for an empty name).

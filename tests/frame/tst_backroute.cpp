@@ -69,6 +69,15 @@ private slots:
         playScenario(navigation(), scenario, [this] { return stackNames(); });
     }
 
+    // The second of two quick taps is a tap of its own: two screens back.
+    void quickSecondTapOnABackControlCounts() {
+        show(named("menu"));
+        push(new RoutedScreen(false));
+        push(new RoutedScreen(false));
+        doubleTap(child<ImageView>(navigation()->topViewController(), "backButton"));
+        QCOMPARE(stackNames(), QStringList{"menu"});
+    }
+
     // Only a tap on the image navigates.
     void backTapOffTheImageDoesNothing() {
         show(named("menu"));

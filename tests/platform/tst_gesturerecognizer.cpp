@@ -3,9 +3,12 @@
 #include "platform/PanGestureRecognizer.h"
 #include "platform/TapGestureRecognizer.h"
 
+#include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -27,6 +30,9 @@ private slots:
     void tapOnAButtonInsideATappableCard();
     void dragStartingOnAButtonInAList_data();
     void dragStartingOnAButtonInAList();
+    void secondQuickTapCounts_data();
+    void secondQuickTapCounts();
+    void textFieldKeepsItsDoubleClick();
 };
 
 void TestGestureRecognizer::tapOnImageViewNeedsUserInteraction() {
@@ -180,6 +186,60 @@ void TestGestureRecognizer::dragStartingOnAButtonInAList() {
     QCOMPARE(clicked.count(), clicks);
     QCOMPARE(area.verticalScrollBar()->value(), scrolled ? -by.y() : 0);
     QVERIFY(!pressed->isDown());
+}
+
+void TestGestureRecognizer::secondQuickTapCounts_data() {
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<int>("apartMs");
+    for (const QString target : {"tap recogniser", "button", "list row"}) {
+        // 150 ms apart Qt makes the second press a double click; 700 ms apart it is a press.
+        for (int apart : {150, 700})
+            QTest::addRow("%s, %d ms apart", qPrintable(target), apart) << target << apart;
+    }
+}
+
+void TestGestureRecognizer::secondQuickTapCounts() {
+    QFETCH(QString, target);
+    QFETCH(int, apartMs);
+    QWidget screen;
+    screen.resize(300, 300);
+    auto* heart = new ImageView(&screen);
+    heart->setGeometry(10, 10, 80, 80);
+    heart->setUserInteractionEnabled(true);
+    auto* tap = new TapGestureRecognizer(heart);
+    int taps = 0;
+    tap->addTarget(this, [&](GestureRecognizer*) { ++taps; });
+    auto* button = new QPushButton(QStringLiteral("Next"), &screen);
+    button->setGeometry(110, 10, 80, 80);
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QStringListModel rows({QStringLiteral("first row"), QStringLiteral("second row")});
+    auto* list = new QListView(&screen);
+    list->setGeometry(10, 110, 280, 180);
+    list->setModel(&rows);
+    QSignalSpy rowPresses(list, &QAbstractItemView::pressed);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+
+    if (target == "tap recogniser") {
+        doubleTap(heart, apartMs);
+        QCOMPARE(taps, 2);
+    } else if (target == "button") {
+        doubleTap(button, apartMs);
+        QCOMPARE(clicked.count(), 2);
+    } else {
+        const QRect row = list->visualRect(rows.index(0));
+        doubleTap(list->viewport(), apartMs, row.center());
+        QCOMPARE(rowPresses.count(), 2);
+    }
+}
+
+void TestGestureRecognizer::textFieldKeepsItsDoubleClick() {
+    QLineEdit field(QStringLiteral("crossing"));
+    field.resize(200, 40);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    doubleTap(&field, 150, QPoint(10, 20));
+    QCOMPARE(field.selectedText(), QStringLiteral("crossing")); // a word, as a double tap selects
 }
 
 QTEST_MAIN(TestGestureRecognizer)

@@ -3,6 +3,7 @@
 #include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
 
+#include <QAbstractAnimation>
 #include <QtTest>
 
 namespace {
@@ -29,7 +30,8 @@ private slots:
     void pushAndPopRunTheLifecycleInOrder();
     void popToRemovesTheScreensAbove();
     void setViewControllersReplacesTheStack();
-    void animatedPushSlidesAndEnds();
+    void animatedPushSlidesOnlyOnTheScreen_data();
+    void animatedPushSlidesOnlyOnTheScreen();
     void edgeSwipe_data();
     void edgeSwipe();
     void edgeSwipeNeedsTheEdge();
@@ -120,12 +122,30 @@ void TestNavigationController::setViewControllersReplacesTheStack() {
     QVERIFY(menu->isAppeared());
 }
 
-void TestNavigationController::animatedPushSlidesAndEnds() {
+void TestNavigationController::animatedPushSlidesOnlyOnTheScreen_data() {
+    QTest::addColumn<bool>("onScreen");
+    QTest::newRow("window on the screen: slides") << true;
+    QTest::newRow("window not shown yet: in place at once") << false;
+}
+
+void TestNavigationController::animatedPushSlidesOnlyOnTheScreen() {
+    QFETCH(bool, onScreen);
+    NavigationController unshown(new Recorder(QStringLiteral("start"), &log));
+    NavigationController* window = onScreen ? nav : &unshown;
+    if (onScreen)
+        QVERIFY(QTest::qWaitForWindowExposed(nav));
     Animations::setEnabled(true);
     auto* second = new Recorder(QStringLiteral("second"), &log);
     log.clear();
-    nav->push(second, true);
-    QCOMPARE(nav->topViewController(), second);
+    window->push(second, true);
+    QCOMPARE(window->topViewController(), second);
+    if (!onScreen) {
+        QCOMPARE(second->pos(), QPoint(0, 0));
+        QVERIFY(window->viewControllers().first()->isHidden());
+        QVERIFY(window->findChildren<QAbstractAnimation*>().isEmpty());
+        return;
+    }
+    QVERIFY(second->pos() != QPoint(0, 0));
     QVERIFY(log.contains("second willAppear"));
     QVERIFY(!log.contains("second didAppear"));
     QTRY_VERIFY(log.contains("second didAppear"));

@@ -15,7 +15,9 @@ class Pager : public PageViewController,
               public PageViewControllerDataSource,
               public GestureRecognizerDelegate {
 public:
-    Pager(QStringList* log, int count) {
+    // With `readiesNeighbours` it makes the pages beside the one shown ahead, while they rest.
+    Pager(QStringList* log, int count, bool readiesNeighbours = false)
+        : readiesNeighbours(readiesNeighbours) {
         for (int i = 0; i < count; ++i)
             pages.append(new Recorder(QStringLiteral("p%1").arg(i), log, this));
         setDataSource(this);
@@ -29,6 +31,12 @@ public:
         const auto at = pages.indexOf(page);
         ++afterAsked;
         return at >= 0 && at + 1 < pages.size() ? pages.at(at + 1) : nullptr;
+    }
+    ViewController* pageToPrepare(ViewController* page, bool after) override {
+        if (!readiesNeighbours)
+            return nullptr;
+        const auto at = pages.indexOf(page) + (after ? 1 : -1);
+        return at >= 0 && at < pages.size() ? pages.at(at) : nullptr;
     }
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override {
         if (recognizer != swipeBack)
@@ -46,6 +54,7 @@ public:
     QList<ViewController*> pages;
     PanGestureRecognizer* swipeBack = nullptr;
     int afterAsked = 0;
+    bool readiesNeighbours;
 
 protected:
     void viewDidLoad() override {
@@ -74,6 +83,7 @@ private slots:
     void dragStartingOnAButton();
     void pagesSettleOnceAfterEachMove_data();
     void pagesSettleOnceAfterEachMove();
+    void neighboursAreMadeAtRestNeverDuringADrag();
 
 private:
     void drag(int fromX, int toX, int stepDelay = 16);
@@ -237,6 +247,33 @@ void TestPageViewController::pagesSettleOnceAfterEachMove() {
     pager->setViewControllers({pager->pages[2]}, PageViewController::NavigationDirection::Forward,
                               true);
     QCOMPARE(settled.count(), 2);
+}
+
+void TestPageViewController::neighboursAreMadeAtRestNeverDuringADrag() {
+    // A page's view loads when the page is made ready: "pN didLoad" in the log.
+    pager = new Pager(&log, 4, true);
+    nav->push(pager, false);
+    QStringList loadedWhileDragging;
+    qsizetype logged = 0;
+    connect(pager, &PageViewController::draggingChanged, this, [&](bool dragging) {
+        if (!dragging)
+            loadedWhileDragging += log.mid(logged).filter(QStringLiteral("didLoad"));
+        logged = log.size();
+    });
+    QTRY_VERIFY(log.contains("p1 didLoad")); // beside the first page, once it rests
+    QVERIFY(!pager->pages[1]->isVisible());
+    drag(300, 60);
+    QCOMPARE(shown(), pager->pages[1]);
+    QTRY_VERIFY(log.contains("p2 didLoad"));
+    drag(300, 220, 200); // snaps back
+    QCOMPARE(shown(), pager->pages[1]);
+    drag(300, 60);
+    QCOMPARE(shown(), pager->pages[2]);
+    QTRY_VERIFY(log.contains("p3 didLoad"));
+    drag(60, 300);
+    QCOMPARE(shown(), pager->pages[1]);
+    QCOMPARE(loadedWhileDragging, QStringList());
+    QVERIFY(pager->afterAsked > 0); // a drag still asks the data source for the page it shows
 }
 
 QTEST_MAIN(TestPageViewController)

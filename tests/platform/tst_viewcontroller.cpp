@@ -1,7 +1,10 @@
 #include "Recorder.h"
+#include "Scenario.h"
+#include "platform/AlertController.h"
 #include "platform/Animations.h"
 #include "platform/NavigationController.h"
 
+#include <QPushButton>
 #include <QtTest>
 
 using Style = ViewController::ModalPresentationStyle;
@@ -16,6 +19,8 @@ private slots:
     void presentAndDismiss();
     void dismissFromInsidePresentedStack();
     void popoverBackdropTapDismisses();
+    void presentedScreenTakesAllInput_data();
+    void presentedScreenTakesAllInput();
 
 private:
     QStringList log;
@@ -116,6 +121,62 @@ void TestViewController::popoverBackdropTapDismisses() {
     QCOMPARE(root->presentedViewController(), modal);
     QTest::mouseClick(modal->parentWidget(), Qt::LeftButton, {}, QPoint(5, 5));
     QVERIFY(!root->presentedViewController());
+}
+
+void TestViewController::presentedScreenTakesAllInput_data() {
+    QTest::addColumn<QString>("presented");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<bool>("mustStay");
+    for (const QString presented : {"over full screen", "popover sheet", "alert", "action sheet"}) {
+        const bool hasButtons = presented == "alert" || presented == "action sheet";
+        for (const QString& input : inputsKeptFromBelow()) {
+            // Tab and Space may reach an alert's own buttons: that is the alert's choice.
+            const bool mayAnswer = hasButtons && input == "Tab, Space";
+            QTest::addRow("%s, %s", qPrintable(presented), qPrintable(input))
+                << presented << input << !mayAnswer;
+        }
+    }
+}
+
+void TestViewController::presentedScreenTakesAllInput() {
+    // Below: a screen whose focused button pops it, and the navigation's edge swipe, which pops.
+    QFETCH(QString, presented);
+    QFETCH(QString, input);
+    QFETCH(bool, mustStay);
+    nav->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(nav));
+    auto* below = new Recorder(QStringLiteral("below"), &log);
+    new QPushButton(QStringLiteral("First in the focus chain"), below);
+    auto* back = new QPushButton(QStringLiteral("Back"), below);
+    back->setGeometry(0, 50, 120, 40);
+    connect(back, &QPushButton::clicked, nav, [this] { nav->pop(false); });
+    nav->push(below, false);
+    back->setFocus();
+    QCOMPARE(nav->focusWidget(), back);
+
+    ViewController* modal = nullptr;
+    if (presented == "alert" || presented == "action sheet") {
+        auto* alert =
+            new AlertController(QStringLiteral("Title"), QStringLiteral("Message"),
+                                presented == "alert" ? AlertController::Style::Alert
+                                                     : AlertController::Style::ActionSheet);
+        alert->addAction({QStringLiteral("OK"), AlertAction::Style::Default, {}});
+        modal = alert;
+    } else {
+        modal = new Recorder(QStringLiteral("modal"), &log);
+        modal->setModalPresentationStyle(presented == "popover sheet" ? Style::Popover
+                                                                      : Style::OverFullScreen);
+    }
+    below->present(modal, false);
+
+    playInput(nav, input);
+    QCOMPARE(nav->viewControllers(), QList<ViewController*>({root, below}));
+    QCOMPARE(below->pos(), QPoint(0, 0));
+    if (!mustStay)
+        return;
+    QCOMPARE(below->presentedViewController(), modal);
+    below->dismiss(false);
+    QCOMPARE(QApplication::focusWidget(), back); // the focus is back where it was
 }
 
 QTEST_MAIN(TestViewController)

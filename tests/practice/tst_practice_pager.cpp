@@ -74,19 +74,22 @@ private slots:
     void resume_data();
     void resume();
     void startOverKeepsTheFirstPage();
+    void resumeAlertKeepsEveryInputFromThePager_data();
+    void resumeAlertKeepsEveryInputFromThePager();
     void reviewIsRequestedAt29InPracticeOnly_data();
     void reviewIsRequestedAt29InPracticeOnly();
     void quizShowsTheWronglyAnsweredQuestions();
     void favouriteWritesReachTheProgressDatabase();
     void failedFavouriteWriteShowsTheStoredHeart();
+    void quickSecondTapOnTheHeartCounts();
     void swipeOnTheFirstPage_data();
     void swipeOnTheFirstPage();
     void databaseFailureShowsNoPage();
     void dragStartingOnAnOption_data();
     void dragStartingOnAnOption();
     void swipeBackAfterDragPaging();
-    void pagesAreMadeAsTheyComeIntoView_data();
-    void pagesAreMadeAsTheyComeIntoView();
+    void pagesAliveAreTheOneShownAndItsNeighbours_data();
+    void pagesAliveAreTheOneShownAndItsNeighbours();
     void openingReadsOnlyTheFirstPages();
     void pageMadeAgainKeepsItsAnswerAndFavourite();
     void timersOfADeletedPageDoNotFire();
@@ -195,6 +198,25 @@ void TestPracticePager::startOverKeepsTheFirstPage() {
     QCOMPARE(currentPracticeIndexKey().value(), 1);
 }
 
+void TestPracticePager::resumeAlertKeepsEveryInputFromThePager_data() {
+    addInputRows();
+}
+
+void TestPracticePager::resumeAlertKeepsEveryInputFromThePager() {
+    // Neither the swipe back nor the page's back button behind the alert reacts; Tab and Space
+    // may answer the alert with its own first button (start over).
+    QFETCH(QString, input);
+    currentPracticeIndexKey().set(5);
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    QVERIFY(qobject_cast<AlertController*>(pager->presentedViewController()));
+    playInput(navigation(), input);
+    QCOMPARE(navigation()->viewControllers(), (QList<ViewController*>{menu, pager}));
+    QCOMPARE(shownPosition(pager), 0);
+    if (input != QLatin1String("Tab, Space"))
+        QVERIFY(pager->presentedViewController());
+    QCOMPARE(currentPracticeIndexKey().value(), 5);
+}
+
 void TestPracticePager::reviewIsRequestedAt29InPracticeOnly_data() {
     QTest::addColumn<PracticeMode>("mode");
     QTest::newRow("practice") << PracticeMode::Practice;
@@ -269,6 +291,16 @@ void TestPracticePager::failedFavouriteWriteShowsTheStoredHeart() {
     QCOMPARE(heart->image(), before);
     QVERIFY(!page->question()->state.favorited);
     QVERIFY(!storedState(501)->favorited);
+}
+
+void TestPracticePager::quickSecondTapOnTheHeartCounts() {
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    PracticeQuestionViewController* page = pageAt(pager, 0);
+    QSignalSpy toggled(page, &PracticeQuestionViewController::favoriteChanged);
+    doubleTap(child<ImageView>(page, "btFavorite"));
+    QCOMPARE(toggled.count(), 2);
+    QVERIFY(!page->question()->state.favorited);
+    QVERIFY(!storedState(501)->favorited); // written twice: back where it began
 }
 
 void TestPracticePager::swipeOnTheFirstPage_data() {
@@ -362,33 +394,46 @@ void TestPracticePager::swipeBackAfterDragPaging() {
     QTRY_COMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
 }
 
-void TestPracticePager::pagesAreMadeAsTheyComeIntoView_data() {
+void TestPracticePager::pagesAliveAreTheOneShownAndItsNeighbours_data() {
     // Each row: the drags from the first page of 40, each with the page shown after it, the
-    // pages alive and the stored position.
+    // pages alive once the pager rests and the stored position.
     QTest::addColumn<Scenario>("scenario");
     const auto left = dragStep(u"pageScrollView"_s, {330, 400}, {-280, 0});
     const auto right = dragStep(u"pageScrollView"_s, {40, 400}, {280, 0});
     const auto shortLeft = dragStep(u"pageScrollView"_s, {330, 400}, {-40, 0});
     QTest::newRow("forward across many pages") << Scenario{
-        {left, {"shown 1", "alive 0 1", "stored 1"}}, {left, {"shown 2", "alive 1 2", "stored 2"}},
-        {left, {"shown 3", "alive 2 3", "stored 3"}}, {left, {"shown 4", "alive 3 4", "stored 4"}},
-        {left, {"shown 5", "alive 4 5", "stored 5"}}, {left, {"shown 6", "alive 5 6", "stored 6"}},
+        {left, {"shown 1", "alive 0 1 2", "stored 1"}},
+        {left, {"shown 2", "alive 1 2 3", "stored 2"}},
+        {left, {"shown 3", "alive 2 3 4", "stored 3"}},
+        {left, {"shown 4", "alive 3 4 5", "stored 4"}},
+        {left, {"shown 5", "alive 4 5 6", "stored 5"}},
+        {left, {"shown 6", "alive 5 6 7", "stored 6"}},
     };
-    // The page dragged into view and let go stays as the neighbour, handed out and stored.
+    // The page dragged into view and let go has been handed out: its position is stored.
     QTest::newRow("a drag that snaps back, then back again") << Scenario{
-        {left, {"shown 1", "alive 0 1", "stored 1"}},
-        {left, {"shown 2", "alive 1 2", "stored 2"}},
+        {left, {"shown 1", "alive 0 1 2", "stored 1"}},
+        {left, {"shown 2", "alive 1 2 3", "stored 2"}},
         {shortLeft, {"shown 2", "alive 1 2 3", "stored 3"}},
-        {right, {"shown 1", "alive 1 2", "stored 3"}},
+        {right, {"shown 1", "alive 0 1 2", "stored 3"}},
         {right, {"shown 0", "alive 0 1", "stored 3"}},
-        {left, {"shown 1", "alive 0 1", "stored 1"}},
+        {left, {"shown 1", "alive 0 1 2", "stored 1"}},
     };
 }
 
-void TestPracticePager::pagesAreMadeAsTheyComeIntoView() {
+void TestPracticePager::pagesAliveAreTheOneShownAndItsNeighbours() {
+    // The neighbours are made while the pages rest, never while a drag holds them.
     QFETCH(Scenario, scenario);
     PracticePageViewController* pager =
         open(PracticeMode::Practice, std::make_shared<MemoryBank>(40));
+    QList<int> aliveAtPress;
+    QList<QList<int>> madeDuringDrags;
+    connect(pager, &PageViewController::draggingChanged, this, [&](bool dragging) {
+        if (dragging)
+            aliveAtPress = pager->livePositions();
+        else if (pager->livePositions() != aliveAtPress)
+            madeDuringDrags.append(pager->livePositions());
+    });
+    QTRY_COMPARE(livePagePositions(pager), (QList<int>{0, 1}));
     playScenario(pager, scenario, [pager] {
         QStringList alive{u"alive"_s};
         for (int position : livePagePositions(pager))
@@ -396,6 +441,7 @@ void TestPracticePager::pagesAreMadeAsTheyComeIntoView() {
         return QStringList{u"shown "_s + QString::number(shownPosition(pager)), alive.join(u' '),
                            u"stored "_s + QString::number(currentPracticeIndexKey().value())};
     });
+    QCOMPARE(madeDuringDrags, QList<QList<int>>());
 }
 
 void TestPracticePager::openingReadsOnlyTheFirstPages() {
@@ -421,7 +467,7 @@ void TestPracticePager::pageMadeAgainKeepsItsAnswerAndFavourite() {
     for (int i = 0; i < 3; ++i)
         pager->goToNextPage();
     QTRY_VERIFY(!first); // far from the page shown
-    QCOMPARE(livePagePositions(pager), (QList<int>{2, 3}));
+    QTRY_COMPARE(livePagePositions(pager), (QList<int>{2, 3, 4}));
     for (int i = 0; i < 3; ++i)
         pager->goToPreviousPage();
     PracticeQuestionViewController* again = pageAt(pager, 0);

@@ -72,13 +72,21 @@ private slots:
         QVERIFY(clock.elapsed() >= SignDetailsViewController::notifyDelayMs - 50);
     }
 
-    // Two quick taps: two writes, the mark back where it began, and two reports.
+    // Two quick taps: two writes, the mark back where it began, and two reports. 150 ms apart
+    // the second press arrives as a double click, 700 ms apart as a press.
+    void quickTapsReportTwice_data() {
+        QTest::addColumn<int>("apartMs");
+        QTest::newRow("150 ms apart") << 150;
+        QTest::newRow("700 ms apart") << 700;
+    }
     void quickTapsReportTwice() {
+        QFETCH(int, apartMs);
         SignDetailsViewController* details = open(curveAhead());
         auto* heart = child<ImageView>(details, "favoriteImage");
-        tap(heart);
-        tap(heart);
+        doubleTap(heart, apartMs);
         QCOMPARE(storedSigns(QStringLiteral("traffic_sign")), QStringList{"4:false:en"});
+        QVERIFY(!details->selectedSign()->state.favorited);
+        QVERIFY(!heart->property("favorited").toBool());
         QTRY_COMPARE(below->reports, 2);
     }
 

@@ -262,6 +262,25 @@ private slots:
         QVERIFY(grid->isVisible());
     }
 
+    // While the details stand over the grid nothing below hears a touch or a key: the learner
+    // stays on the grid, the details open.
+    void detailsKeepEveryInputFromTheGrid_data() { addInputRows(); }
+    void detailsKeepEveryInputFromTheGrid() {
+        QFETCH(QString, input);
+        show(ScreenRegistry::shared().instantiate(ScreenKeys::mainMenu));
+        push(ScreenRegistry::shared().instantiate(ScreenKeys::signCategories));
+        auto* grid = qobject_cast<SignsGridViewController*>(push(
+            ScreenRegistry::shared().instantiate(ScreenKeys::signGrid, QStringLiteral("warning"))));
+        tapTile(gridOf(grid), 2);
+        QVERIFY(grid->presentedViewController());
+        playInput(navigation(), input);
+        const QStringList onTheGrid{"ViewController", "SignTypeViewController",
+                                    "SignsGridViewController"};
+        QCOMPARE(stackClasses(), onTheGrid);
+        QVERIFY(grid->presentedViewController());
+        QCOMPARE(grid->pos(), QPoint(0, 0));
+    }
+
     void detailsChangeReadsTheCategoryAgain() {
         SignsGridViewController* grid = openGrid(QStringLiteral("warning"));
         child<QLineEdit>(grid, "searchBar")->setText(QStringLiteral("e"));

@@ -3,6 +3,7 @@
 #include "ShellTesting.h"
 
 #include "frame/views/GradientBackgroundView.h"
+#include "platform/Animations.h"
 #include "platform/Localizer.h"
 #include "platform/NamedColor.h"
 #include "platform/NavigationController.h"
@@ -15,6 +16,7 @@
 #include "store/SettingsKeys.h"
 #include "store/StateLimits.h"
 
+#include <QAbstractAnimation>
 #include <QFile>
 #include <QPushButton>
 #include <QtTest>
@@ -27,6 +29,22 @@ template <class Screen> Screen* top(NavigationController& navigation) {
 QList<GradientBackgroundView*> gradients(OnboardingPageViewController* page) {
     return child<QWidget>(page, "topBgView")->findChildren<GradientBackgroundView*>();
 }
+
+// Where the screen on top of a window stood each time a widget of the window was painted.
+class FramePositions final : public QObject {
+public:
+    FramePositions() { qApp->installEventFilter(this); }
+    QPointer<NavigationController> window;
+    QList<int> xs;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && window && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window && window->topViewController())
+            xs.append(window->topViewController()->x());
+        return false;
+    }
+};
 } // namespace
 
 class TestOnboarding : public QObject {
@@ -36,6 +54,7 @@ private slots:
     void init() {
         env->reset();
         stateLimits().clear();
+        Animations::setEnabled(false);
     }
     void cleanupTestCase() { env.reset(); }
 
@@ -60,6 +79,34 @@ private slots:
         QVERIFY(stack.at(1)->isVisible());
         QCOMPARE(launchCounterKey().value(), 5);
         QCOMPARE(stateLimits().value(QStringLiteral("NEW JERSEY")), QStringLiteral("0.01"));
+    }
+
+    // The start screen pushes the first screen before the window is on the screen: no slide, the
+    // first frame already shows it in place.
+    void firstScreenStandsStillFromTheFirstFrame_data() {
+        QTest::addColumn<bool>("returning");
+        QTest::newRow("first launch: onboarding") << false;
+        QTest::newRow("returning learner: the main menu") << true;
+    }
+    void firstScreenStandsStillFromTheFirstFrame() {
+        QFETCH(bool, returning);
+        languageSelectedFlagKey().set(returning);
+        Animations::setEnabled(true);
+        FramePositions frames;
+        NavigationController navigation(new SplashSelectStateViewController);
+        frames.window = &navigation;
+        navigation.resize(390, 844);
+        navigation.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&navigation));
+        QTRY_VERIFY(!frames.xs.isEmpty());
+        // Nothing is left to move it later.
+        QVERIFY(navigation.findChildren<QAbstractAnimation*>().isEmpty());
+        Animations::setEnabled(false);
+        QCOMPARE(frames.xs, QList<int>(frames.xs.size(), 0));
+        QCOMPARE(navigation.viewControllers().size(), 2);
+        QVERIFY(returning ? top<MainMenuViewController>(navigation) != nullptr
+                          : top<Onboarding1ViewController>(navigation) != nullptr);
+        QVERIFY(!navigation.viewControllers().first()->isVisible()); // the start screen
     }
 
     void splashActionOpensAnotherFirstPage() {

@@ -84,6 +84,8 @@ private slots:
     void languageChangeRebuildsTheWindow_data();
     void languageChangeRebuildsTheWindow();
     void oldPictureGrowsAndFades();
+    void stateSheetKeepsEveryInputFromTheScreen_data();
+    void stateSheetKeepsEveryInputFromTheScreen();
     void backAndEdgeSwipeReturnToTheMenu_data();
     void backAndEdgeSwipeReturnToTheMenu();
 
@@ -423,6 +425,23 @@ void TestSettings::oldPictureGrowsAndFades() {
     QCOMPARE(fade->opacity(), 0.0);
     QTRY_VERIFY(!navigation()->findChild<SnapshotFadeView*>());
     QVERIFY(top<SettingsViewController>());
+}
+
+void TestSettings::stateSheetKeepsEveryInputFromTheScreen_data() {
+    addInputRows();
+}
+
+void TestSettings::stateSheetKeepsEveryInputFromTheScreen() {
+    // The learner stays on the settings; Tab and Space may answer the sheet with its own button.
+    QFETCH(QString, input);
+    SettingsViewController* settings = openSettings();
+    tap(child<QWidget>(cellWithId(settings, 0), "container"));
+    QVERIFY(qobject_cast<AlertController*>(settings->presentedViewController()));
+    playInput(navigation(), input);
+    QCOMPARE(stackClasses(), (QStringList{"MainMenuViewController", "SettingsViewController"}));
+    if (input != QLatin1String("Tab, Space"))
+        QVERIFY(settings->presentedViewController());
+    QCOMPARE(settings->pos(), QPoint(0, 0));
 }
 
 void TestSettings::backAndEdgeSwipeReturnToTheMenu_data() {

@@ -2,30 +2,11 @@
 
 #include "frame/views/SearchFilterModel.h"
 
-#include <QCoreApplication>
 #include <QListView>
-#include <QMouseEvent>
 #include <QResizeEvent>
 
 namespace {
 constexpr int firstBatch = 20;
-
-class DoubleClickAsPress final : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() != QEvent::MouseButtonDblClick)
-            return false;
-        const auto* click = static_cast<QMouseEvent*>(event);
-        QMouseEvent press(QEvent::MouseButtonPress, click->position(), click->scenePosition(),
-                          click->globalPosition(), click->button(), click->buttons(),
-                          click->modifiers(), click->pointingDevice());
-        QCoreApplication::sendEvent(watched, &press);
-        return true;
-    }
-};
 
 // Rows whose height follows the list's width are measured again when the width changes (the list
 // itself does so only for the height).
@@ -48,10 +29,6 @@ private:
 };
 } // namespace
 
-void treatDoubleClicksAsPresses(QAbstractItemView* list) {
-    list->viewport()->installEventFilter(new DoubleClickAsPress(list));
-}
-
 QListView* makeListView(QWidget* parent, bool uniformRows) {
     auto* list = new QListView(parent);
     list->setUniformItemSizes(uniformRows);
@@ -70,7 +47,6 @@ QListView* makeListView(QWidget* parent, bool uniformRows) {
     list->setFocusPolicy(Qt::NoFocus);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setMouseTracking(true);
-    treatDoubleClicksAsPresses(list);
     return list;
 }
 

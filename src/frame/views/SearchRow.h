@@ -13,10 +13,5 @@ class SearchFilterModel;
 // again whenever the list's width changes.
 QListView* makeListView(QWidget* parent, bool uniformRows = true);
 
-// The second of two quick taps on a list arrives as a double click, after which the list would
-// keep its release from the row's delegate: it becomes a press like any other, so every tap on a
-// row counts once. makeListView does this already.
-void treatDoubleClicksAsPresses(QAbstractItemView* list);
-
 // Each new search text shows its rows from the top, however far the list was scrolled before.
 void showSearchesFromTheTop(QAbstractItemView* list, const SearchFilterModel* search);
