@@ -180,18 +180,12 @@ void ExamQuestionViewController::nextQuestionTimerHandler() {
         setup.question->answeredOption.reset();
         setup.question->answeredIndex = setup.questionIndex;
     }
-    QTimer::singleShot(0, this, [this] {
-        btNext->setEnabled(true);
-        emit goToNextPage();
-    });
+    moveToNextPage(btNext, TurnWhen::Later, [this] { emit goToNextPage(); });
     stopCountdown();
 }
 
 void ExamQuestionViewController::answeredTimerHandler() {
-    QTimer::singleShot(0, this, [this] {
-        emit goToNextPage();
-        btNext->setEnabled(true);
-    });
+    moveToNextPage(btNext, TurnWhen::Later, [this] { emit goToNextPage(); });
     timer->stop();
 }
 
@@ -200,8 +194,7 @@ void ExamQuestionViewController::onNextClicked() {
         openResult();
         return;
     }
-    emit goToNextPage();
-    QTimer::singleShot(0, this, [this] { btNext->setEnabled(true); });
+    moveToNextPage(btNext, TurnWhen::Now, [this] { emit goToNextPage(); });
 }
 
 void ExamQuestionViewController::onPreviousClicked() {

@@ -296,10 +296,7 @@ void PracticeQuestionViewController::nextQuestionTimerHandler() {
 }
 
 void PracticeQuestionViewController::moveToNextQuestion() {
-    QTimer::singleShot(0, this, [this] {
-        emit goToNextPage();
-        btNext->setEnabled(true);
-    });
+    moveToNextPage(btNext, TurnWhen::Later, [this] { emit goToNextPage(); });
     timer->stop();
 }
 

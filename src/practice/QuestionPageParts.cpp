@@ -77,6 +77,17 @@ void disableOptions(const OptionButtonList& options) {
         option->setEnabled(false);
 }
 
+void moveToNextPage(QPushButton* next, TurnWhen when, const std::function<void()>& turn) {
+    const auto moveOn = [next, turn] {
+        turn();
+        next->setEnabled(true);
+    };
+    if (when == TurnWhen::Now)
+        moveOn();
+    else
+        QTimer::singleShot(0, next, moveOn); // a page gone by then moves nothing
+}
+
 void showPicture(ImageView* view, const QString& image) {
     view->setVisible(!image.isEmpty());
     if (!image.isEmpty())
