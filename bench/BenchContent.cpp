@@ -1,6 +1,7 @@
 #include "BenchContent.h"
 
 #include "platform/Bundle.h"
+#include "store/ContentSchema.h"
 #include "store/DatabaseNames.h"
 
 #include <QFile>
@@ -37,41 +38,40 @@ QList<PracticeQuestionState> makeStates(const QList<PracticeQuestion>& questions
 
 namespace {
 
+// Binds a record's values, in the order it encodes them (the schema's), to the statement.
+void bindRecord(SQLite::Statement& insert, const Record& record) {
+    ColumnValues values;
+    record.encode(values);
+    int column = 1;
+    for (const auto& [name, value] : values.all()) {
+        if (value.typeId() == QMetaType::LongLong)
+            insert.bind(column++, int64_t(value.toLongLong()));
+        else
+            insert.bind(column++, value.toString().toStdString());
+    }
+}
+
 // The content database as the builder writes it (DELETE journal, one transaction).
 void writeContent(const QString& path, const QList<PracticeQuestion>& questions) {
+    using namespace ContentSchema;
     QFile::remove(path);
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
     db.exec("PRAGMA journal_mode = DELETE");
     SQLite::Transaction transaction(db);
-    db.exec("CREATE TABLE \"exam\" (\"id\" INTEGER NOT NULL PRIMARY KEY, \"category\" TEXT NOT "
-            "NULL, \"image\" INTEGER NOT NULL, \"details\" INTEGER NOT NULL)");
-    for (const char* table : {"question_en", "question_es"})
-        db.exec(std::string("CREATE TABLE \"") + table +
-                "\" (\"id\" INTEGER NOT NULL PRIMARY KEY, \"question\" TEXT NOT NULL, \"answer\" "
-                "TEXT NOT NULL, \"a\" TEXT NOT NULL, \"b\" TEXT NOT NULL, \"c\" TEXT NOT NULL, "
-                "\"d\" TEXT NOT NULL, \"image\" TEXT NOT NULL, \"exp\" TEXT NOT NULL, "
-                "\"category\" TEXT NOT NULL)");
-    for (const char* table : {"traffic_sign", "traffic_sign_es"})
-        db.exec(std::string("CREATE TABLE \"") + table +
-                "\" (\"id\" INTEGER NOT NULL PRIMARY KEY, \"image\" TEXT NOT NULL, \"details\" "
-                "TEXT NOT NULL, \"category\" TEXT NOT NULL)");
-    SQLite::Statement state(db, "INSERT INTO \"exam\" VALUES (?, ?, ?, ?)");
+    db.exec(createTableStatement(StateFields::table, StateFields::all));
+    for (const char* table : {QuestionFields::tableEn, QuestionFields::tableEs})
+        db.exec(createTableStatement(table, QuestionFields::all));
+    for (const char* table : {SignFields::tableEn, SignFields::tableEs})
+        db.exec(createTableStatement(table, SignFields::all));
+    SQLite::Statement state(db, insertStatement(StateFields::table, StateFields::all));
     for (int id = 1; id <= 3; ++id) {
-        state.bind(1, int64_t(id));
-        state.bind(2, "STATE " + std::to_string(id));
-        state.bind(3, int64_t(20 + 10 * id));
-        state.bind(4, int64_t(16 + 8 * id));
+        bindRecord(state, State(id, QStringLiteral("STATE %1").arg(id), 20 + 10 * id, 16 + 8 * id));
         state.exec();
         state.reset();
     }
-    SQLite::Statement insert(db,
-                             "INSERT INTO \"question_en\" VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    SQLite::Statement insert(db, insertStatement(QuestionFields::tableEn, QuestionFields::all));
     for (const PracticeQuestion& q : questions) {
-        insert.bind(1, q.id);
-        int column = 2;
-        for (const QString* text :
-             {&q.question, &q.answer, &q.a, &q.b, &q.c, &q.d, &q.image, &q.exp, &q.category})
-            insert.bind(column++, text->toStdString());
+        bindRecord(insert, q);
         insert.exec();
         insert.reset();
     }

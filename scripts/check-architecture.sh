@@ -3,6 +3,7 @@
 # - includes against the layer arrows: shell, reference, practice -> frame -> store -> platform,
 #   and no screen library includes another;
 # - screen names, style roles and looks written anywhere but the one place that defines them;
+# - outlets named one by one instead of through nameOutlets;
 # - colours written as literals in the stylesheet instead of palette tokens.
 set -uo pipefail
 cd "$(dirname "$0")/.."
@@ -40,6 +41,12 @@ hits=$(grep -rnE '"[A-Z][A-Za-z0-9]*(ViewController|VC|Storyboard)"|"(Main|Traff
 hits=$(grep -rnE 'setProperty\("(role|state|verdict|accent|dimmed)"' src \
     --include='*.cpp' --include='*.h' | grep -v '^src/frame/views/Style.cpp:')
 [ -n "$hits" ] && fail "roles and looks are set with setRole/setLook (frame/views/Style.h):"$'\n'"${hits}"
+
+# Outlets get their object names through nameOutlets (frame/views/ScreenLayout.h) only; an object
+# that no one holds as an outlet may name itself. The platform, below frame, names its own parts.
+hits=$(grep -rnE -e '->setObjectName\(' src/frame src/practice src/reference src/shell \
+    --include='*.cpp' --include='*.h' | grep -v '^src/frame/views/ScreenLayout.cpp:')
+[ -n "$hits" ] && fail "outlets are named with nameOutlets (frame/views/ScreenLayout.h):"$'\n'"${hits}"
 
 # The stylesheet names its colours by palette tokens (@Name), never by value.
 hits=$(grep -nE '#[0-9A-Fa-f]{3,8}\b' resources/style/app.qss)

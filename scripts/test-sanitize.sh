@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Builds everything with the address and undefined-behaviour sanitizers into ./build-sanitize and
 # runs every test with leak detection on: a leak, an overflow or undefined behaviour fails it.
-# Flags are chosen for a short build: light optimisation, line tables only.
+# Flags are chosen for a short build: light optimisation, line tables only. With CI=true a compiler
+# warning fails the build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${SANITIZE_BUILD_DIR:-build-sanitize}
 suppressions="$PWD/tests/sanitize/leaks.supp"
+werror=OFF
+[ "${CI:-}" = true ] && werror=ON
 
 cmake -S . -B "$build_dir" -G Ninja -DPERMIT_SANITIZE=ON -DPERMIT_BENCH=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1" -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1" \
-    "$@" >/dev/null
+    -DPERMIT_WERROR=$werror "$@" >/dev/null
 cmake --build "$build_dir"
 
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0:strict_init_order=1:detect_stack_use_after_return=0

@@ -1,6 +1,7 @@
 #include "practice/ExamItemCell.h"
 
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -25,7 +26,7 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent)
 ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : QWidget(parent) {
     setFixedHeight(height);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 8, 12, 8); // the card stands inset in its row
+    outer->setContentsMargins(cardInset);
     container = new QFrame(this);
     setRole(container, Role::Card);
     container->setCursor(Qt::PointingHandCursor);
@@ -83,10 +84,10 @@ void ExamSmallItemCell::didTapMenuItem() {
 ExamItemCell::ExamItemCell(QWidget* parent) : ExamSmallItemCell(parent, rowHeight, true) {
     setLook(cardContainer(), Look::CardAccent);
     auto* btn = new QPushButton(L("Start now").toUpper(), cardContainer());
-    btn->setObjectName(u"btn"_s);
     setRole(btn, Role::Primary);
     btn->setFocusPolicy(Qt::NoFocus);
     textColumn()->insertWidget(textColumn()->count() - 1, btn);
     // The call to action opens the exam as the rest of the card does.
     connect(btn, &QPushButton::clicked, this, [this] { didTapMenuItem(); });
+    nameOutlets({{btn, u"btn"_s}});
 }

@@ -29,15 +29,14 @@ ExamQuestionViewController::ExamQuestionViewController(Setup setup, QWidget* par
     if (!this->setup.progress)
         this->setup.progress = std::make_shared<ExamPageProgress>();
     timer = new QTimer(this);
-    timer->setObjectName(u"timer"_s);
     timer->setSingleShot(true);
     timer->setInterval(moveOnMs);
     connect(timer, &QTimer::timeout, this, &ExamQuestionViewController::answeredTimerHandler);
     questionTimer = new QTimer(this);
-    questionTimer->setObjectName(u"questionTimer"_s);
     questionTimer->setInterval(tickMs);
     connect(questionTimer, &QTimer::timeout, this,
             &ExamQuestionViewController::nextQuestionTimerHandler);
+    nameOutlets({{timer, u"timer"_s}, {questionTimer, u"questionTimer"_s}});
 }
 
 void ExamQuestionViewController::loadView() {
@@ -181,18 +180,12 @@ void ExamQuestionViewController::nextQuestionTimerHandler() {
         setup.question->answeredOption.reset();
         setup.question->answeredIndex = setup.questionIndex;
     }
-    QTimer::singleShot(0, this, [this] {
-        btNext->setEnabled(true);
-        emit goToNextPage();
-    });
+    moveToNextPage(btNext, TurnWhen::Later, [this] { emit goToNextPage(); });
     stopCountdown();
 }
 
 void ExamQuestionViewController::answeredTimerHandler() {
-    QTimer::singleShot(0, this, [this] {
-        emit goToNextPage();
-        btNext->setEnabled(true);
-    });
+    moveToNextPage(btNext, TurnWhen::Later, [this] { emit goToNextPage(); });
     timer->stop();
 }
 
@@ -201,8 +194,7 @@ void ExamQuestionViewController::onNextClicked() {
         openResult();
         return;
     }
-    emit goToNextPage();
-    QTimer::singleShot(0, this, [this] { btNext->setEnabled(true); });
+    moveToNextPage(btNext, TurnWhen::Now, [this] { emit goToNextPage(); });
 }
 
 void ExamQuestionViewController::onPreviousClicked() {

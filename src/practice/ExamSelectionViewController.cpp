@@ -1,6 +1,7 @@
 #include "practice/ExamSelectionViewController.h"
 
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -29,7 +30,7 @@ void ExamSelectionViewController::loadView() {
     hint->setWordWrap(true);
     hint->setContentsMargins(16, 0, 16, 4);
     root->addWidget(hint);
-    tableView = new RowTable(this);
+    tableView = new RowTable({4, 4, 4, 12}, this);
     root->addWidget(tableView, 1);
     nameOutlets({{backButton, u"backButton"_s},
                  {tableView, u"tableView"_s},
@@ -63,10 +64,7 @@ void ExamSelectionViewController::reloadData() {
 }
 
 QList<ExamSmallItemCell*> ExamSelectionViewController::cells() const {
-    QList<ExamSmallItemCell*> result;
-    for (QWidget* row : tableView->rows())
-        result.append(static_cast<ExamSmallItemCell*>(row));
-    return result;
+    return tableView->rowsAs<ExamSmallItemCell>();
 }
 
 void ExamSelectionViewController::examTypeClicked(const ExamType& type) {

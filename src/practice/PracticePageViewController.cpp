@@ -131,13 +131,7 @@ void PracticePageViewController::goToPreviousPage() {
 }
 
 bool PracticePageViewController::favoriteChanged(const PracticeQuestion& question) {
-    try {
-        toggleQuestionFavorite(question.id);
-        return true;
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::issueWithDb, error);
-        return false;
-    }
+    return toggleQuestionFavorite(question.id, ConsoleText::issueWithDb);
 }
 
 bool PracticePageViewController::gestureRecognizerShouldBegin(GestureRecognizer* recognizer) {

@@ -51,11 +51,11 @@ PracticeQuestionViewController::PracticeQuestionViewController(Setup setup, QWid
     if (!this->setup.progress)
         this->setup.progress = std::make_shared<PracticePageProgress>();
     timer = new QTimer(this);
-    timer->setObjectName(u"timer"_s);
     timer->setSingleShot(true);
     timer->setInterval(nextQuestionDelayMs);
     connect(timer, &QTimer::timeout, this,
             &PracticeQuestionViewController::nextQuestionTimerHandler);
+    nameOutlets({{timer, u"timer"_s}});
 }
 
 void PracticeQuestionViewController::loadView() {
@@ -296,10 +296,7 @@ void PracticeQuestionViewController::nextQuestionTimerHandler() {
 }
 
 void PracticeQuestionViewController::moveToNextQuestion() {
-    QTimer::singleShot(0, this, [this] {
-        emit goToNextPage();
-        btNext->setEnabled(true);
-    });
+    moveToNextPage(btNext, TurnWhen::Later, [this] { emit goToNextPage(); });
     timer->stop();
 }
 
@@ -329,6 +326,8 @@ void PracticeQuestionViewController::favoriteTappedWithGesture(GestureRecognizer
 void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) {
     if (!tappedOnImage(gesture) || !setup.question)
         return;
+    // The heart flips at once; the pager stores the mark (favoriteChanged) with the store's
+    // toggle and, when that fails, has the page flip it back (favoriteNotSaved).
     setup.question->state.favorited = !setup.question->state.favorited;
     updateFavoriteIcon();
     emit favoriteChanged(setup.question->q);

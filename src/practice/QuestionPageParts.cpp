@@ -32,11 +32,9 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
     cardColumn->setContentsMargins(4, 12, 4, 12);
     cardColumn->setSpacing(12);
     auto* question = new PaddingLabel(card);
-    question->setObjectName(u"questionLabel"_s);
     setRole(question, Role::Question);
     question->setWordWrap(true);
     auto* picture = new ImageView(card);
-    picture->setObjectName(u"imageLabel"_s);
     picture->setFixedHeight(pictureHeight);
     cardColumn->addWidget(question);
     cardColumn->addWidget(picture);
@@ -44,7 +42,6 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
 
     for (int number = 1; number <= 4; ++number) {
         auto* option = new OptionButton(content);
-        option->setObjectName(u"btAnswer"_s + QString::number(number));
         setRole(option, Role::Option);
         column->addWidget(option);
         QObject::connect(option, &QPushButton::clicked, page, [tapped, number] { tapped(number); });
@@ -55,6 +52,12 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
     body.scroll = scroll;
     body.questionLabel = question;
     body.imageLabel = picture;
+    nameOutlets({{question, u"questionLabel"_s},
+                 {picture, u"imageLabel"_s},
+                 {body.options[0], u"btAnswer1"_s},
+                 {body.options[1], u"btAnswer2"_s},
+                 {body.options[2], u"btAnswer3"_s},
+                 {body.options[3], u"btAnswer4"_s}});
     return body;
 }
 
@@ -72,6 +75,17 @@ void showOptions(const OptionButtonList& options, const PracticeQuestion& questi
 void disableOptions(const OptionButtonList& options) {
     for (QPushButton* option : options)
         option->setEnabled(false);
+}
+
+void moveToNextPage(QPushButton* next, TurnWhen when, const std::function<void()>& turn) {
+    const auto moveOn = [next, turn] {
+        turn();
+        next->setEnabled(true);
+    };
+    if (when == TurnWhen::Now)
+        moveOn();
+    else
+        QTimer::singleShot(0, next, moveOn); // a page gone by then moves nothing
 }
 
 void showPicture(ImageView* view, const QString& image) {

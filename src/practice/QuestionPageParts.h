@@ -43,6 +43,14 @@ void disableOptions(const OptionButtonList& options);
 // Shows the named picture; hidden when there is none, an empty frame when the resources lack it.
 void showPicture(ImageView* view, const QString& image);
 
+// When a page moves on: `Now` for a tap, `Later` for a clock that runs out, on the event loop's
+// next pass, once the timer's handler has returned.
+enum class TurnWhen { Now, Later };
+// Moves a question page on: `turn` turns the pager to the next page, then the page's Next button,
+// off while an answered page waits to move on by itself, is enabled again, so that it stands ready
+// when the learner comes back to the page.
+void moveToNextPage(QPushButton* next, TurnWhen when, const std::function<void()>& turn);
+
 // A page's timer held still while the learner drags the page: it stops keeping the time it had
 // left and goes on from there when let go; a repeating timer then returns to its own interval.
 class TimerHold {

@@ -83,7 +83,8 @@ const ScoreCardCell::RowLayout& ScoreCardCell::layoutOf(const QModelIndex& index
     row = std::make_shared<RowLayout>();
 
     // The content column inside the card; the verdict icon, the question and the heart on top.
-    const QRect card(style.cardInsetX, style.cardInsetY, width - 2 * style.cardInsetX, 0);
+    const QRect card =
+        QRect(0, 0, width, style.inset.top() + style.inset.bottom()).marginsRemoved(style.inset);
     const int left = card.left() + style.padding.left();
     const int top = card.top() + style.padding.top();
     const int contentWidth = card.width() - style.padding.left() - style.padding.right();
@@ -112,7 +113,8 @@ const ScoreCardCell::RowLayout& ScoreCardCell::layoutOf(const QModelIndex& index
     const int captionHeight = row->caption.text->height();
     const int rightHeight = row->right.text->height();
     const int topHeight = std::max(row->question.text->height(), style.heartSize);
-    const int frame = 2 * style.cardInsetY + style.padding.top() + style.padding.bottom();
+    const int frame =
+        style.inset.top() + style.inset.bottom() + style.padding.top() + style.padding.bottom();
     const int minimum = (withPicture ? imageRowHeight : textRowHeight) - frame;
     // What lies under the question; the question takes the height the row has to spare.
     int lower = 0;
@@ -211,9 +213,7 @@ void ScoreCardCell::paint(QPainter* painter, const QStyleOptionViewItem& option,
     // Corners as drawn, edges and middle repeated: their pixels are the same all along.
     const int corner = cardCorner;
     const QMargins corners(corner, corner, corner, corner);
-    qDrawBorderPixmap(painter,
-                      QRect(style.cardInsetX, style.cardInsetY, area.width() - 2 * style.cardInsetX,
-                            row.height - 2 * style.cardInsetY),
+    qDrawBorderPixmap(painter, QRect(0, 0, area.width(), row.height).marginsRemoved(style.inset),
                       corners, card, QRect(QPoint(), QSize(cardPixmapSize, cardPixmapSize)),
                       corners, QTileRules(Qt::RepeatTile));
 

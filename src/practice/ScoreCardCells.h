@@ -6,6 +6,7 @@
 // and is 240 high. A row grows when a long question or answer needs more, so that no text is cut
 // (Spanish texts run longer).
 
+#include "frame/views/RowTable.h"
 #include "store/Wrappers.h"
 
 #include <QColor>
@@ -23,8 +24,7 @@ class LaidOutText;
 // How a scorecard row is painted, filled once when the delegate is made.
 struct ScoreCardStyle {
     QMargins listInsets{4, 4, 4, 12}; // around the rows of the list
-    int cardInsetX = 12;              // the card's inset from its row, left and right
-    int cardInsetY = 8;               // ... top and bottom
+    QMargins inset = cardInset;       // the card's inset from its row
     QMargins padding{17, 13, 13, 13}; // the content's inset from the card's edge (border included)
     int spacing = 8;                  // between the question, the answer and the right answer
     int iconGap = 10;                 // between the verdict icon, the question and the heart

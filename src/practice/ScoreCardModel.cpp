@@ -1,5 +1,6 @@
 #include "practice/ScoreCardModel.h"
 
+#include "frame/views/FavoriteRows.h"
 #include "platform/Localizer.h"
 #include "store/StateLimits.h"
 
@@ -87,12 +88,9 @@ QVariant ScoreCardModel::data(const QModelIndex& index, int role) const {
 }
 
 bool ScoreCardModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != FavoritedRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return false;
-    rows.at(index.row())->question->state.favorited = value.toBool();
-    emit dataChanged(index, index, {FavoritedRole});
-    return true;
+    return setFavoriteMark(*this, index, value, role, FavoritedRole, [this](int row) -> bool& {
+        return rows.at(row)->question->state.favorited;
+    });
 }
 
 Qt::ItemFlags ScoreCardModel::flags(const QModelIndex& index) const {

@@ -17,18 +17,18 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 FavQuestionsViewController::FavQuestionsViewController(QWidget* parent) : ViewController(parent) {}
 
 void FavQuestionsViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, L("Favourite Questions"));
     backBtn = header.back;
-    backBtn->setObjectName(QStringLiteral("backBtn"));
     root->addWidget(header.bar);
 
     auto* body = new QGridLayout;
     tableView = makeListView(this, false);
-    tableView->setObjectName(QStringLiteral("tableView"));
     body->addWidget(tableView, 0, 0);
 
     // The empty state lies over the list, hidden until a fetch finds no favourite.
@@ -38,11 +38,9 @@ void FavQuestionsViewController::loadView() {
     emptyColumn->setContentsMargins(32, 0, 32, 48);
     emptyColumn->setSpacing(16);
     emptyImage = new ImageView(emptyState);
-    emptyImage->setObjectName(QStringLiteral("emptyImage"));
     emptyImage->setFixedSize(200, 150);
     setNamedImage(emptyImage, QStringLiteral("empty_favorites"));
     emptyLabel = new QLabel(L("fav_questions_empty"), emptyState);
-    emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
     setRole(emptyLabel, Role::Empty);
     emptyLabel->setWordWrap(true);
     emptyColumn->addStretch(1);
@@ -53,6 +51,10 @@ void FavQuestionsViewController::loadView() {
     emptyLabel->hide();
     body->addWidget(emptyState, 0, 0);
     root->addLayout(body, 1);
+    nameOutlets({{backBtn, u"backBtn"_s},
+                 {tableView, u"tableView"_s},
+                 {emptyImage, u"emptyImage"_s},
+                 {emptyLabel, u"emptyLabel"_s}});
 }
 
 void FavQuestionsViewController::viewDidLoad() {

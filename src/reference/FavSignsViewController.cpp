@@ -13,17 +13,17 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 FavSignsViewController::FavSignsViewController(QWidget* parent) : ViewController(parent) {}
 
 void FavSignsViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, L("fav_signs_title"));
     backButton = header.back;
-    backButton->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
     collectionView = new SignGridView(this);
-    collectionView->setObjectName(QStringLiteral("collectionView"));
     root->addWidget(collectionView, 1);
 
     // The empty state lies over the (then empty) grid.
@@ -31,11 +31,9 @@ void FavSignsViewController::loadView() {
     empty->setContentsMargins(32, 24, 32, 48);
     empty->setSpacing(20);
     emptyImage = new ImageView(collectionView->viewport());
-    emptyImage->setObjectName(QStringLiteral("emptyImage"));
     emptyImage->setFixedSize(200, 150);
     setNamedImage(emptyImage, QStringLiteral("empty_favorites"));
     emptyLabel = new QLabel(L("fav_signs_empty"), collectionView->viewport());
-    emptyLabel->setObjectName(QStringLiteral("emptyLabel"));
     setRole(emptyLabel, Role::Empty);
     emptyLabel->setWordWrap(true);
     emptyLabel->setAlignment(Qt::AlignCenter);
@@ -43,6 +41,10 @@ void FavSignsViewController::loadView() {
     empty->addWidget(emptyImage, 0, Qt::AlignHCenter);
     empty->addWidget(emptyLabel);
     empty->addStretch(2);
+    nameOutlets({{backButton, u"backButton"_s},
+                 {collectionView, u"collectionView"_s},
+                 {emptyImage, u"emptyImage"_s},
+                 {emptyLabel, u"emptyLabel"_s}});
 }
 
 void FavSignsViewController::viewDidLoad() {

@@ -1,5 +1,6 @@
 #include "reference/FavoriteCategoryItemCell.h"
 
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -10,6 +11,8 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int iconSize = 48;
 constexpr int chevronSize = 20;
@@ -18,9 +21,8 @@ constexpr int chevronSize = 20;
 FavoriteCategoryItemCell::FavoriteCategoryItemCell(QWidget* parent) : QWidget(parent) {
     setFixedHeight(rowHeight);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 8, 12, 8);
+    outer->setContentsMargins(cardInset);
     container = new QFrame(this);
-    container->setObjectName(QStringLiteral("container"));
     setRole(container, Role::Card);
     container->setCursor(Qt::PointingHandCursor);
     outer->addWidget(container);
@@ -29,14 +31,11 @@ FavoriteCategoryItemCell::FavoriteCategoryItemCell(QWidget* parent) : QWidget(pa
     line->setContentsMargins(14, 10, 14, 10);
     line->setSpacing(12);
     imageLabel = new ImageView(container);
-    imageLabel->setObjectName(QStringLiteral("imageLabel"));
     imageLabel->setFixedSize(iconSize, iconSize);
     textView = new QLabel(container);
-    textView->setObjectName(QStringLiteral("textView"));
     setRole(textView, Role::Headline);
     textView->setWordWrap(true); // a second line on a narrow window
     subTextLabel = new QLabel(container);
-    subTextLabel->setObjectName(QStringLiteral("subTextLabel"));
     setRole(subTextLabel, Role::Caption);
     subTextLabel->setWordWrap(true);
     auto* texts = new QVBoxLayout;
@@ -54,6 +53,10 @@ FavoriteCategoryItemCell::FavoriteCategoryItemCell(QWidget* parent) : QWidget(pa
 
     auto* tap = new TapGestureRecognizer(container);
     tap->addTarget(this, [this](GestureRecognizer* g) { clickOnContainer(g); });
+    nameOutlets({{container, u"container"_s},
+                 {imageLabel, u"imageLabel"_s},
+                 {textView, u"textView"_s},
+                 {subTextLabel, u"subTextLabel"_s}});
 }
 
 void FavoriteCategoryItemCell::configure(const FavType& row) {

@@ -18,9 +18,9 @@ struct FavType {
     QString image;
 };
 
-// A favourites-menu row: a card (the container) with the row's picture, title, hint and a
-// chevron, inset from the row by 12 at the sides and 8 at the top and bottom. A tap on the card
-// reports the row; a tap beside it does nothing.
+// A favourites-menu row: a card (the container, inset `cardInset` in its row) with the row's
+// picture, title, hint and a chevron. A tap on the card reports the row; a tap beside it does
+// nothing.
 class FavoriteCategoryItemCell final : public QWidget {
     Q_OBJECT
 public:

@@ -2,12 +2,15 @@
 
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "store/ConsoleTexts.h"
 
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 FavoritesSelectionViewController::FavoritesSelectionViewController(QWidget* parent)
     : ViewController(parent) {}
@@ -16,16 +19,10 @@ void FavoritesSelectionViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, L("favorites_menu_title"));
     backButton = header.back;
-    backButton->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
-
-    tableView = new QWidget(this);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    rowColumn = new QVBoxLayout(tableView);
-    rowColumn->setContentsMargins(0, 8, 0, 0);
-    rowColumn->setSpacing(0);
-    rowColumn->addStretch(1);
+    tableView = new RowTable({0, 8, 0, 0}, this);
     root->addWidget(tableView, 1);
+    nameOutlets({{backButton, u"backButton"_s}, {tableView, u"tableView"_s}});
 }
 
 void FavoritesSelectionViewController::viewDidLoad() {
@@ -39,13 +36,10 @@ void FavoritesSelectionViewController::setupCategories() {
              QStringLiteral("ic_question_bank")},
             {1, L("Favourite Signs"), L("List of all favourite marked traffic signs"),
              QStringLiteral("ic_traffic_sign")}};
-    for (const FavType& row : std::as_const(rows)) {
-        auto* cell = new FavoriteCategoryItemCell(tableView);
-        cell->configure(row);
+    tableView->showItems<FavoriteCategoryItemCell>(rows, [this](FavoriteCategoryItemCell* cell) {
         connect(cell, &FavoriteCategoryItemCell::favoriteCategoryClicked, this,
                 &FavoritesSelectionViewController::favoriteCategoryClicked);
-        rowColumn->insertWidget(rowColumn->count() - 1, cell);
-    }
+    });
 }
 
 void FavoritesSelectionViewController::favoriteCategoryClicked(const FavType& row) {

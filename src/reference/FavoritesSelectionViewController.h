@@ -7,11 +7,11 @@
 #include <QList>
 
 class ImageView;
-class QVBoxLayout;
+class RowTable;
 
 // The favourites menu: two rows, the favourite questions and the favourite signs; a tap on a
 // row's card opens that list above the menu. The back control and the edge swipe return to the
-// main menu. Widgets by object name: "backButton", "tableView" (the rows' column).
+// main menu. Widgets by object name: "backButton", "tableView" (the rows).
 class FavoritesSelectionViewController final
     : public ViewController,
       public StoryboardLoadable<FavoritesSelectionViewController> {
@@ -37,6 +37,5 @@ private:
 
     QList<FavType> rows;
     ImageView* backButton = nullptr;
-    QWidget* tableView = nullptr;
-    QVBoxLayout* rowColumn = nullptr;
+    RowTable* tableView = nullptr;
 };

@@ -77,7 +77,7 @@ QBListItemCell::LaidOutRow QBListItemCell::layOut(const QRect& row,
     const bool withPicture = !index.data(QuestionListModel::ImageRole).toString().isEmpty();
     const int between =
         withPicture ? pictureGap + style.pictureHeight + pictureGap : answerBelowQuestion;
-    laid.neededHeight = 2 * (style.gap + style.padding) +
+    laid.neededHeight = style.inset.top() + style.inset.bottom() + 2 * style.padding +
                         std::max(questionHeight, style.heartSize) + between + answerHeight;
 
     // The answer stands under the question, or at the bottom of a card taller than its texts.
@@ -119,7 +119,7 @@ int QBListItemCell::rowHeightAt(int width, const QModelIndex& index) const {
 }
 
 QRect QBListItemCell::cardRect(const QRect& row) const {
-    return row.adjusted(style.sideMargin, style.gap, -style.sideMargin, -style.gap);
+    return row.marginsRemoved(style.inset);
 }
 
 QRect QBListItemCell::contentRect(const QRect& row) const {

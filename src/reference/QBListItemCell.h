@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/views/RowTable.h"
 #include "store/Wrappers.h"
 
 #include <QColor>
@@ -13,9 +14,8 @@ class CardPress;
 
 // How a question row is painted, filled once when the delegate is made.
 struct QuestionCellStyle {
-    int sideMargin = 12; // the card's inset from the row, left and right
-    int gap = 8;         // ... top and bottom
-    int padding = 16;    // the content's inset in the card
+    QMargins inset = cardInset; // the card's inset from the row
+    int padding = 16;           // the content's inset in the card
     int heartSize = 28;
     int heartTouch = 44; // the heart's tappable square, centred on it
     int checkSize = 18;

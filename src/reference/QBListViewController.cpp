@@ -21,13 +21,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 QBListViewController::QBListViewController(QWidget* parent) : ViewController(parent) {}
 
 void QBListViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, L("qb_title"));
     backBtn = header.back;
-    backBtn->setObjectName(QStringLiteral("backBtn"));
     root->addWidget(header.bar);
 
     auto* search = new SearchBar(L("qb_search_placeholder"), L("qb_search_cancel"), this);
@@ -37,8 +38,8 @@ void QBListViewController::loadView() {
     root->addWidget(search);
 
     tableView = makeListView(this, false);
-    tableView->setObjectName(QStringLiteral("tableView"));
     root->addWidget(tableView, 1);
+    nameOutlets({{backBtn, u"backBtn"_s}, {tableView, u"tableView"_s}});
 }
 
 void QBListViewController::viewDidLoad() {

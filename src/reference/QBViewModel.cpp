@@ -15,11 +15,5 @@ void QBViewModel::setupData(const QuestionsCompletion& completion) {
 }
 
 bool QBViewModel::toggleFavorites(const QuestionWrapper& wrapper) {
-    try {
-        toggleQuestionFavorite(wrapper.q.id);
-        return true;
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::questionBankFavoriteIssueWithDb, error);
-        return false;
-    }
+    return toggleQuestionFavorite(wrapper.q.id, ConsoleText::questionBankFavoriteIssueWithDb);
 }

@@ -1,5 +1,6 @@
 #include "reference/QuestionListModel.h"
 
+#include "frame/views/FavoriteRows.h"
 #include "store/StateLimits.h"
 
 void QuestionListModel::setQuestions(const QList<QuestionWrapperPtr>& list) {
@@ -57,12 +58,8 @@ QVariant QuestionListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool QuestionListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != FavoritedRole ||
-        !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return false;
-    rows.at(index.row())->state.favorited = value.toBool();
-    emit dataChanged(index, index, {FavoritedRole});
-    return true;
+    return setFavoriteMark(*this, index, value, role, FavoritedRole,
+                           [this](int row) -> bool& { return rows.at(row)->state.favorited; });
 }
 
 Qt::ItemFlags QuestionListModel::flags(const QModelIndex& index) const {

@@ -31,6 +31,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
+    // FavoritedRole sets the shown mark in memory only: the heart flips at the tap, the screen
+    // stores the mark through the store's toggle and flips it back here when that fails.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 

@@ -1,5 +1,6 @@
 #include "reference/SignCategoryItemCell.h"
 
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -8,6 +9,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int iconSize = 72;
 }
@@ -15,11 +18,9 @@ constexpr int iconSize = 72;
 SignCategoryItemCell::SignCategoryItemCell(QWidget* parent) : QWidget(parent) {
     setFixedHeight(rowHeight);
     auto* row = new QHBoxLayout(this);
-    // The card stands 12 from the sides and 8 from the top and bottom of its row.
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(cardInset);
 
     container = new QWidget(this);
-    container->setObjectName(QStringLiteral("container"));
     setRole(container, Role::Card);
     container->setAttribute(Qt::WA_StyledBackground);
     container->setCursor(Qt::PointingHandCursor);
@@ -30,10 +31,8 @@ SignCategoryItemCell::SignCategoryItemCell(QWidget* parent) : QWidget(parent) {
     card->setContentsMargins(16, 4, 16, 4);
     card->setSpacing(16);
     icon = new ImageView(container);
-    icon->setObjectName(QStringLiteral("icon"));
     icon->setFixedSize(iconSize, iconSize);
     label = new QLabel(container);
-    label->setObjectName(QStringLiteral("label"));
     setRole(label, Role::Title);
     label->setWordWrap(true);
     card->addWidget(icon);
@@ -41,6 +40,7 @@ SignCategoryItemCell::SignCategoryItemCell(QWidget* parent) : QWidget(parent) {
 
     auto* tap = new TapGestureRecognizer(container);
     tap->addTarget(this, [this](GestureRecognizer*) { clickOnContainer(); });
+    nameOutlets({{container, u"container"_s}, {icon, u"icon"_s}, {label, u"label"_s}});
 }
 
 void SignCategoryItemCell::configure(const SignCategory& shown) {

@@ -17,6 +17,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int cardWidth = 300;
 constexpr int signSide = 200;
@@ -34,14 +36,12 @@ void SignDetailsViewController::loadView() {
     auto* whole = new QVBoxLayout(this);
     whole->setContentsMargins(0, 0, 0, 0);
     container = new QWidget(this);
-    container->setObjectName(QStringLiteral("container"));
     container->setAttribute(Qt::WA_StyledBackground);
     setRole(container, Role::Scrim);
     whole->addWidget(container);
 
     auto* centre = new QHBoxLayout(container);
     signContainer = new QWidget(container);
-    signContainer->setObjectName(QStringLiteral("signContainer"));
     signContainer->setAttribute(Qt::WA_StyledBackground);
     setRole(signContainer, Role::Sheet);
     signContainer->setFixedWidth(cardWidth);
@@ -51,7 +51,6 @@ void SignDetailsViewController::loadView() {
     card->setContentsMargins(16, 12, 12, 24);
     card->setSpacing(12);
     closeButton = new QPushButton(signContainer);
-    closeButton->setObjectName(QStringLiteral("closeButton"));
     setRole(closeButton, Role::Icon);
     closeButton->setIcon(
         QIcon(NamedImage::get(QStringLiteral("ic_close"), {24, 24}, devicePixelRatioF())));
@@ -60,12 +59,10 @@ void SignDetailsViewController::loadView() {
     card->addWidget(closeButton, 0, Qt::AlignRight);
 
     signImage = new ImageView(signContainer);
-    signImage->setObjectName(QStringLiteral("signImage"));
     signImage->setFixedSize(signSide, signSide);
     card->addWidget(signImage, 0, Qt::AlignHCenter);
 
     signLabel = new VerticalAlignedLabel(signContainer);
-    signLabel->setObjectName(QStringLiteral("signLabel"));
     setRole(signLabel, Role::Headline);
     signLabel->setWordWrap(true);
     signLabel->setAlignment(Qt::AlignCenter);
@@ -73,10 +70,15 @@ void SignDetailsViewController::loadView() {
     card->addWidget(signLabel);
 
     favoriteImage = new ImageView(signContainer);
-    favoriteImage->setObjectName(QStringLiteral("favoriteImage"));
     favoriteImage->setFixedSize(heartSize, heartSize);
     favoriteImage->setCursor(Qt::PointingHandCursor);
     card->addWidget(favoriteImage, 0, Qt::AlignHCenter);
+    nameOutlets({{container, u"container"_s},
+                 {signContainer, u"signContainer"_s},
+                 {closeButton, u"closeButton"_s},
+                 {signImage, u"signImage"_s},
+                 {signLabel, u"signLabel"_s},
+                 {favoriteImage, u"favoriteImage"_s}});
 }
 
 void SignDetailsViewController::viewDidLoad() {
@@ -116,16 +118,14 @@ void SignDetailsViewController::updateFavoriteIcon() {
 void SignDetailsViewController::clickOnFav() {
     if (!setup.selectedSign)
         return;
+    // The heart flips at once; toggleFavorite stores the mark and flips it back when it cannot.
     setup.selectedSign->state.favorited = !setup.selectedSign->state.favorited;
     updateFavoriteIcon();
     toggleFavorite(setup.selectedSign->sign);
 }
 
 void SignDetailsViewController::toggleFavorite(const TrafficSign& sign) {
-    try {
-        toggleSignFavorite(sign.id);
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::signDetailsIssueWithDb, error);
+    if (!toggleSignFavorite(sign.id, ConsoleText::signDetailsIssueWithDb)) {
         // Nothing was stored: the heart shows the mark as it was, here and on the grid's tile
         // (which shares the sign's wrapper), before the grid reads the marks again.
         setup.selectedSign->state.favorited = !setup.selectedSign->state.favorited;

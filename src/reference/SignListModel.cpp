@@ -1,5 +1,7 @@
 #include "reference/SignListModel.h"
 
+#include "frame/views/FavoriteRows.h"
+
 void SignListModel::setSigns(const QList<TrafficSignWrapperPtr>& list) {
     beginResetModel();
     wrappers = list;
@@ -41,9 +43,6 @@ QVariant SignListModel::data(const QModelIndex& index, int role) const {
 }
 
 bool SignListModel::setData(const QModelIndex& index, const QVariant& value, int role) {
-    if (role != FavoriteRole || !index.isValid() || index.row() >= wrappers.size())
-        return false;
-    wrappers.at(index.row())->state.favorited = value.toBool();
-    emit dataChanged(index, index, {FavoriteRole});
-    return true;
+    return setFavoriteMark(*this, index, value, role, FavoriteRole,
+                           [this](int row) -> bool& { return wrappers.at(row)->state.favorited; });
 }

@@ -33,7 +33,8 @@ public:
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
-    // FavoriteRole sets the wrapper's flag in memory; nothing is stored.
+    // FavoriteRole sets the shown mark in memory only: the heart flips at the tap, the screen
+    // stores the mark through the store's toggle and flips it back here when that fails.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
 private:

@@ -3,14 +3,16 @@
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "reference/SignCategoryItemCell.h"
 #include "store/ConsoleTexts.h"
 
-#include <QScrollArea>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 SignTypeViewController::SignTypeViewController(QWidget* parent) : ViewController(parent) {}
 
@@ -18,31 +20,18 @@ void SignTypeViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, L("traffic_signs_title"));
     backButton = header.back;
-    backButton->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
-
-    tableView = new QScrollArea(this);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setWidgetResizable(true);
-    tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tableView->setFrameShape(QFrame::NoFrame);
+    tableView = new RowTable({0, 4, 0, 16}, this);
     root->addWidget(tableView, 1);
+    nameOutlets({{backButton, u"backButton"_s}, {tableView, u"tableView"_s}});
 }
 
 void SignTypeViewController::viewDidLoad() {
-    auto* list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(0, 4, 0, 16);
-    column->setSpacing(0);
-    for (const SignCategory& category : viewModel.loadCategories()) {
-        auto* cell = new SignCategoryItemCell(list);
-        cell->configure(category);
-        connect(cell, &SignCategoryItemCell::signCategoryClicked, this,
-                &SignTypeViewController::signCategoryClicked);
-        column->addWidget(cell);
-    }
-    column->addStretch(1);
-    tableView->setWidget(list);
+    tableView->showItems<SignCategoryItemCell>(
+        viewModel.loadCategories(), [this](SignCategoryItemCell* cell) {
+            connect(cell, &SignCategoryItemCell::signCategoryClicked, this,
+                    &SignTypeViewController::signCategoryClicked);
+        });
     routeBack(this, backButton, ScreenKeys::mainMenu);
 }
 

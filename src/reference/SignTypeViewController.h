@@ -4,7 +4,7 @@
 #include "reference/SignTypeListViewModel.h"
 
 class ImageView;
-class QScrollArea;
+class RowTable;
 class SignCategoryItemCell;
 
 // The entrance to the sign catalogue: one card per sign category, in a fixed order; tapping a
@@ -29,5 +29,5 @@ protected:
 private:
     SignTypeListViewModel viewModel;
     ImageView* backButton = nullptr;
-    QScrollArea* tableView = nullptr;
+    RowTable* tableView = nullptr;
 };

@@ -15,6 +15,8 @@
 
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 SignsGridViewController::SignsGridViewController(const QString& category, QWidget* parent)
     : ViewController(parent),
       categoryKey(category.isEmpty() ? QStringLiteral("regulation") : category) {}
@@ -23,15 +25,14 @@ void SignsGridViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, SignTypeListViewModel::titleOf(categoryKey));
     backButton = header.back;
-    backButton->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
     searchBar = new SearchBar(L("search_sign_placeholder"), L("state_search_cancel"), this);
     root->addWidget(searchBar);
 
     collectionView = new SignGridView(this);
-    collectionView->setObjectName(QStringLiteral("collectionView"));
     root->addWidget(collectionView, 1);
+    nameOutlets({{backButton, u"backButton"_s}, {collectionView, u"collectionView"_s}});
 }
 
 void SignsGridViewController::viewDidLoad() {

@@ -15,11 +15,5 @@ bool SignsGridViewModel::loadSigns(const QString& category) {
 }
 
 bool SignsGridViewModel::toggleFavorite(const TrafficSign& sign) {
-    try {
-        toggleSignFavorite(sign.id);
-        return true;
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::issueWithDb, error);
-        return false;
-    }
+    return toggleSignFavorite(sign.id, ConsoleText::issueWithDb);
 }

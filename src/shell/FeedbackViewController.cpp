@@ -10,6 +10,8 @@
 
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 FeedbackViewController::FeedbackViewController(QWidget* parent) : ViewController(parent) {}
 
 void FeedbackViewController::loadView() {
@@ -17,11 +19,10 @@ void FeedbackViewController::loadView() {
     const ScreenHeader header =
         makeScreenHeader(this, L("feedback_title"), {.backImage = QStringLiteral("ic_close")});
     closeButton = header.back;
-    closeButton->setObjectName(QStringLiteral("closeButton"));
     root->addWidget(header.bar);
     webView = new WebView(this);
-    webView->setObjectName(QStringLiteral("webView"));
     root->addWidget(webView, 1);
+    nameOutlets({{closeButton, u"closeButton"_s}, {webView, u"webView"_s}});
 }
 
 void FeedbackViewController::viewDidLoad() {

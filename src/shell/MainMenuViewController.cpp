@@ -3,6 +3,7 @@
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/Localizer.h"
@@ -13,7 +14,6 @@
 
 #include <QDebug>
 #include <QLabel>
-#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -39,16 +39,12 @@ void MainMenuViewController::loadView() {
     headerLines->addWidget(subtitle);
     root->addWidget(header);
 
-    tableView = new QScrollArea(this);
-    tableView->setWidgetResizable(true);
-    tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tableView->setFrameShape(QFrame::NoFrame);
+    tableView = new RowTable({4, 0, 4, 16}, this);
     root->addWidget(tableView, 1);
     nameOutlets({{tableView, u"tableView"_s}});
 }
 
 void MainMenuViewController::viewDidLoad() {
-    setupTableView();
     sections = viewModel.buildSections();
     reloadData();
     showReviewDialogIfNeeded();
@@ -59,32 +55,17 @@ void MainMenuViewController::viewWillAppear(bool /*animated*/) {
     reloadData();
 }
 
-void MainMenuViewController::setupTableView() {
-    list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(4, 0, 4, 16);
-    column->setSpacing(0);
-    column->addStretch(1);
-    tableView->setWidget(list);
+QList<MenuItemCell*> MainMenuViewController::cells() const {
+    return tableView ? tableView->rowsAs<MenuItemCell>() : QList<MenuItemCell*>();
 }
 
 void MainMenuViewController::reloadData() {
-    if (!list)
+    if (!tableView)
         return;
-    auto* column = static_cast<QVBoxLayout*>(list->layout());
-    while (rows.size() > sections.size())
-        delete rows.takeLast();
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        rows[r]->configure(sections.at(r));
-    // New rows get their entry before they join the column, so they are measured once, filled.
-    while (rows.size() < sections.size()) {
-        auto* cell = new MenuItemCell(list);
-        cell->configure(sections.at(rows.size()));
+    tableView->showItems<MenuItemCell>(sections, [this](MenuItemCell* cell) {
         connect(cell, &MenuItemCell::menuItemClicked, this,
                 &MainMenuViewController::menuItemClicked);
-        column->insertWidget(int(rows.size()), cell);
-        rows.append(cell);
-    }
+    });
 }
 
 void MainMenuViewController::menuItemClicked(const Section& section) {

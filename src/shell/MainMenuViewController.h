@@ -5,7 +5,7 @@
 #include "shell/MainMenuViewModel.h"
 #include "shell/MenuItemCell.h"
 
-class QScrollArea;
+class RowTable;
 
 // The hub: nine cards, each opening one feature. The first main menu ever shown asks once for
 // a review in the store. Widgets by object name: "tableView" (the scroll area of the rows).
@@ -18,11 +18,10 @@ public:
     static QString storyboardName() { return QString::fromLatin1(ScreenKeys::mainMenuStoryboard); }
 
     // The rows, one per entry of the menu.
-    QList<MenuItemCell*> cells() const { return rows; }
+    QList<MenuItemCell*> cells() const;
 
     void menuItemClicked(const Section& section);
 
-    void setupTableView();
     void reloadData();
     void openScreen(const ScreenKey& key);
     void openPractice();
@@ -47,9 +46,7 @@ private:
     static ViewController* newScreen(const ScreenKey& key);
     static ViewController* newPracticePager(PracticeMode mode);
 
-    QScrollArea* tableView = nullptr;
+    RowTable* tableView = nullptr;
     QList<Section> sections;
     MainMenuViewModel viewModel;
-    QWidget* list = nullptr;
-    QList<MenuItemCell*> rows;
 };

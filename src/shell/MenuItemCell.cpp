@@ -3,6 +3,7 @@
 #include "frame/views/AppColors.h"
 #include "frame/views/PaintedLabel.h"
 #include "frame/views/RippleButton.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -38,7 +39,7 @@ MenuItemCell::MenuItemCell(QWidget* parent)
       rippleButton(new RippleButton(container)) {
     setFixedHeight(rowHeight);
     auto* row = new QVBoxLayout(this);
-    row->setContentsMargins(12, 8, 12, 8);
+    row->setContentsMargins(cardInset);
     row->addWidget(container);
 
     setRole(rippleButton, Role::Card);

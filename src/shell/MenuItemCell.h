@@ -9,8 +9,8 @@ class ImageView;
 class QLabel;
 class RippleButton;
 
-// One row of the main menu: a card with the entry's icon, title and hint that ripples when
-// pressed. The card is inset from the row by 8 at the top and bottom and 12 at the sides.
+// One row of the main menu: a card (inset `cardInset` in its row) with the entry's icon, title and
+// hint that ripples when pressed.
 // Widgets by object name: "titleLabel", "subTitleLabel", "iconView", "container", "rippleButton".
 class MenuItemCell final : public QWidget {
     Q_OBJECT

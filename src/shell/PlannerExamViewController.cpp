@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr QSize digitSize{84, 112};
 constexpr int barHeight = 24;
@@ -55,11 +57,9 @@ void PlannerExamViewController::loadView() {
     auto* dateColumn = new QVBoxLayout;
     dateColumn->setSpacing(2);
     selectedDateLabel = textLabel(QStringLiteral("--/--/----"), Role::Headline, dateCard);
-    selectedDateLabel->setObjectName(QStringLiteral("selectedDateLabel"));
     dateColumn->addWidget(textLabel(L("planner_exam_date"), Role::Caption, dateCard));
     dateColumn->addWidget(selectedDateLabel);
     dateEditBtn = new ImageView(dateCard);
-    dateEditBtn->setObjectName(QStringLiteral("dateEditBtn"));
     dateEditBtn->setFixedSize(editSize, editSize);
     dateEditBtn->setCursor(Qt::PointingHandCursor);
     setNamedImage(dateEditBtn, QStringLiteral("ic_edit"));
@@ -74,16 +74,13 @@ void PlannerExamViewController::loadView() {
     auto* digitRow = new QHBoxLayout;
     digitRow->setSpacing(6);
     digitRow->addStretch(1);
-    const char* names[] = {"dayslabel", "daysLabel2", "daysLabel3"};
-    FlippingLabel** digits[] = {&dayslabel, &daysLabel2, &daysLabel3};
-    for (int i = 0; i < 3; ++i) {
+    for (FlippingLabel** tile : {&dayslabel, &daysLabel2, &daysLabel3}) {
         auto* digit = new FlippingLabel(this);
-        digit->setObjectName(QLatin1String(names[i]));
         setRole(digit, Role::FlipDigit);
         digit->setFixedSize(digitSize);
         digit->setText(QStringLiteral("0"));
         digitRow->addWidget(digit);
-        *digits[i] = digit;
+        *tile = digit;
     }
     digitRow->addStretch(1);
     body->addLayout(digitRow);
@@ -96,11 +93,9 @@ void PlannerExamViewController::loadView() {
     auto* countRow = new QHBoxLayout;
     countRow->setSpacing(4);
     practicedLabel = textLabel(QStringLiteral("0"), Role::Display, progressCard);
-    practicedLabel->setObjectName(QStringLiteral("practicedLabel"));
     practicedLabel->setWordWrap(false);
     totalLabel =
         textLabel(QStringLiteral("/%1").arg(questionBankSize), Role::Subtitle, progressCard);
-    totalLabel->setObjectName(QStringLiteral("totalLabel"));
     totalLabel->setWordWrap(false);
     countRow->addWidget(practicedLabel, 0, Qt::AlignBaseline);
     countRow->addWidget(totalLabel, 0, Qt::AlignBaseline);
@@ -109,13 +104,11 @@ void PlannerExamViewController::loadView() {
     progressColumn->addWidget(
         textLabel(L("planner_practiced_caption"), Role::Caption, progressCard));
     progressBar = new QuestionsProgressView(progressCard);
-    progressBar->setObjectName(QStringLiteral("progressBar"));
     progressBar->setFixedHeight(barHeight);
     progressColumn->addWidget(progressBar);
     auto* perDayRow = new QHBoxLayout;
     perDayRow->setSpacing(10);
     questionPerDayLabel = textLabel(QStringLiteral("0"), Role::Headline, progressCard);
-    questionPerDayLabel->setObjectName(QStringLiteral("questionPerDayLabel"));
     questionPerDayLabel->setWordWrap(false);
     perDayRow->addWidget(questionPerDayLabel);
     perDayRow->addWidget(textLabel(L("planner_per_day_caption"), Role::Body, progressCard), 1);
@@ -128,6 +121,15 @@ void PlannerExamViewController::loadView() {
 
     connect(goPracticeBtn, &QPushButton::clicked, this,
             &PlannerExamViewController::goToPracticeClicked);
+    nameOutlets({{dayslabel, u"dayslabel"_s},
+                 {daysLabel2, u"daysLabel2"_s},
+                 {daysLabel3, u"daysLabel3"_s},
+                 {selectedDateLabel, u"selectedDateLabel"_s},
+                 {dateEditBtn, u"dateEditBtn"_s},
+                 {practicedLabel, u"practicedLabel"_s},
+                 {totalLabel, u"totalLabel"_s},
+                 {progressBar, u"progressBar"_s},
+                 {questionPerDayLabel, u"questionPerDayLabel"_s}});
 }
 
 void PlannerExamViewController::viewDidLoad() {

@@ -8,17 +8,19 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 PlannerFrame makePlannerFrame(QWidget* screen, int spacing) {
     PlannerFrame frame;
     frame.root = screenColumn(screen);
     ScreenHeader header = makeScreenHeader(screen, L("exam_planner_title"));
     frame.backButton = header.back;
-    frame.backButton->setObjectName(QStringLiteral("backButton"));
     frame.root->addWidget(header.bar);
     frame.body = new QVBoxLayout;
     frame.body->setContentsMargins(20, 12, 20, 20);
     frame.body->setSpacing(spacing);
     frame.root->addLayout(frame.body, 1);
+    nameOutlets({{frame.backButton, u"backButton"_s}});
     return frame;
 }
 
@@ -26,9 +28,9 @@ QPushButton* addPlannerButton(QWidget* screen, const PlannerFrame& frame, const 
                               const char* objectName) {
     BottomBar bar = makeBottomBar(screen);
     auto* button = new QPushButton(text, bar.bar);
-    button->setObjectName(QLatin1String(objectName));
     setRole(button, Role::Primary);
     bar.row->addWidget(button);
     frame.root->addWidget(bar.bar);
+    nameOutlets({{button, QLatin1String(objectName)}});
     return button;
 }

@@ -3,6 +3,7 @@
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/AppColors.h"
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/CalendarView.h"
 #include "platform/ImageView.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The neighbouring months' names in the header stay nearly solid.
@@ -32,7 +35,6 @@ void PlannerSetupViewController::loadView() {
     setRole(hint, Role::Subtitle);
     hint->setWordWrap(true);
     calendarView = new CalendarView(this);
-    calendarView->setObjectName(QStringLiteral("calendarView"));
     frame.body->addWidget(question);
     frame.body->addWidget(hint);
     frame.body->addSpacing(8);
@@ -46,6 +48,7 @@ void PlannerSetupViewController::loadView() {
             &PlannerSetupViewController::dateSelected);
     connect(confirmButton, &QPushButton::clicked, this,
             &PlannerSetupViewController::onConfirmClicked);
+    nameOutlets({{calendarView, u"calendarView"_s}});
 }
 
 void PlannerSetupViewController::viewDidLoad() {

@@ -14,6 +14,8 @@
 #include <QUrlQuery>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 constexpr int pictureSize = 96;
 } // namespace
@@ -31,7 +33,6 @@ void PracticeReviewViewController::loadView() {
     outer->setContentsMargins(24, 24, 24, 24);
 
     container = new QWidget(this);
-    container->setObjectName(QStringLiteral("container"));
     setRole(container, Role::Sheet);
     container->setAttribute(Qt::WA_StyledBackground);
     container->setMaximumWidth(340);
@@ -50,10 +51,8 @@ void PracticeReviewViewController::loadView() {
         label->setWordWrap(true);
     }
     btNo = new QPushButton(L("review_no"), container);
-    btNo->setObjectName(QStringLiteral("btNo"));
     setRole(btNo, Role::Secondary);
     btYes = new QPushButton(L("review_yes"), container);
-    btYes->setObjectName(QStringLiteral("btYes"));
     setRole(btYes, Role::Primary);
     BottomBar buttons{new QWidget(container), nullptr};
     buttons.row = new QHBoxLayout(buttons.bar);
@@ -82,6 +81,7 @@ void PracticeReviewViewController::loadView() {
 
     connect(btNo, &QPushButton::clicked, this, &PracticeReviewViewController::onCancelClicked);
     connect(btYes, &QPushButton::clicked, this, &PracticeReviewViewController::onOkClicked);
+    nameOutlets({{container, u"container"_s}, {btNo, u"btNo"_s}, {btYes, u"btYes"_s}});
 }
 
 void PracticeReviewViewController::viewDidLoad() {

@@ -1,9 +1,12 @@
 #include "shell/QuestionsProgressView.h"
 
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "store/AppConstants.h"
 
 #include <QLabel>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 // The percentage sits inside the bar's right cap.
@@ -12,12 +15,11 @@ constexpr int labelInset = 10;
 
 QuestionsProgressView::QuestionsProgressView(QWidget* parent)
     : MultiSectionProgressBar(parent), title(new QLabel(this)), percent(new QLabel(this)) {
-    title->setObjectName(QStringLiteral("titleLabel"));
-    percent->setObjectName(QStringLiteral("percentageLabel"));
     setRole(title, Role::Caption);
     setRole(percent, Role::Caption);
     activateLabelConstraints();
     title->hide();
+    nameOutlets({{title, u"titleLabel"_s}, {percent, u"percentageLabel"_s}});
 }
 
 void QuestionsProgressView::setLanguage(int value) {

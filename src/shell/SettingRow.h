@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// One row of the settings screen: its id (what a tap on it does), its title and value in the
-// language current when the rows were built, its kind and the name of its icon.
+// One row of the settings screen as shown: its id (what a tap on it does), its title and value in
+// the language current when the rows were built, its kind, the name of its icon and, for a switch
+// row, whether its setting was on then.
 struct SettingRow {
     enum Type { Value = 0, Navigation = 1, Switch = 2 };
 
@@ -12,4 +13,5 @@ struct SettingRow {
     QString subText; // shown by value rows only
     int type = Value;
     QString icon;
+    bool on = false; // shown by switch rows only
 };

@@ -1,17 +1,18 @@
 #include "shell/SettingsItemCell.h"
 
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
 #include "platform/TapGestureRecognizer.h"
-#include "shell/SettingsViewModel.h"
-#include "store/SettingsKeys.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int iconSize = 28;
@@ -24,28 +25,22 @@ SettingsItemCell::SettingsItemCell(QWidget* parent)
       chevron(new ImageView(container)), sw(new QCheckBox(container)) {
     setFixedHeight(rowHeight);
     auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(12, 8, 12, 8);
+    outer->setContentsMargins(cardInset);
     outer->addWidget(container);
 
-    container->setObjectName(QStringLiteral("container"));
     setRole(container, Role::Card);
     container->setAttribute(Qt::WA_StyledBackground);
     container->setCursor(Qt::PointingHandCursor);
-    rowImage->setObjectName(QStringLiteral("rowImage"));
     rowImage->setFixedSize(iconSize, iconSize);
-    rowText->setObjectName(QStringLiteral("rowText"));
     setRole(rowText, Role::Headline);
-    rowSubText->setObjectName(QStringLiteral("rowSubText"));
     setRole(rowSubText, Role::Subtitle);
     rowSubText->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // On a narrow window the title and the value take a second line rather than pushing the
     // chevron and the switch past the card's edge.
     rowText->setWordWrap(true);
     rowSubText->setWordWrap(true);
-    chevron->setObjectName(QStringLiteral("chevron"));
     chevron->setFixedSize(chevronSize, chevronSize);
     setNamedImage(chevron, QStringLiteral("ic_chevron_right"));
-    sw->setObjectName(QStringLiteral("sw"));
     setRole(sw, Role::Switch);
     sw->setFocusPolicy(Qt::NoFocus);
 
@@ -62,6 +57,12 @@ SettingsItemCell::SettingsItemCell(QWidget* parent)
     auto* tap = new TapGestureRecognizer(container);
     tap->addTarget(this, [this](GestureRecognizer*) { clickOnContainer(); });
     connect(sw, &QCheckBox::toggled, this, &SettingsItemCell::switchChangedWithSw);
+    nameOutlets({{container, u"container"_s},
+                 {rowImage, u"rowImage"_s},
+                 {rowText, u"rowText"_s},
+                 {rowSubText, u"rowSubText"_s},
+                 {chevron, u"chevron"_s},
+                 {sw, u"sw"_s}});
 }
 
 void SettingsItemCell::configure(const SettingRow& row) {
@@ -88,20 +89,15 @@ void SettingsItemCell::configure(const SettingRow& row) {
     default:
         break;
     }
-    const QSignalBlocker quiet(sw); // showing the stored setting writes nothing
-    if (row.id == SettingsViewModel::VibrationRow)
-        sw->setChecked(shouldVibrateKey().value());
-    else if (row.id == SettingsViewModel::SoundRow)
-        sw->setChecked(shouldPlayAudioKey().value());
+    const QSignalBlocker quiet(sw); // showing a row reports no turn
+    sw->setChecked(row.on);
 }
 
 void SettingsItemCell::switchChangedWithSw(bool on) {
     if (!shown)
         return;
-    if (shown->id == SettingsViewModel::VibrationRow)
-        shouldVibrateKey().set(on);
-    else if (shown->id == SettingsViewModel::SoundRow)
-        shouldPlayAudioKey().set(on);
+    shown->on = on;
+    emit switchChanged(*shown, on);
 }
 
 void SettingsItemCell::clickOnContainer() {

@@ -10,10 +10,10 @@ class ImageView;
 class QCheckBox;
 class QLabel;
 
-// One row of the settings screen: a card with the row's icon and title and, by the row's kind,
-// its value and a chevron (value rows), a chevron only (navigation rows) or a switch (the sound
-// and vibration rows, which show and write their setting). A tap on the card, beside the switch,
-// reports the row. The card is inset from the row by 8 at the top and bottom and 12 at the sides.
+// One row of the settings screen: a card (inset `cardInset` in its row) with the row's icon and
+// title and, by the row's kind, its value and a chevron (value rows), a chevron only (navigation
+// rows) or a switch showing the row's setting (switch rows). It shows what the row says and reports
+// taps and turns; what they do, and which setting a switch stands for, is the screen's business.
 // Widgets by object name: "container", "rowImage", "rowText", "rowSubText", "chevron", "sw".
 class SettingsItemCell final : public QWidget {
     Q_OBJECT
@@ -25,13 +25,14 @@ public:
     void configure(const SettingRow& row);
     const std::optional<SettingRow>& row() const { return shown; }
 
-    // The switch was turned: writes its setting (sound for row 4, vibration for row 5).
+    // The switch was turned: reports the row and the switch's state, once the cell shows a row.
     void switchChangedWithSw(bool on);
     // The card was tapped: reports the row, once the cell shows one.
     void clickOnContainer();
 
 signals:
     void settingRowClicked(const SettingRow& row);
+    void switchChanged(const SettingRow& row, bool on);
 
 private:
     QWidget* container;

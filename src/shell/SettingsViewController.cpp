@@ -1,6 +1,7 @@
 #include "shell/SettingsViewController.h"
 
 #include "frame/BackRoute.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "platform/ActivityViewController.h"
 #include "platform/AlertController.h"
@@ -17,8 +18,9 @@
 #include "store/SettingsKeys.h"
 
 #include <QApplication>
-#include <QScrollArea>
 #include <QVBoxLayout>
+
+using namespace Qt::StringLiterals;
 
 SettingsViewController::SettingsViewController(QWidget* parent) : ViewController(parent) {}
 
@@ -26,22 +28,11 @@ void SettingsViewController::loadView() {
     QVBoxLayout* root = screenColumn(this);
     const ScreenHeader header = makeScreenHeader(this, L("setting_title"));
     backBtn = header.back;
-    backBtn->setObjectName(QStringLiteral("backBtn"));
-    header.title->setObjectName(QStringLiteral("titleLabel"));
     root->addWidget(header.bar);
-
-    tableView = new QScrollArea(this);
-    tableView->setObjectName(QStringLiteral("tableView"));
-    tableView->setWidgetResizable(true);
-    tableView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    tableView->setFrameShape(QFrame::NoFrame);
-    list = new QWidget;
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(4, 8, 4, 16);
-    column->setSpacing(0);
-    column->addStretch(1); // no rows, and no lines, below the last one
-    tableView->setWidget(list);
+    tableView = new RowTable({4, 8, 4, 16}, this);
     root->addWidget(tableView, 1);
+    nameOutlets(
+        {{backBtn, u"backBtn"_s}, {header.title, u"titleLabel"_s}, {tableView, u"tableView"_s}});
 }
 
 void SettingsViewController::viewDidLoad() {
@@ -50,46 +41,34 @@ void SettingsViewController::viewDidLoad() {
     setupSettingsList();
 }
 
+QList<SettingsItemCell*> SettingsViewController::cells() const {
+    return tableView ? tableView->rowsAs<SettingsItemCell>() : QList<SettingsItemCell*>();
+}
+
 void SettingsViewController::setupSettingsList() {
     rows = SettingsViewModel::rows();
-    if (!list)
+    if (!tableView)
         return;
-    auto* column = static_cast<QVBoxLayout*>(list->layout());
-    while (shownCells.size() < rows.size()) {
-        auto* cell = new SettingsItemCell(list);
+    tableView->showItems<SettingsItemCell>(rows, [this](SettingsItemCell* cell) {
         connect(cell, &SettingsItemCell::settingRowClicked, this,
                 &SettingsViewController::settingRowClicked);
-        column->insertWidget(int(shownCells.size()), cell);
-        shownCells.append(cell);
-    }
-    while (shownCells.size() > rows.size())
-        delete shownCells.takeLast();
-    for (qsizetype r = 0; r < rows.size(); ++r)
-        shownCells[r]->configure(rows.at(r));
+        connect(cell, &SettingsItemCell::switchChanged, this,
+                &SettingsViewController::switchChanged);
+    });
 }
 
 void SettingsViewController::settingRowClicked(const SettingRow& row) {
-    switch (row.id) {
-    case SettingsViewModel::StateRow:
-        showStateSelection();
-        break;
-    case SettingsViewModel::LanguageRow:
-        showLanguageSelection();
-        break;
-    case SettingsViewModel::SuggestionRow:
-        sendSuggestion();
-        break;
-    case SettingsViewModel::ShareRow:
-        shareApp();
-        break;
-    case SettingsViewModel::FeedbackRow:
-        presentFeedbackForm(this, ScreenRegistry::shared().instantiate(ScreenKeys::feedback));
-        break;
-    default:
-        break;
-    }
-    if (const std::optional<AppEvents> event = SettingsViewModel::eventOf(row.id))
-        viewModel.analytics().log(*event);
+    const SettingEntry* entry = SettingsViewModel::entry(row.id);
+    if (!entry)
+        return;
+    if (entry->action)
+        (this->*entry->action)();
+    if (entry->event)
+        viewModel.analytics().log(*entry->event);
+}
+
+void SettingsViewController::switchChanged(const SettingRow& row, bool on) {
+    SettingsViewModel::writeSwitch(row.id, on);
 }
 
 void SettingsViewController::sendSuggestion() {
@@ -165,6 +144,10 @@ QList<NavigationController*> SettingsViewController::windowsToReset() {
 QList<ViewController*> SettingsViewController::makeRootNavigationController() {
     const ScreenRegistry& registry = ScreenRegistry::shared();
     return {registry.instantiate(ScreenKeys::mainMenu), registry.instantiate(ScreenKeys::settings)};
+}
+
+void SettingsViewController::showFeedbackForm() {
+    presentFeedbackForm(this, ScreenRegistry::shared().instantiate(ScreenKeys::feedback));
 }
 
 void SettingsViewController::shareApp() {

@@ -9,7 +9,7 @@
 
 class ImageView;
 class NavigationController;
-class QScrollArea;
+class RowTable;
 class SettingsItemCell;
 struct State;
 
@@ -27,12 +27,14 @@ public:
 
     const QList<SettingRow>& settingsList() const { return rows; }
     // The row widgets, one per entry of settingsList().
-    const QList<SettingsItemCell*>& cells() const { return shownCells; }
+    QList<SettingsItemCell*> cells() const;
     // Where the tapped rows' events go (tests add a provider to see them).
     Analytics<AppEvents>& analytics() { return viewModel.analytics(); }
 
-    // A tap on a row's card: its action, then its event.
+    // A tap on a row's card: its action, then its event (SettingsViewModel's table).
     void settingRowClicked(const SettingRow& row);
+    // A row's switch was turned: writes the row's setting.
+    void switchChanged(const SettingRow& row, bool on);
     void sendSuggestion();
     void showStateSelection();
     void selectState(const State& state);
@@ -41,6 +43,7 @@ public:
     // already chosen.
     void changeLanguage(const QString& code);
     void shareApp();
+    void showFeedbackForm();
     // Rebuilds the rows from the settings and shows them.
     void setupSettingsList();
 
@@ -59,8 +62,6 @@ private:
 
     SettingsViewModel viewModel;
     QList<SettingRow> rows;
-    QList<SettingsItemCell*> shownCells;
     ImageView* backBtn = nullptr;
-    QScrollArea* tableView = nullptr;
-    QWidget* list = nullptr;
+    RowTable* tableView = nullptr;
 };

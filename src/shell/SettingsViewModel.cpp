@@ -1,43 +1,69 @@
 #include "shell/SettingsViewModel.h"
 
 #include "platform/Localizer.h"
+#include "shell/SettingsViewController.h"
 #include "store/AppConstants.h"
 #include "store/SettingsKeys.h"
 
-QList<SettingRow> SettingsViewModel::rows() {
-    const QString stored = languageSelectedKey().value();
-    const QString language = stored == QLatin1String("es") ? L("Spanish") : L("English");
-    // Rows without a value carry the language code; they never show it.
-    return {
-        {StateRow, L("Change State"), stateSelectedKey().value(), SettingRow::Value,
-         QStringLiteral("ic_location")},
-        {LanguageRow, L("Change Language"), language, SettingRow::Value,
-         QStringLiteral("ic_language")},
-        {SoundRow, L("Sound"), stored, SettingRow::Switch, QStringLiteral("practice_notification")},
-        {VibrationRow, L("Vibrations"), stored, SettingRow::Switch, QStringLiteral("vibration")},
-        {ShareRow, L("Share App"), stored, SettingRow::Navigation,
-         QStringLiteral("practice_share")},
-        {FeedbackRow, L("Feedback"), stored, SettingRow::Navigation, QStringLiteral("feedback")},
-    };
+namespace {
+using Screen = SettingsViewController;
+
+QString storedState() {
+    return stateSelectedKey().value();
 }
 
-std::optional<AppEvents> SettingsViewModel::eventOf(int id) {
-    switch (id) {
-    case StateRow:
-        return AppEvents::settingsStateChangeClick;
-    case LanguageRow:
-        return AppEvents::settingsLanguageChangeClick;
-    case SuggestionRow:
-        return AppEvents::settingsSuggestClick;
-    case SoundRow:
-        return AppEvents::settingsSoundChangeClick;
-    case VibrationRow:
-        return AppEvents::settingsVibrationChangeClick;
-    case FeedbackRow:
-        return AppEvents::settingsFeebackClick;
-    default:
-        return std::nullopt;
+QString languageName() {
+    return languageSelectedKey().value() == QLatin1String("es") ? L("Spanish") : L("English");
+}
+
+// Rows without a value carry the language code; they never show it.
+QString storedLanguage() {
+    return languageSelectedKey().value();
+}
+
+// The rows in their order on the screen. QT_TRID_NOOP marks the text ids for the translation
+// tools.
+constexpr SettingEntry entries[] = {
+    {SettingsViewModel::StateRow, QT_TRID_NOOP("Change State"), SettingRow::Value, "ic_location",
+     storedState, nullptr, &Screen::showStateSelection, AppEvents::settingsStateChangeClick},
+    {SettingsViewModel::LanguageRow, QT_TRID_NOOP("Change Language"), SettingRow::Value,
+     "ic_language", languageName, nullptr, &Screen::showLanguageSelection,
+     AppEvents::settingsLanguageChangeClick},
+    {SettingsViewModel::SuggestionRow, nullptr, SettingRow::Navigation, "", storedLanguage, nullptr,
+     &Screen::sendSuggestion, AppEvents::settingsSuggestClick},
+    {SettingsViewModel::SoundRow, QT_TRID_NOOP("Sound"), SettingRow::Switch,
+     "practice_notification", storedLanguage, shouldPlayAudioKey, nullptr,
+     AppEvents::settingsSoundChangeClick},
+    {SettingsViewModel::VibrationRow, QT_TRID_NOOP("Vibrations"), SettingRow::Switch, "vibration",
+     storedLanguage, shouldVibrateKey, nullptr, AppEvents::settingsVibrationChangeClick},
+    {SettingsViewModel::ShareRow, QT_TRID_NOOP("Share App"), SettingRow::Navigation,
+     "practice_share", storedLanguage, nullptr, &Screen::shareApp, std::nullopt},
+    {SettingsViewModel::FeedbackRow, QT_TRID_NOOP("Feedback"), SettingRow::Navigation, "feedback",
+     storedLanguage, nullptr, &Screen::showFeedbackForm, AppEvents::settingsFeebackClick},
+};
+} // namespace
+
+QList<SettingRow> SettingsViewModel::rows() {
+    QList<SettingRow> rows;
+    for (const SettingEntry& entry : entries) {
+        if (!entry.titleKey)
+            continue;
+        rows.append({entry.id, L(entry.titleKey), entry.value(), entry.kind,
+                     QString::fromLatin1(entry.icon), entry.setting && entry.setting().value()});
     }
+    return rows;
+}
+
+const SettingEntry* SettingsViewModel::entry(int id) {
+    for (const SettingEntry& entry : entries)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+void SettingsViewModel::writeSwitch(int id, bool on) {
+    if (const SettingEntry* switchRow = entry(id); switchRow && switchRow->setting)
+        switchRow->setting().set(on);
 }
 
 QString SettingsViewModel::shareText() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/DefaultsKey.h"
 #include "shell/SettingRow.h"
 #include "store/AppEvents.h"
 
@@ -8,8 +9,23 @@
 
 #include <optional>
 
-// What the settings screen shows and reports, apart from its widgets: the six rows, the event a
-// tap on each logs, the shared text and the suggestion mail.
+class SettingsViewController;
+
+// One row of the settings table, which builds the rows, names the setting a switch shows and
+// writes, and dispatches the taps on the cards.
+struct SettingEntry {
+    int id;
+    const char* titleKey; // null: no row shows the entry; only a tap given its id reaches it
+    SettingRow::Type kind;
+    const char* icon;
+    QString (*value)();                       // the row's value text (subText)
+    DefaultsKey<bool> (*setting)();           // a switch row's setting; null for the others
+    void (SettingsViewController::*action)(); // what a tap on the card does; null: nothing
+    std::optional<AppEvents> event;           // logged after the action; none: nothing
+};
+
+// What the settings screen shows and reports, apart from its widgets: the rows, the event a tap on
+// each logs, the switches' settings, the shared text and the suggestion mail.
 class SettingsViewModel final {
 public:
     // Logs the event of each tapped row; no provider is added, so nothing leaves the app.
@@ -26,10 +42,13 @@ public:
         FeedbackRow = 7,
     };
 
-    // The six rows, titles in the current language; the state name as stored.
+    // The six rows, titles in the current language; the state name as stored; the switches as
+    // their settings are now.
     static QList<SettingRow> rows();
-    // The event a tap on the row with this id logs; none for the share row and unknown ids.
-    static std::optional<AppEvents> eventOf(int id);
+    // The entry of the table with this id; null for ids no entry has.
+    static const SettingEntry* entry(int id);
+    // Writes a switch row's setting; other ids write nothing.
+    static void writeSwitch(int id, bool on);
     // The text the share sheet offers: the invitation, a line break and the store page.
     static QString shareText();
     // A new mail to `to` with the subject and body; none when they do not form an address.

@@ -15,6 +15,8 @@
 #include <QListView>
 #include <QVBoxLayout>
 
+using namespace Qt::StringLiterals;
+
 StateSelectionViewController::StateSelectionViewController(QWidget* parent)
     : ViewController(parent) {}
 
@@ -23,15 +25,14 @@ void StateSelectionViewController::loadView() {
 
     const ScreenHeader header = makeScreenHeader(this, L("state_list_title"));
     back = header.back;
-    back->setObjectName(QStringLiteral("backButton"));
     root->addWidget(header.bar);
 
     searchBar = new SearchBar(L("state_search_placeholder"), L("state_search_cancel"), this);
     root->addWidget(searchBar);
 
     tableView2 = makeListView(this);
-    tableView2->setObjectName(QStringLiteral("tableView2"));
     root->addWidget(tableView2, 1);
+    nameOutlets({{back, u"backButton"_s}, {tableView2, u"tableView2"_s}});
 }
 
 void StateSelectionViewController::viewDidLoad() {

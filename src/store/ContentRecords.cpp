@@ -1,28 +1,42 @@
 #include "store/ContentRecords.h"
 
+#include "store/ContentSchema.h"
 #include "store/DatabaseNames.h"
 
 #include <QHash>
 
+using namespace ContentSchema;
+
+namespace {
+QString columnOf(const Field& field) {
+    return QLatin1String(field.column);
+}
+} // namespace
+
 State::State(const Row& row)
-    : id(row.integer("id")), title(row.text("category")), total(row.integer("image")),
-      correct(row.integer("details")) {}
+    : id(row.integer(StateFields::id.column)), title(row.text(StateFields::title.column)),
+      total(row.integer(StateFields::total.column)),
+      correct(row.integer(StateFields::correct.column)) {}
 
 QString State::tableName() {
     return stateTable;
 }
 
 void State::encode(ColumnValues& container) const {
-    container.set(QStringLiteral("id"), qint64(id));
-    container.set(QStringLiteral("category"), title);
-    container.set(QStringLiteral("image"), qint64(total));
-    container.set(QStringLiteral("details"), qint64(correct));
+    container.set(columnOf(StateFields::id), qint64(id));
+    container.set(columnOf(StateFields::title), title);
+    container.set(columnOf(StateFields::total), qint64(total));
+    container.set(columnOf(StateFields::correct), qint64(correct));
 }
 
 PracticeQuestion::PracticeQuestion(const Row& row)
-    : id(row.integer("id")), question(row.text("question")), answer(row.text("answer")),
-      a(row.text("a")), b(row.text("b")), c(row.text("c")), d(row.text("d")),
-      image(row.text("image")), exp(row.text("exp")), category(row.text("category")) {}
+    : id(row.integer(QuestionFields::id.column)),
+      question(row.text(QuestionFields::question.column)),
+      answer(row.text(QuestionFields::answer.column)), a(row.text(QuestionFields::a.column)),
+      b(row.text(QuestionFields::b.column)), c(row.text(QuestionFields::c.column)),
+      d(row.text(QuestionFields::d.column)), image(row.text(QuestionFields::image.column)),
+      exp(row.text(QuestionFields::exp.column)),
+      category(row.text(QuestionFields::category.column)) {}
 
 PracticeQuestion::PracticeQuestion(int64_t id, QString question, QString answer, QString a,
                                    QString b, QString c, QString d, QString image, QString exp,
@@ -65,31 +79,32 @@ QString PracticeQuestion::tableName() {
 }
 
 void PracticeQuestion::encode(ColumnValues& container) const {
-    container.set(QStringLiteral("id"), qint64(id));
-    container.set(QStringLiteral("question"), question);
-    container.set(QStringLiteral("answer"), answer);
-    container.set(QStringLiteral("a"), a);
-    container.set(QStringLiteral("b"), b);
-    container.set(QStringLiteral("c"), c);
-    container.set(QStringLiteral("d"), d);
-    container.set(QStringLiteral("image"), image);
-    container.set(QStringLiteral("exp"), exp);
-    container.set(QStringLiteral("category"), category);
+    container.set(columnOf(QuestionFields::id), qint64(id));
+    container.set(columnOf(QuestionFields::question), question);
+    container.set(columnOf(QuestionFields::answer), answer);
+    container.set(columnOf(QuestionFields::a), a);
+    container.set(columnOf(QuestionFields::b), b);
+    container.set(columnOf(QuestionFields::c), c);
+    container.set(columnOf(QuestionFields::d), d);
+    container.set(columnOf(QuestionFields::image), image);
+    container.set(columnOf(QuestionFields::exp), exp);
+    container.set(columnOf(QuestionFields::category), category);
 }
 
 TrafficSign::TrafficSign(const Row& row)
-    : id(row.integer("id")), image(row.text("image")), details(row.text("details")),
-      category(row.text("category")) {}
+    : id(row.integer(SignFields::id.column)), image(row.text(SignFields::image.column)),
+      details(row.text(SignFields::details.column)),
+      category(row.text(SignFields::category.column)) {}
 
 QString TrafficSign::tableName() {
     return trafficSignTableName();
 }
 
 void TrafficSign::encode(ColumnValues& container) const {
-    container.set(QStringLiteral("id"), qint64(id));
-    container.set(QStringLiteral("image"), image);
-    container.set(QStringLiteral("details"), details);
-    container.set(QStringLiteral("category"), category);
+    container.set(columnOf(SignFields::id), qint64(id));
+    container.set(columnOf(SignFields::image), image);
+    container.set(columnOf(SignFields::details), details);
+    container.set(columnOf(SignFields::category), category);
 }
 
 std::unique_ptr<DatabaseQueue> openContentDatabase() {
@@ -106,9 +121,9 @@ QList<PracticeQuestion> fetchQuestions(Database& db) {
 
 QList<int64_t> fetchQuestionIds(Database& db) {
     QList<int64_t> ids;
-    db.forEachRow(QStringLiteral("SELECT id FROM ") +
-                      Database::quoted(PracticeQuestion::tableName()),
-                  {}, [&ids](const Row& row) { ids.append(row.integer("id")); });
+    db.forEachRow(
+        QStringLiteral("SELECT id FROM ") + Database::quoted(PracticeQuestion::tableName()), {},
+        [&ids](const Row& row) { ids.append(row.integer(QuestionFields::id.column)); });
     return ids;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // The study content: states, questions and traffic signs, read from the bundled content
-// database, which is opened read-only and never written.
+// database, which is opened read-only and never written. Each record reads and encodes its
+// columns as store/ContentSchema.h names them; `Columns` lists them in that order.
 
 #include "platform/Database.h"
 

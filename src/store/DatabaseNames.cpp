@@ -2,6 +2,7 @@
 
 #include "platform/Bundle.h"
 #include "platform/Database.h"
+#include "store/ContentSchema.h"
 #include "store/SettingsKeys.h"
 
 #include <QDir>
@@ -10,11 +11,11 @@ const QString dbName = QStringLiteral("rok_exam");
 const QString dbExtension = QStringLiteral("db");
 const QString localDbName = QStringLiteral("rok_exam_local");
 const QString localDbExtension = QStringLiteral("db");
-const QString questionTableEn = QStringLiteral("question_en");
-const QString questionTableEs = QStringLiteral("question_es");
-const QString trafficSignTableEn = QStringLiteral("traffic_sign");
-const QString trafficSignTableEs = QStringLiteral("traffic_sign_es");
-const QString stateTable = QStringLiteral("exam");
+const QString questionTableEn = QLatin1String(ContentSchema::QuestionFields::tableEn);
+const QString questionTableEs = QLatin1String(ContentSchema::QuestionFields::tableEs);
+const QString trafficSignTableEn = QLatin1String(ContentSchema::SignFields::tableEn);
+const QString trafficSignTableEs = QLatin1String(ContentSchema::SignFields::tableEs);
+const QString stateTable = QLatin1String(ContentSchema::StateFields::table);
 
 namespace {
 bool spanish() {

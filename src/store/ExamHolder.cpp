@@ -201,13 +201,7 @@ void ExamHolder::loadStates() {
 }
 
 bool ExamHolder::AddToFavorites(const QuestionWrapper& wrapper) {
-    try {
-        toggleQuestionFavorite(wrapper.q.id);
-        return true;
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::addToFavoritesIssueWithDb, error);
-        return false;
-    }
+    return toggleQuestionFavorite(wrapper.q.id, ConsoleText::addToFavoritesIssueWithDb);
 }
 
 bool ExamHolder::addQuestionToPracticeList(const QuestionWrapper& wrapper) {

@@ -28,11 +28,5 @@ void FavoritesHolder::fetchFavoriteSigns() {
 }
 
 bool FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {
-    try {
-        toggleSignFavorite(sign.id);
-        return true;
-    } catch (const DatabaseError& error) {
-        printDatabaseIssue(ConsoleText::signFavoriteIssueWithDb, error);
-        return false;
-    }
+    return toggleSignFavorite(sign.id, ConsoleText::signFavoriteIssueWithDb);
 }

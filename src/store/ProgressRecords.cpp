@@ -1,5 +1,6 @@
 #include "store/ProgressRecords.h"
 
+#include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
 #include "store/SettingsKeys.h"
 
@@ -191,4 +192,24 @@ void toggleQuestionFavorite(int64_t questionId) {
 
 void toggleSignFavorite(int64_t signId) {
     writeSignState(signId, flipFavorite<TrafficSignState>);
+}
+
+namespace {
+bool reportingFailure(void (*toggle)(int64_t), int64_t id, const char* failureText) {
+    try {
+        toggle(id);
+        return true;
+    } catch (const DatabaseError& error) {
+        printDatabaseIssue(failureText, error);
+        return false;
+    }
+}
+} // namespace
+
+bool toggleQuestionFavorite(int64_t questionId, const char* failureText) {
+    return reportingFailure(toggleQuestionFavorite, questionId, failureText);
+}
+
+bool toggleSignFavorite(int64_t signId, const char* failureText) {
+    return reportingFailure(toggleSignFavorite, signId, failureText);
 }

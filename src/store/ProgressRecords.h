@@ -97,3 +97,7 @@ void writeSignState(int64_t signId, const std::function<void(TrafficSignState&)>
 // Throw DatabaseError.
 void toggleQuestionFavorite(int64_t questionId);
 void toggleSignFavorite(int64_t signId);
+// The same for a tap on a heart: a failure prints the caller's `failureText` and the cause SQLite
+// gave, and answers false (nothing was stored: the heart is to show the stored mark again).
+bool toggleQuestionFavorite(int64_t questionId, const char* failureText);
+bool toggleSignFavorite(int64_t signId, const char* failureText);

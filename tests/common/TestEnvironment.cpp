@@ -37,7 +37,7 @@ void TestEnvironment::reset() {
 
 void TestEnvironment::linkBundleResources() {
     const QDir built(QStringLiteral(BUNDLE_RESOURCES_DIR));
-    for (const QString& name : {"images", "i18n", "style", "sounds", "colors.json"}) {
+    for (const QString& name : QStringList{"images", "i18n", "style", "sounds", "colors.json"}) {
         if (built.exists(name))
             QFile::link(built.filePath(name), bundle.filePath(name));
     }

@@ -1,3 +1,4 @@
+#include "NavigationTest.h"
 #include "TestEnvironment.h"
 #include "platform/ActivityViewController.h"
 #include "platform/AlertController.h"
@@ -15,13 +16,12 @@
 #include <QStandardPaths>
 #include <QtTest>
 
-class TestAlertController : public QObject {
+class TestAlertController : public NavigationTest {
     Q_OBJECT
 public slots:
     void openMail(const QUrl& url) { mailed = url; }
 
 private slots:
-    void init();
     void cleanup();
     void actionsKeepOrderStyleAndRunAfterDismissal_data();
     void actionsKeepOrderStyleAndRunAfterDismissal();
@@ -36,7 +36,6 @@ private slots:
     void cardPaddingCountsForSideBySide();
 
 private:
-    ViewController* screen = nullptr;
     QUrl mailed;
 };
 
@@ -58,17 +57,9 @@ QStringList titles(const AlertController& alert) {
 }
 } // namespace
 
-void TestAlertController::init() {
-    Animations::setEnabled(false);
-    screen = new ViewController;
-    screen->resize(390, 844);
-    screen->show();
-}
-
 void TestAlertController::cleanup() {
     setMailHandler({});
-    delete screen;
-    Animations::setEnabled(true);
+    NavigationTest::cleanup();
 }
 
 void TestAlertController::actionsKeepOrderStyleAndRunAfterDismissal_data() {
@@ -87,13 +78,13 @@ void TestAlertController::actionsKeepOrderStyleAndRunAfterDismissal() {
     QPointer<AlertController> alert = new AlertController("Quiz", "Nothing to practise", style);
     alert->addAction({"Cancel", AlertAction::Style::Cancel, [&] { ran << "Cancel"; }});
     alert->addAction({"Back", AlertAction::Style::Default, [&] {
-                          QVERIFY(!screen->presentedViewController()); // already closed
+                          QVERIFY(!root->presentedViewController()); // already closed
                           ran << "Back";
                       }});
     alert->addAction({"Delete", AlertAction::Style::Destructive, {}});
-    screen->present(alert, true);
+    root->present(alert, true);
 
-    QCOMPARE(screen->presentedViewController(), alert.data());
+    QCOMPARE(root->presentedViewController(), alert.data());
     QCOMPARE(alert->findChild<QLabel*>("alertTitle")->text(), "Quiz");
     QCOMPARE(alert->buttonForAction(0)->property("actionStyle").toString(), "cancel");
     QCOMPARE(alert->buttonForAction(2)->property("actionStyle").toString(), "destructive");
@@ -110,7 +101,7 @@ void TestAlertController::actionsKeepOrderStyleAndRunAfterDismissal() {
 
     QTest::mouseClick(alert->buttonForAction(1), Qt::LeftButton);
     QCOMPARE(ran, QStringList({"Back"}));
-    QVERIFY(!screen->presentedViewController());
+    QVERIFY(!root->presentedViewController());
     QTRY_VERIFY(!alert);
 }
 
@@ -119,13 +110,13 @@ void TestAlertController::shareCopiesToClipboard() {
     TestEnvironment env;
     env.linkBundleResources();
     auto* share = new ActivityViewController("Study with me https://example.org/app");
-    screen->present(share, true);
+    root->present(share, true);
     QCOMPARE(share->buttonForAction(0)->text(), QStringLiteral("Copy"));
     QTest::mouseClick(share->buttonForAction(0), Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), "Study with me https://example.org/app");
-    QVERIFY(!screen->presentedViewController());
+    QVERIFY(!root->presentedViewController());
     // A short note says so, over the window, and lets touches through.
-    auto* note = screen->findChild<QLabel*>("toast");
+    auto* note = nav->findChild<QLabel*>("toast");
     QVERIFY(note && note->isVisible());
     QCOMPARE(note->text(), QStringLiteral("Copied"));
     QVERIFY(note->testAttribute(Qt::WA_TransparentForMouseEvents));
@@ -135,7 +126,7 @@ void TestAlertController::shareOpensMailWithEncodedBody() {
     setMailHandler("x-scheme-handler/mailto=mail.desktop");
     QDesktopServices::setUrlHandler("mailto", this, "openMail");
     auto* share = new ActivityViewController("A&B = 100% https://example.org/?a=1");
-    screen->present(share, false);
+    root->present(share, false);
     QTest::mouseClick(share->buttonForAction(1), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler("mailto");
     QCOMPARE(mailed.scheme(), "mailto");
@@ -148,9 +139,9 @@ void TestAlertController::shareOpensMailWithEncodedBody() {
 void TestAlertController::shareAnchoredAtCentre() {
     auto* share = new ActivityViewController("text");
     share->anchorAtCentre();
-    screen->present(share, false);
-    QCOMPARE(share->geometry().center(), screen->rect().center());
-    QVERIFY(share->width() < screen->width());
+    root->present(share, false);
+    QCOMPARE(share->geometry().center(), nav->rect().center());
+    QVERIFY(share->width() < nav->width());
 }
 
 void TestAlertController::mailIsOfferedOnlyWithAHandler_data() {
@@ -196,19 +187,19 @@ void TestAlertController::buttonsAreNeverNarrowerThanTheirText() {
     QFETCH(int, width);
     QFETCH(QStringList, actions);
     QFETCH(bool, sideBySide);
-    screen->resize(width, 844);
+    nav->resize(width, 844);
     auto* alert = new AlertController("Continue?", "Pick one", AlertController::Style::Alert);
     for (const QString& title : actions)
         alert->addAction({title, AlertAction::Style::Default, {}});
-    screen->present(alert, false);
+    root->present(alert, false);
     QCoreApplication::processEvents();
     QPushButton* first = alert->buttonForAction(0);
     QPushButton* second = alert->buttonForAction(1);
     for (QPushButton* button : {first, second}) {
         QVERIFY2(button->width() >= button->fontMetrics().horizontalAdvance(button->text()),
                  qPrintable(button->text()));
-        const QRect inScreen(button->mapTo(screen, QPoint()), button->size());
-        QVERIFY(screen->rect().contains(inScreen));
+        const QRect inScreen(button->mapTo(nav, QPoint()), button->size());
+        QVERIFY(nav->rect().contains(inScreen));
     }
     QCOMPARE(first->y() == second->y(), sideBySide);
     if (sideBySide)
@@ -223,7 +214,7 @@ void TestAlertController::cardPaddingCountsForSideBySide() {
     // Together about 230 points wide: inside the 300-point card, but not inside its padding.
     alert->addAction({QStringLiteral("Start again from the top"), AlertAction::Style::Default, {}});
     alert->addAction({QStringLiteral("Continue here"), AlertAction::Style::Default, {}});
-    screen->present(alert, false);
+    root->present(alert, false);
     QCoreApplication::processEvents();
     QPushButton* first = alert->buttonForAction(0);
     QPushButton* second = alert->buttonForAction(1);
@@ -241,11 +232,11 @@ void TestAlertController::longActionSheetScrollsInsideTheWindow() {
     for (int i = 0; i < 51; ++i)
         sheet->addAction({QString::number(i), AlertAction::Style::Default, {}});
     sheet->addAction({"Cancel", AlertAction::Style::Cancel, {}});
-    screen->present(sheet, false);
-    const QRect window = screen->rect();
+    root->present(sheet, false);
+    const QRect window = nav->rect();
     for (int index : {0, 51}) {
         QPushButton* button = sheet->buttonForAction(index);
-        const QRect placed(button->mapTo(screen, QPoint()), button->size());
+        const QRect placed(button->mapTo(nav, QPoint()), button->size());
         QVERIFY2(window.contains(placed), qPrintable(QString::number(index)));
     }
     auto* scroll = sheet->findChild<QScrollArea*>();

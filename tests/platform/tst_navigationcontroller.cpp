@@ -1,4 +1,4 @@
-#include "Recorder.h"
+#include "NavigationTest.h"
 #include "platform/Animations.h"
 #include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
@@ -22,11 +22,9 @@ public:
 };
 } // namespace
 
-class TestNavigationController : public QObject {
+class TestNavigationController : public NavigationTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
     void pushAndPopRunTheLifecycleInOrder();
     void popToRemovesTheScreensAbove();
     void setViewControllersReplacesTheStack();
@@ -40,25 +38,7 @@ private slots:
 
 private:
     void edgeDrag(int toX, int stepDelay = 16);
-
-    QStringList log;
-    NavigationController* nav = nullptr;
-    Recorder* root = nullptr;
 };
-
-void TestNavigationController::init() {
-    Animations::setEnabled(false);
-    log.clear();
-    root = new Recorder(QStringLiteral("root"), &log);
-    nav = new NavigationController(root);
-    nav->resize(390, 844);
-    nav->show();
-}
-
-void TestNavigationController::cleanup() {
-    delete nav;
-    Animations::setEnabled(true);
-}
 
 void TestNavigationController::edgeDrag(int toX, int stepDelay) {
     QTest::mousePress(nav, Qt::LeftButton, {}, QPoint(5, 400));

@@ -1,4 +1,4 @@
-#include "Recorder.h"
+#include "NavigationTest.h"
 #include "Scenario.h"
 #include "platform/Animations.h"
 #include "platform/NavigationController.h"
@@ -68,11 +68,10 @@ protected:
 };
 } // namespace
 
-class TestPageViewController : public QObject {
+class TestPageViewController : public NavigationTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void dragPagesBothWays();
     void shortSlowDragSnapsBack();
     void flingPages();
@@ -89,24 +88,14 @@ private:
     void drag(int fromX, int toX, int stepDelay = 16);
     ViewController* shown() const { return pager->viewControllers().value(0); }
 
-    QStringList log;
-    NavigationController* nav = nullptr;
     Pager* pager = nullptr;
 };
 
+// Each test starts on the first of three pages, pushed over the root screen.
 void TestPageViewController::init() {
-    Animations::setEnabled(false);
-    log.clear();
-    nav = new NavigationController(new Recorder(QStringLiteral("menu"), &log));
-    nav->resize(390, 844);
-    nav->show();
+    NavigationTest::init();
     pager = new Pager(&log, 3);
     nav->push(pager, false);
-}
-
-void TestPageViewController::cleanup() {
-    delete nav;
-    Animations::setEnabled(true);
 }
 
 void TestPageViewController::drag(int fromX, int toX, int stepDelay) {
@@ -152,7 +141,7 @@ void TestPageViewController::noPageBeyondTheEnds() {
     drag(300, 40);
     QCOMPARE(shown(), pager->pages[2]);
     QCOMPARE(shown()->pos(), QPoint(0, 0));
-    // Before the first page there is none either: the navigation has only the menu below, so
+    // Before the first page there is none either: the navigation has only the root screen below, so
     // take the swipe-back away and drag right on the first page.
     pager->setViewControllers({pager->pages[0]}, PageViewController::NavigationDirection::Reverse,
                               false);
@@ -186,7 +175,7 @@ void TestPageViewController::firstPageRightSwipePops() {
     QCOMPARE(shown(), pager->pages[0]);
     QCOMPARE(nav->topViewController(), pager);
     drag(60, 300); // rightward on the first page pops the pager
-    QCOMPARE(nav->topViewController()->objectName(), QStringLiteral("menu"));
+    QCOMPARE(nav->topViewController(), root);
     QTRY_VERIFY(!watched);
 }
 

@@ -1,4 +1,4 @@
-#include "Recorder.h"
+#include "NavigationTest.h"
 #include "Scenario.h"
 #include "platform/AlertController.h"
 #include "platform/Animations.h"
@@ -9,11 +9,10 @@
 
 using Style = ViewController::ModalPresentationStyle;
 
-class TestViewController : public QObject {
+class TestViewController : public NavigationTest {
     Q_OBJECT
 private slots:
     void init();
-    void cleanup();
     void loadsOnceWhenFirstShown();
     void presentAndDismiss_data();
     void presentAndDismiss();
@@ -21,26 +20,12 @@ private slots:
     void popoverBackdropTapDismisses();
     void presentedScreenTakesAllInput_data();
     void presentedScreenTakesAllInput();
-
-private:
-    QStringList log;
-    NavigationController* nav = nullptr;
-    Recorder* root = nullptr;
 };
 
+// Each test starts from the root screen shown, with nothing logged.
 void TestViewController::init() {
-    Animations::setEnabled(false);
+    NavigationTest::init();
     log.clear();
-    root = new Recorder(QStringLiteral("root"), &log);
-    nav = new NavigationController(root);
-    nav->resize(390, 844);
-    nav->show();
-    log.clear();
-}
-
-void TestViewController::cleanup() {
-    delete nav;
-    Animations::setEnabled(true);
 }
 
 void TestViewController::loadsOnceWhenFirstShown() {

@@ -84,7 +84,7 @@ PracticeQuestionViewController* TestPracticeQuestion::makePage(const PracticeQue
     auto* page = new PracticeQuestionViewController(
         {std::make_shared<QuestionWrapper>(
              QuestionWrapper{q, PracticeQuestionState(q.id, false, false, false, "en")}),
-         index, count, mode});
+         index, count, mode, nullptr}); // no progress of a pager: the page keeps its own
     next = std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::goToNextPage);
     favorites =
         std::make_unique<QSignalSpy>(page, &PracticeQuestionViewController::favoriteChanged);

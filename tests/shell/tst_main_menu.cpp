@@ -3,6 +3,7 @@
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/RippleButton.h"
+#include "frame/views/RowTable.h"
 #include "platform/Device.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -93,7 +94,7 @@ private slots:
             QCOMPARE(cell->section()->icon, icons.at(row));
             QCOMPARE(cell->height(), 126);
             QCOMPARE(child<QWidget>(cell, "container")->geometry(),
-                     cell->rect().adjusted(12, 8, -12, -8));
+                     cell->rect().marginsRemoved(cardInset));
             QVERIFY(child<ImageView>(cell, "iconView")->hasContent());
         }
         QCOMPARE(child<QLabel>(menu->cells().first(), "titleLabel")->text(),

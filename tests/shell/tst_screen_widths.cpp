@@ -94,9 +94,9 @@ void TestShellScreenWidths::fits() {
 void TestShellScreenWidths::dateChoiceKeepsTheMonthWhole_data() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<int>("width");
-    for (const char* language : {"en", "es"})
+    for (const QString& language : {QStringLiteral("en"), QStringLiteral("es")})
         for (int width : {320, 390, 430})
-            QTest::addRow("%s, %d", language, width) << QString::fromLatin1(language) << width;
+            QTest::addRow("%s, %d", qPrintable(language), width) << language << width;
 }
 
 void TestShellScreenWidths::dateChoiceKeepsTheMonthWhole() {

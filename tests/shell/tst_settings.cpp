@@ -2,6 +2,7 @@
 #include "ScreenTest.h"
 
 #include "frame/ScreenRegistry.h"
+#include "frame/views/RowTable.h"
 #include "platform/ActivityViewController.h"
 #include "platform/AlertController.h"
 #include "platform/Animations.h"
@@ -158,7 +159,7 @@ void TestSettings::rowsByKind() {
     SettingsItemCell* cell = settings->cells().at(position);
     QCOMPARE(cell->row()->id, id);
     QCOMPARE(cell->height(), 70);
-    QCOMPARE(child<QWidget>(cell, "container")->geometry(), cell->rect().adjusted(12, 8, -12, -8));
+    QCOMPARE(child<QWidget>(cell, "container")->geometry(), cell->rect().marginsRemoved(cardInset));
     QCOMPARE(label(cell, "rowText")->text(), title);
     QCOMPARE(child<QWidget>(cell, "rowImage")->property("imageName").toString(), icon);
     const QStringList parts = shown.split(QLatin1Char(' '));

@@ -1,4 +1,5 @@
 #include "store/ContentRecords.h"
+#include "store/ContentSchema.h"
 #include "store/DatabaseNames.h"
 #include "store/SettingsKeys.h"
 
@@ -40,6 +41,30 @@ private slots:
         QCOMPARE(trafficSignTableName(), signs);
         QCOMPARE(PracticeQuestion::tableName(), questions);
         QCOMPARE(TrafficSign::tableName(), signs);
+    }
+
+    // Each record encodes the columns the schema names, in its order: a field added to the
+    // schema and not to its record fails here.
+    void recordsEncodeTheSchemasColumns() {
+        const auto encoded = [](const Record& record) {
+            ColumnValues values;
+            record.encode(values);
+            QStringList names;
+            for (const auto& [name, value] : values.all())
+                names << name;
+            return names;
+        };
+        const auto schema = [](ContentSchema::Fields fields) {
+            QStringList names;
+            for (const ContentSchema::Field& field : fields)
+                names << QLatin1String(field.column);
+            return names;
+        };
+        QCOMPARE(encoded(State(1, "ALASKA", 5, 4)), schema(ContentSchema::StateFields::all));
+        QCOMPARE(encoded(PracticeQuestion(1, "Q?", "1", "a", "b", "c", "d")),
+                 schema(ContentSchema::QuestionFields::all));
+        QCOMPARE(encoded(TrafficSign(1, "image", "Stop", "regulation")),
+                 schema(ContentSchema::SignFields::all));
     }
 
     void loadsStates() {

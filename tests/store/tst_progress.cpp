@@ -150,7 +150,8 @@ private slots:
     }
     void favouriteToggleFlipsTheStoredMark() {
         QFETCH(bool, sign);
-        const auto toggle = sign ? toggleSignFavorite : toggleQuestionFavorite;
+        using Toggle = void (*)(int64_t);
+        const Toggle toggle = sign ? Toggle(toggleSignFavorite) : Toggle(toggleQuestionFavorite);
         // The one stored row as "favourite locale", or every row's mark when there are more.
         const auto stored = [sign] {
             QStringList rows;

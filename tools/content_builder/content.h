@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/ContentSchema.h"
+
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -10,9 +12,13 @@ struct Item {
     QString file;
     QJsonObject json;
 
-    qint64 id() const { return json.value(QStringLiteral("id")).toInteger(); }
-    QString text(const char* key) const { return json.value(QLatin1String(key)).toString(); }
-    qint64 number(const char* key) const { return json.value(QLatin1String(key)).toInteger(); }
+    // Every table's first field, its key, is the item's id.
+    qint64 id() const { return number(ContentSchema::QuestionFields::id); }
+    QString text(const ContentSchema::Field& field) const { return value(field).toString(); }
+    qint64 number(const ContentSchema::Field& field) const { return value(field).toInteger(); }
+    QJsonValue value(const ContentSchema::Field& field) const {
+        return json.value(QLatin1String(field.key));
+    }
     // "<file>: item <id>: " in front of every message about this item.
     QString where() const { return QStringLiteral("%1: item %2: ").arg(file).arg(id()); }
 };

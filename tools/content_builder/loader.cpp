@@ -1,5 +1,6 @@
 #include "loader.h"
 #include "rawjson.h"
+#include "store/ContentSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,31 +11,9 @@
 
 namespace {
 
-enum class Type { Integer, Text };
-struct Field {
-    const char* key;
-    Type type;
-    qsizetype maxLength = 0; // for text: the most characters it may hold
-};
-using Schema = QList<Field>;
-
-// Text limits sit well above the longest real entry (a question of about 170 characters, an
-// option of about 100, an explanation of about 220, a sign name of about 70, a state name of 17,
-// image names of about 40), so that only a fault, such as a pasted file or a runaway string,
-// reaches them, never a long but real entry.
-const Schema stateSchema{{"id", Type::Integer},
-                         {"title", Type::Text, 60},
-                         {"total", Type::Integer},
-                         {"correct", Type::Integer}};
-const Schema questionSchema{{"id", Type::Integer},     {"question", Type::Text, 600},
-                            {"answer", Type::Text, 8}, {"a", Type::Text, 300},
-                            {"b", Type::Text, 300},    {"c", Type::Text, 300},
-                            {"d", Type::Text, 300},    {"image", Type::Text, 100},
-                            {"exp", Type::Text, 1000}, {"category", Type::Text, 100}};
-const Schema signSchema{{"id", Type::Integer},
-                        {"image", Type::Text, 100},
-                        {"details", Type::Text, 200},
-                        {"category", Type::Text, 100}};
+using ContentSchema::Field;
+using ContentSchema::Type;
+using Schema = ContentSchema::Fields;
 
 bool isInteger(const QJsonValue& value) {
     const double number = value.toDouble();
@@ -148,7 +127,7 @@ QList<Item> loadQuestions(const QDir& dir, Problems& problems) {
     if (files.isEmpty())
         problems << dir.path() + QStringLiteral(": no question files");
     for (const QString& name : files)
-        items << loadFile(dir.filePath(name), questionSchema, problems);
+        items << loadFile(dir.filePath(name), ContentSchema::QuestionFields::all, problems);
     return items;
 }
 
@@ -157,12 +136,13 @@ QList<Item> loadQuestions(const QDir& dir, Problems& problems) {
 Content loadContent(const QString& dir, Problems& problems) {
     const QDir root(dir);
     Content content;
-    content.states = loadFile(root.filePath(QStringLiteral("states.json")), stateSchema, problems);
+    content.states = loadFile(root.filePath(QStringLiteral("states.json")),
+                              ContentSchema::StateFields::all, problems);
     content.questionsEn = loadQuestions(root.filePath(QStringLiteral("questions/en")), problems);
     content.questionsEs = loadQuestions(root.filePath(QStringLiteral("questions/es")), problems);
-    content.signsEn =
-        loadFile(root.filePath(QStringLiteral("signs/en.json")), signSchema, problems);
-    content.signsEs =
-        loadFile(root.filePath(QStringLiteral("signs/es.json")), signSchema, problems);
+    content.signsEn = loadFile(root.filePath(QStringLiteral("signs/en.json")),
+                               ContentSchema::SignFields::all, problems);
+    content.signsEs = loadFile(root.filePath(QStringLiteral("signs/es.json")),
+                               ContentSchema::SignFields::all, problems);
     return content;
 }

@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QHash>
 
+using namespace ContentSchema;
+
 namespace {
 
 const QStringList signCategories{
@@ -12,7 +14,8 @@ const QStringList signCategories{
     QStringLiteral("toll_road"),  QStringLiteral("school"),
     QStringLiteral("warning"),    QStringLiteral("old_signs"),
     QStringLiteral("shapes")};
-const char* const options[] = {"a", "b", "c", "d"};
+const Field options[] = {QuestionFields::a, QuestionFields::b, QuestionFields::c,
+                         QuestionFields::d};
 
 // The artwork file of `image`, the first found in `artDirs`; empty when there is none.
 QString artworkFile(const QString& image, const QStringList& artDirs) {
@@ -26,8 +29,8 @@ QString artworkFile(const QString& image, const QStringList& artDirs) {
     return {};
 }
 
-QString artworkProblem(const Item& item, const QStringList& artDirs) {
-    const QString image = item.text("image");
+QString artworkProblem(const Item& item, const Field& imageField, const QStringList& artDirs) {
+    const QString image = item.text(imageField);
     const QString file = artworkFile(image, artDirs);
     if (file.isEmpty())
         return item.where() +
@@ -54,8 +57,8 @@ void checkIds(const QList<Item>& items, Problems& problems) {
 }
 
 // Both languages hold the same ids, and an item agrees with its counterpart on `sameFields`.
-void checkCounterparts(const QList<Item>& en, const QList<Item>& es, const QStringList& sameFields,
-                       Problems& problems) {
+void checkCounterparts(const QList<Item>& en, const QList<Item>& es,
+                       std::initializer_list<Field> sameFields, Problems& problems) {
     QHash<qint64, const Item*> esById;
     for (const Item& item : es)
         esById.insert(item.id(), &item);
@@ -67,12 +70,13 @@ void checkCounterparts(const QList<Item>& en, const QList<Item>& es, const QStri
             problems << item.where() + QStringLiteral("has no Spanish counterpart");
             continue;
         }
-        for (const QString& field : sameFields) {
-            const QString mine = item.json.value(field).toString();
-            const QString theirs = other->json.value(field).toString();
+        for (const Field& field : sameFields) {
+            const QString mine = item.text(field);
+            const QString theirs = other->text(field);
             if (mine != theirs)
-                problems << other->where() + QStringLiteral("%1 \"%2\" differs from \"%3\" in %4")
-                                                 .arg(field, theirs, mine, item.file);
+                problems << other->where() +
+                                QStringLiteral("%1 \"%2\" differs from \"%3\" in %4")
+                                    .arg(QLatin1String(field.key), theirs, mine, item.file);
         }
     }
     for (const Item& item : es)
@@ -82,16 +86,16 @@ void checkCounterparts(const QList<Item>& en, const QList<Item>& es, const QStri
 
 void checkQuestion(const Item& item, const QStringList& artDirs, Problems& problems) {
     const QString where = item.where();
-    if (item.text("question").trimmed().isEmpty())
+    if (item.text(QuestionFields::question).trimmed().isEmpty())
         problems << where + QStringLiteral("empty question");
-    const QString answer = item.text("answer");
+    const QString answer = item.text(QuestionFields::answer);
     const int answerIndex = QStringList{"1", "2", "3", "4"}.indexOf(answer);
     if (answerIndex < 0)
         problems << where + QStringLiteral("answer \"%1\" must be \"1\" to \"4\"").arg(answer);
     for (int i = 0; i < 3; ++i)
         if (item.text(options[i]).trimmed().isEmpty())
-            problems << where + QStringLiteral("empty option \"%1\"").arg(options[i]);
-    if (answerIndex == 3 && item.text("d").trimmed().isEmpty())
+            problems << where + QStringLiteral("empty option \"%1\"").arg(options[i].key);
+    if (answerIndex == 3 && item.text(QuestionFields::d).trimmed().isEmpty())
         problems << where + QStringLiteral("answer \"4\" points at the empty option \"d\"");
     // The exam judges an answer by its text, so no two options may read alike.
     for (int i = 0; i < 4; ++i)
@@ -100,19 +104,19 @@ void checkQuestion(const Item& item, const QStringList& artDirs, Problems& probl
             if (!first.isEmpty() &&
                 first.compare(item.text(options[j]).simplified(), Qt::CaseInsensitive) == 0)
                 problems << where + QStringLiteral("options \"%1\" and \"%2\" have the same text")
-                                        .arg(options[i], options[j]);
+                                        .arg(options[i].key, options[j].key);
         }
-    if (!item.text("image").isEmpty())
-        problems << artworkProblem(item, artDirs);
+    if (!item.text(QuestionFields::image).isEmpty())
+        problems << artworkProblem(item, QuestionFields::image, artDirs);
 }
 
 void checkSign(const Item& item, const QStringList& artDirs, Problems& problems) {
-    if (!signCategories.contains(item.text("category")))
-        problems << item.where() +
-                        QStringLiteral("unknown category \"%1\"").arg(item.text("category"));
-    if (item.text("details").trimmed().isEmpty())
+    if (!signCategories.contains(item.text(SignFields::category)))
+        problems << item.where() + QStringLiteral("unknown category \"%1\"")
+                                       .arg(item.text(SignFields::category));
+    if (item.text(SignFields::details).trimmed().isEmpty())
         problems << item.where() + QStringLiteral("empty details");
-    problems << artworkProblem(item, artDirs);
+    problems << artworkProblem(item, SignFields::image, artDirs);
 }
 
 // Two states of one name could not be told apart in the state list, and the name picks the
@@ -120,12 +124,12 @@ void checkSign(const Item& item, const QStringList& artDirs, Problems& problems)
 void checkStateTitles(const QList<Item>& states, Problems& problems) {
     QHash<QString, const Item*> seen;
     for (const Item& item : states) {
-        const QString title = item.text("title").simplified().toUpper();
+        const QString title = item.text(StateFields::title).simplified().toUpper();
         if (title.isEmpty())
             continue; // reported as empty
         if (const Item* first = seen.value(title))
             problems << item.where() + QStringLiteral("title \"%1\" is also the title of item %2")
-                                           .arg(item.text("title"))
+                                           .arg(item.text(StateFields::title))
                                            .arg(first->id());
         else
             seen.insert(title, &item);
@@ -133,9 +137,9 @@ void checkStateTitles(const QList<Item>& states, Problems& problems) {
 }
 
 void checkState(const Item& item, qsizetype bankSize, Problems& problems) {
-    const qint64 total = item.number("total");
-    const qint64 correct = item.number("correct");
-    if (item.text("title").trimmed().isEmpty())
+    const qint64 total = item.number(StateFields::total);
+    const qint64 correct = item.number(StateFields::correct);
+    if (item.text(StateFields::title).trimmed().isEmpty())
         problems << item.where() + QStringLiteral("empty title");
     if (total > bankSize)
         problems << item.where() +
@@ -155,8 +159,10 @@ Problems validate(const Content& content, const QStringList& artDirs) {
     for (const QList<Item>* list : {&content.states, &content.questionsEn, &content.questionsEs,
                                     &content.signsEn, &content.signsEs})
         checkIds(*list, problems);
-    checkCounterparts(content.questionsEn, content.questionsEs, {"answer", "image"}, problems);
-    checkCounterparts(content.signsEn, content.signsEs, {"image", "category"}, problems);
+    checkCounterparts(content.questionsEn, content.questionsEs,
+                      {QuestionFields::answer, QuestionFields::image}, problems);
+    checkCounterparts(content.signsEn, content.signsEs, {SignFields::image, SignFields::category},
+                      problems);
     for (const QList<Item>* list : {&content.questionsEn, &content.questionsEs})
         for (const Item& item : *list)
             checkQuestion(item, artDirs, problems);

@@ -1,4 +1,5 @@
 #include "writer.h"
+#include "store/ContentSchema.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,51 +9,18 @@
 
 namespace {
 
-struct Column {
-    const char* key; // field of the JSON item
-    const char* name;
-    bool integer;
-};
+using namespace ContentSchema;
 
-// Tables and columns as the app reads them; "exam" keeps its historic column names.
-const QList<Column> examColumns{{"id", "id", true},
-                                {"title", "category", false},
-                                {"total", "image", true},
-                                {"correct", "details", true}};
-const QList<Column> questionColumns{{"id", "id", true},          {"question", "question", false},
-                                    {"answer", "answer", false}, {"a", "a", false},
-                                    {"b", "b", false},           {"c", "c", false},
-                                    {"d", "d", false},           {"image", "image", false},
-                                    {"exp", "exp", false},       {"category", "category", false}};
-const QList<Column> signColumns{{"id", "id", true},
-                                {"image", "image", false},
-                                {"details", "details", false},
-                                {"category", "category", false}};
-
-void writeTable(SQLite::Database& db, const char* table, const QList<Column>& columns,
-                const QList<Item>& items) {
-    QStringList definitions;
-    QStringList names;
-    for (const Column& column : columns) {
-        const bool isId = QLatin1String(column.name) == QLatin1String("id");
-        definitions << QStringLiteral("\"%1\" %2 NOT NULL%3")
-                           .arg(column.name, column.integer ? "INTEGER" : "TEXT",
-                                isId ? " PRIMARY KEY" : "");
-        names << QStringLiteral("\"%1\"").arg(column.name);
-    }
-    db.exec(QStringLiteral("CREATE TABLE \"%1\" (%2)")
-                .arg(table, definitions.join(", "))
-                .toStdString());
-    const QString placeholders = QStringList(names.size(), QStringLiteral("?")).join(", ");
-    SQLite::Statement insert(db, QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
-                                     .arg(table, names.join(", "), placeholders)
-                                     .toStdString());
+// A table as the app reads it, its columns in the schema's order.
+void writeTable(SQLite::Database& db, const char* table, Fields columns, const QList<Item>& items) {
+    db.exec(createTableStatement(table, columns));
+    SQLite::Statement insert(db, insertStatement(table, columns));
     for (const Item& item : items) {
-        for (int i = 0; i < columns.size(); ++i) {
-            if (columns[i].integer)
-                insert.bind(i + 1, static_cast<int64_t>(item.number(columns[i].key)));
+        for (int i = 0; i < int(columns.size()); ++i) {
+            if (columns[i].type == Type::Integer)
+                insert.bind(i + 1, static_cast<int64_t>(item.number(columns[i])));
             else
-                insert.bind(i + 1, item.text(columns[i].key).toStdString());
+                insert.bind(i + 1, item.text(columns[i]).toStdString());
         }
         insert.exec();
         insert.reset();
@@ -72,11 +40,11 @@ QString writeDatabase(const Content& content, const QString& path) {
                                 SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
             db.exec("PRAGMA journal_mode = DELETE");
             SQLite::Transaction transaction(db);
-            writeTable(db, "exam", examColumns, content.states);
-            writeTable(db, "question_en", questionColumns, content.questionsEn);
-            writeTable(db, "question_es", questionColumns, content.questionsEs);
-            writeTable(db, "traffic_sign", signColumns, content.signsEn);
-            writeTable(db, "traffic_sign_es", signColumns, content.signsEs);
+            writeTable(db, StateFields::table, StateFields::all, content.states);
+            writeTable(db, QuestionFields::tableEn, QuestionFields::all, content.questionsEn);
+            writeTable(db, QuestionFields::tableEs, QuestionFields::all, content.questionsEs);
+            writeTable(db, SignFields::tableEn, SignFields::all, content.signsEn);
+            writeTable(db, SignFields::tableEs, SignFields::all, content.signsEs);
             transaction.commit();
         }
         std::filesystem::rename(temporary.toStdString(), target.absoluteFilePath().toStdString());

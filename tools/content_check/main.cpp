@@ -3,6 +3,7 @@
 // shared words and by meaning, and answers given away on a shared picture. Fails when a figure is
 // over its limit. Usage: content-check <content dir>
 #include "rules.h"
+#include "store/ContentSchema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -19,14 +20,18 @@ using namespace content_check;
 namespace {
 
 Question fromJson(const QJsonObject& object) {
+    namespace Fields = ContentSchema::QuestionFields;
+    const auto value = [&object](const ContentSchema::Field& field) {
+        return object.value(QLatin1String(field.key));
+    };
     Question question;
-    question.id = object.value(QStringLiteral("id")).toInteger();
-    question.text = object.value(QStringLiteral("question")).toString();
-    for (const char* key : {"a", "b", "c", "d"})
-        question.options.append(object.value(QLatin1String(key)).toString());
-    question.answer = object.value(QStringLiteral("answer")).toString().toInt();
-    question.image = object.value(QStringLiteral("image")).toString();
-    question.explanation = object.value(QStringLiteral("exp")).toString();
+    question.id = value(Fields::id).toInteger();
+    question.text = value(Fields::question).toString();
+    for (const ContentSchema::Field& option : {Fields::a, Fields::b, Fields::c, Fields::d})
+        question.options.append(value(option).toString());
+    question.answer = value(Fields::answer).toString().toInt();
+    question.image = value(Fields::image).toString();
+    question.explanation = value(Fields::exp).toString();
     return question;
 }
 

@@ -1,5 +1,6 @@
 #include "frame/views/SearchBar.h"
 
+#include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/NamedImage.h"
 
@@ -10,12 +11,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+using namespace Qt::StringLiterals;
+
 SearchBar::SearchBar(const QString& placeholder, const QString& cancelText, QWidget* parent)
     : QWidget(parent), searchField(new QLineEdit(this)), cancel(new QPushButton(cancelText, this)) {
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(16, 4, 16, 8);
     row->setSpacing(4);
-    searchField->setObjectName(QStringLiteral("searchBar"));
     setRole(searchField, Role::Search);
     searchField->setPlaceholderText(placeholder);
     // The clear button takes its icon from the stylesheet only when the field is polished first.
@@ -26,7 +28,6 @@ SearchBar::SearchBar(const QString& placeholder, const QString& cancelText, QWid
     searchField->addAction(
         QIcon(NamedImage::get(QStringLiteral("ic_search"), {20, 20}, devicePixelRatioF())),
         QLineEdit::LeadingPosition);
-    cancel->setObjectName(QStringLiteral("cancelButton"));
     setRole(cancel, Role::Text);
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setFocusPolicy(Qt::NoFocus);
@@ -37,6 +38,7 @@ SearchBar::SearchBar(const QString& placeholder, const QString& cancelText, QWid
     connect(searchField, &QLineEdit::textChanged, this, &SearchBar::textDidChange);
     searchField->installEventFilter(this);
     connect(cancel, &QPushButton::clicked, this, &SearchBar::searchBarCancelButtonClicked);
+    nameOutlets({{searchField, u"searchBar"_s}, {cancel, u"cancelButton"_s}});
 }
 
 void SearchBar::searchBarTextDidBeginEditing() {
