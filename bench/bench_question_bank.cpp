@@ -22,7 +22,8 @@ void layOut(QListView* list) {
 } // namespace
 
 // The question bank at growing bank sizes: opening the list (instantiate, load, lay the rows out,
-// offscreen) and one keystroke in its search (filter and lay the rows out again).
+// offscreen) and one keystroke in its search (filter and lay the rows out again), each row timed
+// as a first run and warm ones.
 class BenchQuestionBank : public QObject {
     Q_OBJECT
 private slots:
@@ -36,20 +37,25 @@ private slots:
     void openQuestionBank() {
         QFETCH(int, size);
         bank->use(size);
-        QList<QBListViewController*> opened;
-        QBENCHMARK {
-            auto* screen = new QBListViewController;
-            screen->resize(390, 844);
-            screen->loadViewIfNeeded();
-            layOut(screen->findChild<QListView*>(QStringLiteral("tableView")));
-            opened.append(screen);
-        }
-        QVERIFY(opened.last()->findChild<QListView*>()->model()->rowCount() > 0);
-        qDeleteAll(opened);
+        QBListViewController* screen = nullptr;
+        int rows = 0;
+        BenchRuns::measure(
+            size == 20000 ? 5 : 11,
+            [&] {
+                screen = new QBListViewController;
+                screen->resize(390, 844);
+                screen->loadViewIfNeeded();
+                layOut(screen->findChild<QListView*>(QStringLiteral("tableView")));
+            },
+            [&] { // closing the screen is not counted
+                rows = screen->findChild<QListView*>()->model()->rowCount();
+                delete screen;
+            });
+        QVERIFY(rows > 0);
     }
 
-    // Typing "1" into the empty field, then deleting it: each iteration is one keystroke, the
-    // two kinds alternating.
+    // Typing "1" into the empty field, then deleting it: each run is one keystroke, the two kinds
+    // alternating. The first also folds every row's text for the search.
     void searchKeystroke_data() { addSizeRows(false); }
     void searchKeystroke() {
         QFETCH(int, size);
@@ -60,11 +66,11 @@ private slots:
         auto* list = screen.findChild<QListView*>(QStringLiteral("tableView"));
         layOut(list);
         bool typed = false;
-        QBENCHMARK {
+        BenchRuns::measure(41, [&] {
             typed = !typed;
             screen.searchBarTextDidChange(typed ? QStringLiteral("1") : QString());
             layOut(list);
-        }
+        });
         QVERIFY(list->model()->rowCount() > 0);
     }
 

@@ -21,8 +21,8 @@
 #include <functional>
 #include <memory>
 
-// Opening screens (instantiate and load the view, offscreen) at growing bank sizes. Screens are
-// deleted after the measured loop, so that their teardown is not counted.
+// Opening screens at growing bank sizes, each row timed as a first run and warm ones (closing a
+// screen is not counted), and page turns by drag frame by frame.
 class BenchScreens : public QObject {
     Q_OBJECT
 private slots:
@@ -39,7 +39,7 @@ private slots:
     }
 
     // Every built screen pushed onto a shown phone-sized window and painted once: what a learner
-    // waits for when opening it (median of the runs, in ms). The exam screens see a drawn exam,
+    // waits for when opening it, the first time and again. The exam screens see a drawn exam,
     // every question answered.
     void openAndPaint_data() {
         QTest::addColumn<QByteArray>("screen");
@@ -68,19 +68,14 @@ private slots:
             QVERIFY(QTest::qWaitForWindowExposed(window.get()));
         }
         const std::function<ViewController*()> make = factory(screen);
-        // Timed by hand, so that closing the screen after each run is not counted.
-        QList<double> times;
-        for (int run = 0; run < (size == 20000 ? 3 : 11); ++run) {
-            QElapsedTimer clock;
-            clock.start();
-            window->push(make(), false);
-            QCoreApplication::sendPostedEvents(); // layouts
-            window->repaint();
-            times.append(clock.nsecsElapsed() / 1e6);
-            qDeleteAll(window->popToRoot(false));
-        }
-        std::sort(times.begin(), times.end());
-        QTest::setBenchmarkResult(times.at(times.size() / 2), QTest::WalltimeMilliseconds);
+        BenchRuns::measure(
+            runs(size),
+            [&] {
+                window->push(make(), false);
+                QCoreApplication::sendPostedEvents(); // layouts
+                window->repaint();
+            },
+            [&] { qDeleteAll(window->popToRoot(false)); }); // closing is not counted
     }
 
     // Ten practice pages turned by drag, as a learner does: the app's look applied, animations
@@ -161,13 +156,18 @@ private slots:
     void openPracticePager() {
         QFETCH(int, size);
         bank->use(size);
-        QList<PracticePageViewController*> opened;
-        QBENCHMARK {
-            opened.append(open<PracticePageViewController>());
-        }
-        QVERIFY(opened.last()->pageCount() > 0);
-        QCOMPARE(opened.last()->viewControllers().size(), 1);
-        qDeleteAll(opened);
+        PracticePageViewController* pager = nullptr;
+        qsizetype pages = 0;
+        qsizetype shown = 0;
+        BenchRuns::measure(
+            runs(size), [&] { pager = open<PracticePageViewController>(); },
+            [&] {
+                pages = pager->pageCount();
+                shown = pager->viewControllers().size();
+                delete pager;
+            });
+        QVERIFY(pages > 0);
+        QCOMPARE(shown, 1);
     }
 
     void openExamDashboard_data() { addSizeRows(true); }
@@ -175,12 +175,15 @@ private slots:
         QFETCH(int, size);
         bank->use(size);
         ExamHolder::shared().reset();
-        QList<ExamSelectionViewController*> opened;
-        QBENCHMARK {
-            opened.append(open<ExamSelectionViewController>());
-        }
-        QVERIFY(!opened.last()->sections().isEmpty());
-        qDeleteAll(opened);
+        ExamSelectionViewController* dashboard = nullptr;
+        bool sections = false;
+        BenchRuns::measure(
+            runs(size), [&] { dashboard = open<ExamSelectionViewController>(); },
+            [&] {
+                sections = !dashboard->sections().isEmpty();
+                delete dashboard;
+            });
+        QVERIFY(sections);
         ExamHolder::shared().reset();
     }
 
@@ -334,6 +337,9 @@ private:
             .arg(over(16.7))
             .arg(over(33.0));
     }
+
+    // A first run and ten warm ones; four warm ones at 20,000 questions.
+    static int runs(int size) { return size == 20000 ? 5 : 11; }
 
     std::unique_ptr<NavigationController> window;
     bool lookApplied = false;

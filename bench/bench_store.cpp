@@ -8,7 +8,7 @@
 
 #include <memory>
 
-// The store's loads and writes at growing bank sizes.
+// The store's loads and writes at growing bank sizes, each row timed as a first run and warm ones.
 class BenchStore : public QObject {
     Q_OBJECT
 private slots:
@@ -21,9 +21,11 @@ private slots:
         const QList<PracticeQuestion> questions = makeQuestions(size);
         const QList<PracticeQuestionState> states = makeStates(questions);
         QList<QuestionWrapperPtr> paired;
-        QBENCHMARK {
-            paired = ::pairQuestions(questions, states);
-        }
+        QList<QuestionWrapperPtr> kept; // freeing a result is not counted
+        BenchRuns::measure(
+            runs(size), [&] { paired = ::pairQuestions(questions, states); },
+            [&] { kept = std::move(paired); });
+        paired = kept;
         QCOMPARE(paired.size(), size);
         QVERIFY(paired.last()->state.favorited == (size % 7 == 0));
     }
@@ -33,9 +35,11 @@ private slots:
         QFETCH(int, size);
         bank->use(size);
         QList<PracticeQuestion> questions;
-        QBENCHMARK {
-            questions = ::fetchQuestions();
-        }
+        QList<PracticeQuestion> kept;
+        BenchRuns::measure(
+            runs(size), [&] { questions = ::fetchQuestions(); },
+            [&] { kept = std::move(questions); });
+        questions = kept;
         QVERIFY(!questions.isEmpty());
     }
 
@@ -44,9 +48,11 @@ private slots:
         QFETCH(int, size);
         bank->use(size);
         QList<PracticeQuestionState> states;
-        QBENCHMARK {
-            states = ::loadQuestionStates();
-        }
+        QList<PracticeQuestionState> kept;
+        BenchRuns::measure(
+            runs(size), [&] { states = ::loadQuestionStates(); },
+            [&] { kept = std::move(states); });
+        states = kept;
         QVERIFY(!states.isEmpty());
     }
 
@@ -55,9 +61,7 @@ private slots:
         QFETCH(int, size);
         bank->use(size);
         ExamHolder holder;
-        QBENCHMARK {
-            holder.setupExamDashboardData();
-        }
+        BenchRuns::measure(runs(size), [&] { holder.setupExamDashboardData(); });
         QVERIFY(!holder.sections().isEmpty());
     }
 
@@ -68,9 +72,7 @@ private slots:
         bank->use(size);
         ExamHolder holder;
         holder.setupExamDashboardData();
-        QBENCHMARK {
-            holder.prepareExam(ExamKind::All);
-        }
+        BenchRuns::measure(21, [&] { holder.prepareExam(ExamKind::All); });
         QVERIFY(!holder.list().isEmpty());
     }
 
@@ -80,12 +82,13 @@ private slots:
         QFETCH(int, size);
         bank->use(size);
         const QuestionWrapperPtr wrapper = ::pairQuestions(::fetchQuestions(), {}).first();
-        QBENCHMARK {
-            ExamHolder::AddToFavorites(*wrapper);
-        }
+        BenchRuns::measure(101, [&] { ExamHolder::AddToFavorites(*wrapper); });
     }
 
 private:
+    // A first run and ten warm ones; four warm ones at 20,000 questions.
+    static int runs(int size) { return size == 20000 ? 5 : 11; }
+
     std::unique_ptr<BenchBank> bank;
 };
 

@@ -6,7 +6,8 @@ interleaved, and quit on the turn after their first painted frame, having printe
 was shown (CLOCK_MONOTONIC, the clock of time.monotonic_ns). Reported per run: the time from exec
 to that first frame, and peak resident memory (wait4); the app's first frame must show its first
 screen in place (x=0), as the frame that stays. Prints the medians and their ratio for a returning
-learner (main menu) and a first launch (onboarding).
+learner (main menu) and a first launch (onboarding), the fastest and slowest runs, and the load
+average before and after.
 
 usage: bench/startup.py BUILD_DIR [N]     (the display: DISPLAY, or QT_QPA_PLATFORM=offscreen)
 """
@@ -61,9 +62,19 @@ def fresh_env(home, returning):
     return env
 
 
+def load_average():
+    with open("/proc/loadavg") as f:
+        return " ".join(f.read().split()[:3])
+
+
+def spread(values):
+    return f"min {min(values):.0f}, max {max(values):.0f}"
+
+
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     n = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    print(f"load average before: {load_average()}")
     app = os.path.join(build, "bin", "permit-study")
     empty = os.path.join(build, "bench", "bench_empty_window")
     with tempfile.TemporaryDirectory() as work:
@@ -83,9 +94,11 @@ def main():
             m = {k: statistics.median(v) for k, v in memory.items()}
             print(f"{label}, {n} interleaved runs each, medians:")
             print(f"  exec to first frame: app {t['app']:.0f} ms, empty window {t['empty']:.0f} ms,"
-                  f" ratio {t['app'] / t['empty']:.2f}")
+                  f" ratio {t['app'] / t['empty']:.2f} (app {spread(times['app'])} ms,"
+                  f" empty window {spread(times['empty'])} ms)")
             print(f"  peak resident memory: app {m['app']:.0f} MiB, empty window {m['empty']:.0f}"
                   f" MiB, ratio {m['app'] / m['empty']:.2f}")
+    print(f"load average after: {load_average()}")
 
 
 if __name__ == "__main__":
