@@ -24,9 +24,9 @@ QString Bundle::resourcePath() const {
 }
 
 QString Bundle::resourceFolderFor(const QString& executableFolder) {
-    return isInstalledAt(executableFolder)
-               ? QFileInfo(QDir(executableFolder).filePath(installedLocation())).canonicalFilePath()
-               : executableFolder;
+    // Asked for every resource looked up: the installed folder is looked at once.
+    const QFileInfo installed(QDir(executableFolder).filePath(installedLocation()));
+    return installed.isDir() ? installed.canonicalFilePath() : executableFolder;
 }
 
 QString Bundle::installedLocation() {

@@ -164,12 +164,12 @@ QString CalendarView::nextMonthTitle() const {
 
 void CalendarView::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    updateHeader();
+    fitHeader();
 }
 
 void CalendarView::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    updateHeader();
+    fitHeader();
 }
 
 void CalendarView::updateHeader() {
@@ -178,10 +178,11 @@ void CalendarView::updateHeader() {
     const QString rule = colorRule(faded);
     previousButton->setStyleSheet(rule);
     nextButton->setStyleSheet(rule);
-    fitHeader(QDate(calendarWidget->yearShown(), calendarWidget->monthShown(), 1));
+    fitHeader();
 }
 
-void CalendarView::fitHeader(QDate shown) {
+void CalendarView::fitHeader() {
+    const QDate shown(calendarWidget->yearShown(), calendarWidget->monthShown(), 1);
     const QLocale locale = calendarWidget->locale();
     const int previous = shown.addMonths(-1).month();
     const int next = shown.addMonths(1).month();

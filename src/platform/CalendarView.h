@@ -46,9 +46,11 @@ private:
     // The user's choice of `date`: marked and reported.
     void choose(QDate date);
     void mark(QDate date);
+    // The neighbours' colour and names: after a change of month, locale or colours.
     void updateHeader();
-    // The neighbouring months' names as long as the header has room for them.
-    void fitHeader(QDate shown);
+    // The neighbouring months' names as long as the header has room for them (a new width needs
+    // only these, not the colour rules, whose setting restyles the buttons).
+    void fitHeader();
 
     QCalendarWidget* calendarWidget;
     QToolButton* previousButton;

@@ -54,6 +54,8 @@ public:
     // The area the pages lie in, and its paging pan. Another recogniser added to the scroll view
     // can make paging wait for it: panGestureRecognizer()->requireToFail(other).
     QWidget* scrollView() const { return pageArea; }
+    // The learner's finger holds the pages (see draggingChanged).
+    bool isDragging() const { return drag.has_value(); }
     PanGestureRecognizer* panGestureRecognizer() const { return pagingPan; }
 
 signals:

@@ -11,7 +11,6 @@
 SwipeBackPager::SwipeBackPager(QWidget* parent) : PageViewController(parent) {
     setDataSource(this);
     connect(this, &PageViewController::draggingChanged, this, [this](bool held) {
-        dragging = held;
         for (ViewController* page : viewControllers())
             if (auto* timed = dynamic_cast<TimedPage*>(page))
                 timed->holdTimers(held);
@@ -165,7 +164,7 @@ ViewController* SwipeBackPager::handOutAfter(int position) {
     lastIndex = position + 1;
     // What a hand-out does (a stored preference is a file written and synced) waits for the
     // pages to rest when a drag asks.
-    if (dragging)
+    if (isDragging())
         handOutsToTell.append(lastIndex);
     else
         handedOutForward(lastIndex);

@@ -87,8 +87,7 @@ private:
 
     int count = 0;
     int lastIndex = 0;
-    int selectedIndex = 0; // the page shown first
-    bool dragging = false;
+    int selectedIndex = 0;     // the page shown first
     QList<int> handOutsToTell; // forward hand-outs made during drags, in order
     std::map<int, QPointer<ViewController>> alive;
     QWidget* scrollViewWidget = nullptr; // the page area the swipe-back pan watches
