@@ -3,8 +3,10 @@
 
 #include "frame/BackRoute.h"
 #include "frame/ScreenRegistry.h"
+#include "platform/Animations.h"
 #include "platform/ImageView.h"
 
+#include <QAbstractAnimation>
 #include <QtTest>
 
 namespace {
@@ -69,13 +71,35 @@ private slots:
         playScenario(navigation(), scenario, [this] { return stackNames(); });
     }
 
-    // The second of two quick taps is a tap of its own: two screens back.
-    void quickSecondTapOnABackControlCounts() {
-        show(named("menu"));
+    // A double click on a back control is one step back: the second click comes while the
+    // screens slide, when nothing takes taps.
+    void doubleClickOnABackControlIsOneStepBack_data() {
+        QTest::addColumn<bool>("toMenu");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<QStringList>("stack");
+        for (int apart : {50, 150}) {
+            QTest::addRow("one level, %d ms apart", apart)
+                << false << apart << QStringList{"menu", "middle", "routed"};
+            QTest::addRow("to the menu, %d ms apart", apart)
+                << true << apart << QStringList{"menu"};
+        }
+    }
+    void doubleClickOnABackControlIsOneStepBack() {
+        QFETCH(bool, toMenu);
+        QFETCH(int, apartMs);
+        QFETCH(QStringList, stack);
+        ViewController* menu = named("menu");
+        ScreenRegistry::markAs(menu, menuKey);
+        show(menu);
+        push(named("middle"));
         push(new RoutedScreen(false));
-        push(new RoutedScreen(false));
-        doubleTap(child<ImageView>(navigation()->topViewController(), "backButton"));
-        QCOMPARE(stackNames(), QStringList{"menu"});
+        push(new RoutedScreen(toMenu));
+        QVERIFY(QTest::qWaitForWindowExposed(navigation()));
+        Animations::setEnabled(true);
+        doubleTap(child<ImageView>(navigation()->topViewController(), "backButton"), apartMs);
+        QTRY_VERIFY(
+            navigation()->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly).isEmpty());
+        QCOMPARE(stackNames(), stack);
     }
 
     // Only a tap on the image navigates.
