@@ -356,7 +356,7 @@ void TestNavigationController::doubleClickChangesTheScreenOnce() {
     QFETCH(QStringList, stack);
     QFETCH(bool, presenting);
     QFETCH(int, heartTaps);
-    Controls* second = showControlsSliding();
+    const QPointer<Controls> second = showControlsSliding(); // a pop deletes it
     if (control == "close")
         second->presentPopup(false);
     QWidget* target =
@@ -368,7 +368,7 @@ void TestNavigationController::doubleClickChangesTheScreenOnce() {
     doubleTap(at, apartMs, control == "list" ? QPoint(20, 10) : QPoint(-1, -1));
     QTRY_VERIFY(!sliding());
     QCOMPARE(stackNames(), stack);
-    QCOMPARE(second->presentedViewController() != nullptr, presenting);
+    QCOMPARE(second && second->presentedViewController(), presenting);
     QCOMPARE(hearts, heartTaps);
 }
 
