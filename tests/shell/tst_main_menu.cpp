@@ -1,9 +1,11 @@
+#include "Scenario.h"
 #include "ScreenTest.h"
 #include "ShellTesting.h"
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/RippleButton.h"
 #include "frame/views/RowTable.h"
+#include "platform/Animations.h"
 #include "platform/Device.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -13,6 +15,7 @@
 #include "shell/MainMenuViewController.h"
 #include "store/SettingsKeys.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -64,6 +67,7 @@ private slots:
         env->reset();
         StoreReview::resetCount();
         Device::setIdiom(Device::Idiom::phone);
+        Animations::setEnabled(false);
     }
     void cleanupTestCase() { env.reset(); }
 
@@ -150,6 +154,25 @@ private slots:
         QCOMPARE(navigation->viewControllers().size(), 2);
         QVERIFY(ScreenRegistry::standsFor(navigation->topViewController(), opened));
         QCOMPARE(openedMode ? int(*openedMode) : -1, mode);
+    }
+
+    // The second click of a double click comes while the entry's screen slides in: it opens
+    // nothing more.
+    void doubleClickOnAnEntryOpensOneScreen_data() {
+        QTest::addColumn<int>("apartMs");
+        QTest::newRow("50 ms apart") << 50;
+        QTest::newRow("150 ms apart") << 150;
+    }
+    void doubleClickOnAnEntryOpensOneScreen() {
+        QFETCH(int, apartMs);
+        registerStandIns();
+        auto navigation = showInWindow(new MainMenuViewController);
+        QVERIFY(QTest::qWaitForWindowExposed(navigation.get()));
+        Animations::setEnabled(true);
+        doubleTap(ripple(cellWithKey(menuOf(*navigation), "exam_title")), apartMs);
+        QTRY_VERIFY(
+            navigation->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly).isEmpty());
+        QCOMPARE(navigation->viewControllers().size(), 2);
     }
 
     void plannerWithAStoredDateOpensTheCountdown() {
