@@ -43,10 +43,12 @@ UnreadableProgressNotice* showUnreadableProgress(QWidget* content) {
     if (shown)
         return shown;
     QWidget* parent = content->parentWidget();
+    if (!parent)
+        return nullptr;
     auto* notice = new UnreadableProgressNotice(parent);
-    if (QLayout* layout = parent ? parent->layout() : nullptr)
+    if (QLayout* layout = parent->layout())
         delete layout->replaceWidget(content, notice);
-    else if (parent)
+    else
         notice->setGeometry(content->geometry());
     content->hide();
     notice->show();

@@ -23,6 +23,7 @@ private:
 
 // Puts the notice in the place of `content` (a list, a grid, cards) in its layout, hides
 // `content` and answers the notice; when the notice stands there already, answers it as it is.
+// Nothing for a widget without a parent.
 UnreadableProgressNotice* showUnreadableProgress(QWidget* content);
 // Takes the notice away again and shows `content`, after a load that succeeded.
 void hideUnreadableProgress(QWidget* content);
