@@ -80,7 +80,7 @@ void writeContent(const QString& path, const QList<PracticeQuestion>& questions)
 
 void writeProgress(const QList<PracticeQuestionState>& states) {
     openProgressQueue()->write([&states](Database& db) {
-        db.create(defineQuestionStateTable(questionTableName()));
+        db.create(defineQuestionStateTable(questionStateTableName()));
         for (PracticeQuestionState state : states)
             db.insert(state);
     });

@@ -1,6 +1,7 @@
 #include "practice/ScoreboardViewController.h"
 
 #include "frame/views/FavoriteRows.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/SearchRow.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -66,10 +67,15 @@ void ScoreboardViewController::viewDidLoad() {
 }
 
 void ScoreboardViewController::favoriteClicked(const QuestionWrapperPtr& wrapper) {
-    if (!ExamHolder::AddToFavorites(*wrapper))
-        unflipFavorite(*model, ScoreCardModel::FavoritedRole, [&](const QModelIndex& row) {
+    const std::optional<bool> stored = ExamHolder::AddToFavorites(*wrapper);
+    showStoredFavorite(
+        *model, ScoreCardModel::FavoritedRole,
+        [&](const QModelIndex& row) {
             return row.data(ScoreCardModel::WrapperRole).value<QuestionWrapperPtr>() == wrapper;
-        });
+        },
+        stored);
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }
 
 void ScoreboardViewController::tryAgainAction() {

@@ -27,9 +27,10 @@
 namespace {
 // Marks every question of the current language favourite, in one write.
 void markEveryQuestionFavorite() {
-    loadQuestionStates(); // makes the table
     const QList<PracticeQuestion> questions = fetchQuestions();
     DatabaseQueue(progressDatabasePath()).write([&](Database& db) {
+        if (!db.tableExists(questionStateTableName()))
+            db.create(defineQuestionStateTable(questionStateTableName()));
         for (const PracticeQuestion& question : questions)
             db.execute(QStringLiteral("INSERT OR REPLACE INTO ") + questionTableName() +
                            QStringLiteral(" (questionId, favorited, practiced, quiz, locale) "

@@ -407,7 +407,8 @@ private slots:
         const QString beside = file + QStringLiteral(".other");
         // Question 7 is a favourite in the file itself; sign 3 only in its log, acknowledged.
         committedProgress();
-        loadSignStates(QStringLiteral("traffic_sign"));
+        openProgressQueue()->write(
+            [](Database& db) { db.create(defineSignStateTable(QStringLiteral("traffic_sign"))); });
         checkpoint(file);
         QVERIFY(FavoritesHolder::insertOrUpdateQuestion(TrafficSign(3, "", "", "")));
         const QSet<QByteArray> oldLog = pagesOf(contents(file + QStringLiteral("-wal")), true);
@@ -439,7 +440,8 @@ private slots:
             QTest::ignoreMessage(QtInfoMsg, "AddToFavorites: Issue with db");
             QTest::ignoreMessage(QtInfoMsg, "  cause: file is not a database");
         }
-        QCOMPARE(ExamHolder::AddToFavorites(question(501)), swap != Swap::JunkRenamedIn);
+        QCOMPARE(ExamHolder::AddToFavorites(question(501)).has_value(),
+                 swap != Swap::JunkRenamedIn);
         // The store lets go of the file, as at quitting.
         QTemporaryDir elsewhere;
         setApplicationSupportDirectory(elsewhere.path());
@@ -473,7 +475,9 @@ private slots:
     void writesGoOnWhenTheLogFillsTheDisk() {
         QTest::failOnWarning(QRegularExpression("."));
         SmallDisk disk(1024 * 1024);
-        loadQuestionStates();
+        openProgressQueue()->write([](Database& db) {
+            db.create(defineQuestionStateTable(QStringLiteral("question_en")));
+        });
         checkpoint(environment->progressDatabasePath());
         disk.setCapacity(SmallDisk::used() + 40 * 1024);
         for (int i = 0; i < 95; ++i)
