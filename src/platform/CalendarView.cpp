@@ -114,11 +114,13 @@ void CalendarView::select(QDate date) {
     mark(calendarWidget->selectedDate());
 }
 
-void CalendarView::setMinimumDate(QDate date) {
+void CalendarView::setDateRange(QDate first, QDate last) {
     const QScopedValueRollback byCode(changingByCode, true);
-    calendarWidget->setMinimumDate(date);
-    if (selectedDate().isValid() && selectedDate() < date)
-        mark(calendarWidget->selectedDate());
+    // The widget keeps its pages, its year field and the days a tap reaches within the range.
+    calendarWidget->setDateRange(first, last);
+    const QDate chosen = selectedDate();
+    if (chosen.isValid() && (chosen < first || chosen > last))
+        mark(QDate());
 }
 
 void CalendarView::setCalendarLocale(const QLocale& locale) {

@@ -17,7 +17,7 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 
 namespace {
 
-using CreateView = QWidget* (*)(QWidget*);
+using CreateView = QWidget* (*)(QWidget*, const QString&);
 using SetHtml = void (*)(QWidget*, const QString&, const QUrl&);
 
 const char* const moduleName = "permit-webengine";
@@ -70,7 +70,9 @@ WebView::WebView(QWidget* parent) : QWidget(parent) {
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &WebView::timeOut);
     if (const CreateView create = engine().create) {
-        view = create(this);
+        // The engine starts in the app's language and keeps it for the run; the context menu's
+        // texts and the language asked of web pages follow a later change with the next view.
+        view = create(this, Localizer::currentLanguage());
         // The engine's class is not known here: its signals are reached by name.
         connect(view, SIGNAL(loadStarted()), this, SLOT(pageLoadStarted()));
         connect(view, SIGNAL(loadFinished(bool)), this, SLOT(pageLoadFinished(bool)));
