@@ -42,6 +42,15 @@ public:
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+        // A day outside the range cannot be chosen: it is drawn faded, as the days of the months
+        // around (the day colours set for every weekday would draw it like the others).
+        if (date < minimumDate() || date > maximumDate()) {
+            painter->save();
+            painter->setOpacity(0.35);
+            QCalendarWidget::paintCell(painter, rect, date);
+            painter->restore();
+            return;
+        }
         QCalendarWidget::paintCell(painter, rect, date);
         if (date != markedDay)
             return;

@@ -204,6 +204,8 @@ void TestAlertController::mailIsOfferedOnlyWithAHandler() {
 // Every sheet asks again, for the next one: a mail program set up or taken away while the app
 // runs shows from then on.
 void TestAlertController::mailFollowsTheDesktopsLastAnswer() {
+    TestEnvironment env;
+    env.linkBundleResources();
     answerMailQuestion(opener("echo mail.desktop"));
     QVERIFY(titles(ActivityViewController("text")).contains(QStringLiteral("E-mail")));
     answerMailQuestion(opener("true"));
