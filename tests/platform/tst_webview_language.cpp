@@ -1,9 +1,9 @@
+#include "TestEnvironment.h"
 #include "platform/Localizer.h"
 #include "platform/web/WebView.h"
 
 #include <QApplication>
 #include <QMenu>
-#include <QStandardPaths>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 #include <QtTest>
@@ -65,12 +65,12 @@ class TestWebViewLanguage : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings().clear();
+        env = std::make_unique<TestEnvironment>();
+        env->linkBundleResources();
         Localizer::setCurrentLanguage(QStringLiteral("es"));
         QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
     }
-    void cleanupTestCase() { QSettings().clear(); }
+    void cleanupTestCase() { env.reset(); }
 
     // Its own page for a site that cannot be reached is Spanish, and web pages are asked for
     // Spanish; the engine's flag does not stay in the environment for programs started later.
@@ -84,22 +84,25 @@ private slots:
         QVERIFY(!qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS"));
     }
 
-    // Only the entries that act: no new windows, no saving, no page source. (Their texts come from
-    // the system's web engine catalogue, where it has them.)
+    // Only the entries that act: no new windows, no saving, no page source; in the app's language.
     void contextMenuOffersWhatActs_data() {
         QTest::addColumn<QPoint>("at");
         QTest::addColumn<QList<QWebEnginePage::WebAction>>("offered");
+        QTest::addColumn<QStringList>("texts");
         QTest::newRow("page") << QPoint(160, 300)
                               << QList<QWebEnginePage::WebAction>{QWebEnginePage::Back,
                                                                   QWebEnginePage::Forward,
-                                                                  QWebEnginePage::Reload};
-        QTest::newRow("link") << QPoint(20, 50)
-                              << QList<QWebEnginePage::WebAction>{
-                                     QWebEnginePage::CopyLinkToClipboard};
+                                                                  QWebEnginePage::Reload}
+                              << QStringList{"Atrás", "Adelante", "Volver a cargar"};
+        QTest::newRow("link")
+            << QPoint(20, 50)
+            << QList<QWebEnginePage::WebAction>{QWebEnginePage::CopyLinkToClipboard}
+            << QStringList{"Copiar dirección del enlace"};
     }
     void contextMenuOffersWhatActs() {
         QFETCH(QPoint, at);
         QFETCH(QList<QWebEnginePage::WebAction>, offered);
+        QFETCH(QStringList, texts);
         WebView view;
         QVERIFY(showLoaded(view, QString::fromLatin1(page)));
         QWebEngineView* engine = engineOf(view);
@@ -107,6 +110,8 @@ private slots:
         const QString listed = shown.join(QLatin1String(", "));
         for (const QWebEnginePage::WebAction entry : offered)
             QVERIFY2(shown.contains(engine->pageAction(entry)->text()), qPrintable(listed));
+        for (const QString& text : texts)
+            QVERIFY2(shown.contains(text), qPrintable(listed));
         for (const QWebEnginePage::WebAction idle :
              {QWebEnginePage::ViewSource, QWebEnginePage::SavePage,
               QWebEnginePage::OpenLinkInNewWindow, QWebEnginePage::OpenLinkInNewTab,
@@ -120,8 +125,8 @@ private slots:
         QVERIFY(!shown.join(QLatin1Char('|')).contains(QLatin1String("-|-")));
     }
 
-    // A language chosen later: the next view asks web pages for it; the engine's own pages keep
-    // the language it started with.
+    // A language chosen later: the next view's menu and the language asked of web pages follow
+    // it; the engine's own pages keep the language it started with.
     void laterChangeReachesTheNextView() {
         Localizer::setCurrentLanguage(QStringLiteral("en"));
         WebView view;
@@ -131,7 +136,11 @@ private slots:
                                   QStringLiteral("es"), 10000);
         QVERIFY(showLoaded(view, QString::fromLatin1(page)));
         QCOMPARE(evaluate(engine, QStringLiteral("navigator.language")), QStringLiteral("en"));
+        QVERIFY(contextMenu(engine, QPoint(160, 300)).contains(QStringLiteral("Back")));
     }
+
+private:
+    std::unique_ptr<TestEnvironment> env;
 };
 
 QTEST_MAIN(TestWebViewLanguage)

@@ -10,9 +10,8 @@
 // stopped, replaced by a short page saying so, and reported as failed; a page that cannot be
 // reached shows the engine's own error page. The engine speaks the app's language as it was when
 // the first view was made (its error pages, the locale of the pages), for the whole run; each view
-// asks web pages for the current language, and its context menu (Qt's texts, in the current
-// language where Qt's catalogue has them) offers only the entries that act here (no new windows,
-// no downloads).
+// asks web pages for the current language, and its context menu, in the current language,
+// offers only the entries that act here (no new windows, no downloads).
 //
 // The web engine is a module of its own, loaded when the first WebView is made: the app starts
 // without it. When the module cannot be loaded, it is named once on the console, the view
