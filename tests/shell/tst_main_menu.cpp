@@ -46,13 +46,6 @@ MainMenuViewController* menuOf(NavigationController& navigation) {
     return qobject_cast<MainMenuViewController*>(navigation.viewControllers().first());
 }
 
-MenuItemCell* cellWithKey(MainMenuViewController* menu, const QString& key) {
-    for (MenuItemCell* cell : menu->cells())
-        if (cell->section() && cell->section()->key == key)
-            return cell;
-    return nullptr;
-}
-
 // The card of a row, which takes its taps.
 RippleButton* ripple(MenuItemCell* cell) {
     return child<RippleButton>(cell, "rippleButton");
@@ -75,7 +68,7 @@ private slots:
     void entryWithoutItsScreenOpensNothing() {
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
-        QTest::mouseClick(ripple(cellWithKey(menuOf(*navigation), "question_bank_title")),
+        QTest::mouseClick(ripple(menuCell(menuOf(*navigation), "question_bank_title")),
                           Qt::LeftButton);
         QCOMPARE(console.lines(),
                  QStringList{"MainMenu: screen QBListViewController is not available yet"});
@@ -124,7 +117,7 @@ private slots:
     void iconGoesByNumber() {
         QFETCH(int, icon);
         QFETCH(QString, image);
-        QCOMPARE(MenuItemCell::iconName(icon), image);
+        QCOMPARE(MainMenuViewModel::iconImage(icon), image);
     }
 
     void tapOpensTheEntry_data() {
@@ -149,7 +142,7 @@ private slots:
         openedMode.reset();
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
-        QTest::mouseClick(ripple(cellWithKey(menuOf(*navigation), key)), Qt::LeftButton);
+        QTest::mouseClick(ripple(menuCell(menuOf(*navigation), key)), Qt::LeftButton);
         QVERIFY(console.lines().isEmpty());
         QCOMPARE(navigation->viewControllers().size(), 2);
         QVERIFY(ScreenRegistry::standsFor(navigation->topViewController(), opened));
@@ -197,7 +190,7 @@ private slots:
         Device::setIdiom(phone ? Device::Idiom::phone : Device::Idiom::pad);
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QTest::mouseClick(ripple(cellWithKey(menu, "feedback_title")), Qt::LeftButton);
+        QTest::mouseClick(ripple(menuCell(menu, "feedback_title")), Qt::LeftButton);
         auto* presented = qobject_cast<NavigationController*>(menu->presentedViewController());
         QVERIFY(presented);
         QVERIFY(ScreenRegistry::standsFor(presented->topViewController(), ScreenKeys::feedback));
@@ -274,13 +267,13 @@ private slots:
         Localizer::setCurrentLanguage(QStringLiteral("es"));
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QCOMPARE(child<QLabel>(cellWithKey(menu, "setting_title"), "titleLabel")->text(),
+        QCOMPARE(child<QLabel>(menuCell(menu, "setting_title"), "titleLabel")->text(),
                  QStringLiteral("Configuración"));
 
         Localizer::setCurrentLanguage(QStringLiteral("en"));
         menu->openSettings();
         navigation->pop(false);
-        QCOMPARE(child<QLabel>(cellWithKey(menu, "setting_title"), "titleLabel")->text(),
+        QCOMPARE(child<QLabel>(menuCell(menu, "setting_title"), "titleLabel")->text(),
                  QStringLiteral("Configuración"));
     }
 
