@@ -5,6 +5,9 @@
 #include <QDebug>
 #include <QDir>
 #include <QLibrary>
+#include <QMutex>
+#include <QSet>
+#include <QThreadPool>
 
 std::vector<QFunctionPointer> Modules::load(const QString& what, const QString& folder,
                                             const char* name,
@@ -31,4 +34,18 @@ std::vector<QFunctionPointer> Modules::load(const QString& what, const QString& 
 std::vector<QFunctionPointer> Modules::load(const QString& what, const char* name,
                                             std::initializer_list<const char*> symbols) {
     return load(what, Bundle::modulePath(), name, symbols);
+}
+
+void Modules::loadAhead(const char* name) {
+    static QMutex mutex;
+    static QSet<QByteArray> asked;
+    {
+        const QMutexLocker locker(&mutex);
+        if (asked.contains(name))
+            return;
+        asked.insert(name);
+    }
+    const QString path = QDir(Bundle::modulePath()).filePath(QLatin1String(name));
+    // The library stays loaded when the QLibrary goes: the later load() shares it.
+    QThreadPool::globalInstance()->start([path] { QLibrary(path).load(); });
 }

@@ -17,4 +17,8 @@ std::vector<QFunctionPointer> load(const QString& what, const QString& folder, c
 // reaches into a build tree for a module, nor the build's app into an install.
 std::vector<QFunctionPointer> load(const QString& what, const char* name,
                                    std::initializer_list<const char*> symbols);
+// Loads the module `name` of the app's module folder on a thread of its own, once, for a use soon
+// to come: load() then finds it loaded, or waits for the loading under way. Says nothing of a
+// module that cannot be loaded; load() does.
+void loadAhead(const char* name);
 } // namespace Modules

@@ -8,6 +8,8 @@
 
 namespace {
 
+const char* const moduleName = "permit-sound";
+
 using Create = QObject* (*)(const QString&, QObject*);
 using Act = void (*)(QObject*);
 using Ask = bool (*)(const QObject*);
@@ -48,6 +50,10 @@ SoundPlayer* SoundPlayer::shared(const QString& path) {
         if (player->path() == path)
             return player;
     return new SoundPlayer(path, qApp);
+}
+
+void SoundPlayer::prepare() {
+    Modules::loadAhead(moduleName);
 }
 
 bool SoundPlayer::ensurePlayer() {

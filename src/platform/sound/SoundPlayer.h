@@ -16,6 +16,9 @@ public:
     // The one player of this file for the whole process: a sound played again and again (the
     // chime of every right answer) costs one media player, not one per play.
     static SoundPlayer* shared(const QString& path);
+    // Loads the multimedia module on a thread of its own, for a sound soon to be played: the first
+    // play, on the tap that asks for it, then only makes its player.
+    static void prepare();
 
     // Starts the sound from its beginning; false when the file or the multimedia module is
     // missing.
