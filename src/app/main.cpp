@@ -5,6 +5,7 @@
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
 #include "platform/Bundle.h"
+#include "platform/FontWarmUp.h"
 #include "platform/LaunchToken.h"
 #include "platform/NamedImage.h"
 #include "platform/NavigationController.h"
@@ -49,6 +50,8 @@ QIcon applicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Font set-up runs beside the start of the application object, not before the first text.
+    FontWarmUp fonts;
     // The web engine (loaded when a web page is first shown) refuses its sandbox to root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -80,6 +83,7 @@ int main(int argc, char* argv[]) {
         printLine(QString::fromLatin1(ConsoleText::lockTakenOver).arg(instance.lockPath()));
     if (!contentDatabasePresent())
         return 1;
+    fonts.wait();
     loadFirstFonts();
     applyAppStyle(app);
     // One size for the first frame; the others, which take a while to draw, right after it.

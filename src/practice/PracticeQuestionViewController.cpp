@@ -117,6 +117,10 @@ void PracticeQuestionViewController::loadView() {
 }
 
 void PracticeQuestionViewController::viewDidLoad() {
+    // The chime's multimedia module loads beside the page, not on the tap of the first right
+    // answer.
+    if (shouldPlayAudioKey().value())
+        SoundPlayer::prepare();
     if (setup.questionIndex == 0)
         btPrevious->hide();
     if (setup.type == PracticeMode::Quiz) {

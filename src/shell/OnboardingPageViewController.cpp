@@ -10,7 +10,6 @@
 #include "platform/NamedImage.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,12 +32,6 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     topBgView = new QWidget(this);
-    // Until the gradient lies over it the page shows its top colour, so the page never flashes
-    // the plain background while it slides in.
-    QPalette palette = topBgView->palette();
-    palette.setColor(QPalette::Window, colorOrBlue(topColor));
-    topBgView->setPalette(palette);
-    topBgView->setAutoFillBackground(true);
     root->addWidget(topBgView);
 
     auto* column = new QVBoxLayout(topBgView);
@@ -79,10 +72,6 @@ QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
-}
-
-void OnboardingPageViewController::scheduleGradient() {
-    QTimer::singleShot(gradientDelayMs, this, &OnboardingPageViewController::paintGradient);
 }
 
 void OnboardingPageViewController::paintGradient() {

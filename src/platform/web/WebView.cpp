@@ -1,11 +1,9 @@
 #include "platform/web/WebView.h"
 
-#include "platform/Bundle.h"
 #include "platform/Localizer.h"
+#include "platform/Modules.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QTranslator>
@@ -100,16 +98,12 @@ const Engine& engine() {
         // (loading installs translators, which Qt is then going through).
         L(menuTexts[0].second);
         QCoreApplication::installTranslator(new EngineMenuTexts(QCoreApplication::instance()));
-        // Only from the app's own module folder: an installed app never reaches into a build
-        // tree for it, nor the build's app into an install.
-        QLibrary library(QDir(Bundle::modulePath()).filePath(QLatin1String(moduleName)));
-        auto create = reinterpret_cast<CreateView>(library.resolve("permitCreateWebEngineView"));
-        auto setHtml = reinterpret_cast<SetHtml>(library.resolve("permitSetWebEngineHtml"));
-        if (create && setHtml)
-            return Engine{create, setHtml};
-        qCritical().noquote() << QStringLiteral("The web engine module %1 cannot be loaded: %2")
-                                     .arg(QLatin1String(moduleName), library.errorString());
-        return Engine{};
+        const auto entries = Modules::load(QStringLiteral("web engine"), moduleName,
+                                           {"permitCreateWebEngineView", "permitSetWebEngineHtml"});
+        if (entries.empty())
+            return Engine{};
+        return Engine{reinterpret_cast<CreateView>(entries[0]),
+                      reinterpret_cast<SetHtml>(entries[1])};
     }();
     return loaded;
 }
