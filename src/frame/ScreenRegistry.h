@@ -52,7 +52,7 @@ public:
     };
     // The screens registered, stand-ins left out, in the order of their first registration: what
     // a look at every screen goes through (the screen tour, the screen fit tests). The keys' texts
-    // live as long as the registry.
+    // are the registry's own, kept until their key is registered again.
     QList<Registered> screens() const;
 
     // A new screen, not shown or kept by anyone. A key that is not registered gives null, after
