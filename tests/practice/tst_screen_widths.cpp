@@ -125,7 +125,8 @@ QWidget* TestScreenWidths::open(const QString& look) {
     }
     if (look == QLatin1String("empty quiz alert")) {
         ViewController* notice = push(ScreenRegistry::shared().instantiate(ScreenKeys::emptyQuiz));
-        QTest::qWaitFor([notice] { return notice->presentedViewController() != nullptr; });
+        if (!QTest::qWaitFor([notice] { return notice->presentedViewController() != nullptr; }))
+            return nullptr;
         return notice->presentedViewController();
     }
     if (look == QLatin1String("exam dashboard, every kind")) {
