@@ -10,6 +10,7 @@
 #include "platform/NamedImage.h"
 
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -34,9 +35,12 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     topBgView = new QWidget(this);
     root->addWidget(topBgView);
 
-    auto* column = new QVBoxLayout(topBgView);
-    column->setContentsMargins(28, 40, 28, 40);
-    column->setSpacing(16);
+    // Over the gradient, the page scrolls in a window too short for it.
+    auto* pageRoot = new QVBoxLayout(topBgView);
+    pageRoot->setContentsMargins(0, 0, 0, 0);
+    const ScrollingColumn page = makeScrollingColumn(topBgView, {28, 40, 28, 40}, 16);
+    pageRoot->addWidget(page.scroll);
+    QVBoxLayout* column = page.column;
     topContainer = new QWidget(topBgView);
     auto* pictureBox = new QVBoxLayout(topContainer);
     pictureBox->setContentsMargins(0, 0, 0, 0);

@@ -51,18 +51,18 @@ private:
 };
 
 void TestFeedback::fits_data() {
-    addWidthRows({"feedback form"}, {320, 430});
+    addFitRows({"feedback form"}, shortPhoneSizes());
 }
 
 void TestFeedback::fits() {
     // The form's own bar (its title and close control) at the narrowest and widest phone.
     QFETCH(QString, language);
-    QFETCH(int, width);
+    QFETCH(QSize, size);
     Localizer::setCurrentLanguage(language);
     ViewController* menu = openFrom(false);
-    navigation()->resize(width, 844);
+    navigation()->resize(size);
     QVERIFY(formOver(menu));
-    const QStringList clipped = clippedOnceLaidOut(navigation(), menu, width);
+    const QStringList clipped = clippedOnceLaidOut(navigation(), menu, size.width());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
