@@ -15,6 +15,7 @@
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
 #ifdef PERMIT_SCREEN_TOUR
+#include "app/Landmarks.h"
 #include "app/ScreenTour.h"
 #endif
 
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
     FirstFrameQuit::installIfRequested(scene.navigationController());
 #ifdef PERMIT_SCREEN_TOUR
     ScreenTour::installIfRequested(scene.navigationController());
+    Landmarks::installIfRequested(scene.navigationController());
 #endif
     instance.bringToFrontOnRequest(scene.navigationController());
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
