@@ -102,19 +102,33 @@ QuestionRowParts QBListItemCell::rowParts(const QRect& row, const QModelIndex& i
     return layOut(row, index).parts;
 }
 
-int QBListItemCell::rowHeightAt(int width, const QModelIndex& index) const {
+namespace {
+qint64 idOf(const QuestionWrapperPtr& wrapper) {
+    return wrapper ? wrapper->q.id : -1;
+}
+} // namespace
+
+bool QBListItemCell::isMeasured(int width, const QModelIndex& index) const {
+    if (width != measuredWidth)
+        return false;
+    const auto wrapper = index.data(QuestionListModel::WrapperRole).value<QuestionWrapperPtr>();
+    return wrapper && heights.contains(idOf(wrapper));
+}
+
+int QBListItemCell::heightAt(int width, const QModelIndex& index, bool measure) const {
     if (width != measuredWidth) {
         heights.clear();
         measuredWidth = width;
     }
     const auto wrapper = index.data(QuestionListModel::WrapperRole).value<QuestionWrapperPtr>();
-    const qint64 id = wrapper ? wrapper->q.id : -1;
-    if (const auto found = heights.constFind(id); found != heights.cend() && wrapper)
+    if (const auto found = heights.constFind(idOf(wrapper)); found != heights.cend() && wrapper)
         return *found;
     const int least = heightFor(index.data(QuestionListModel::ImageRole).toString());
+    if (!measure)
+        return least;
     const int height = std::max(least, layOut(QRect(0, 0, width, least), index).neededHeight);
     if (wrapper)
-        heights.insert(id, height);
+        heights.insert(idOf(wrapper), height);
     return height;
 }
 
@@ -201,7 +215,7 @@ QSize QBListItemCell::sizeHint(const QStyleOptionViewItem& option, const QModelI
     // The list lays its rows out across its whole view.
     const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = list ? list->viewport()->width() : option.rect.width();
-    return {width, rowHeightAt(width, index)};
+    return {width, heightAt(width, index, false)};
 }
 
 bool QBListItemCell::editorEvent(QEvent* event, QAbstractItemModel* model,
