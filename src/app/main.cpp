@@ -4,6 +4,7 @@
 #include "frame/FirstFrameQuit.h"
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/WarmUp.h"
 #include "platform/Bundle.h"
 #include "platform/LaunchToken.h"
 #include "platform/NamedImage.h"
@@ -107,6 +108,8 @@ int main(int argc, char* argv[]) {
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [] { printLine(ConsoleText::broughtToFront); });
     afterFirstFrame(loadLaterFonts);
+    // What the learner's first tap on a menu row would otherwise wait for.
+    afterFirstFrame(warmUpLooks);
     afterFirstFrame([] { QGuiApplication::setWindowIcon(applicationIcon()); });
     return app.exec();
 }
