@@ -23,9 +23,10 @@ QRect OptionButton::titleRect(const QRect& bounds) const {
 }
 
 int OptionButton::heightForWidth(int width) const {
-    if (text() != measuredText || font() != measuredFont) {
+    if (text() != measuredText || font() != measuredFont || contentsMargins() != measuredMargins) {
         measuredText = text();
         measuredFont = font();
+        measuredMargins = contentsMargins();
         heights.clear();
     }
     if (const auto found = heights.constFind(width); found != heights.cend())

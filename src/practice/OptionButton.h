@@ -6,7 +6,7 @@
 
 // An answer option: a large button whose title wraps over as many lines as it needs, kept 12
 // pixels from the left and right edges. Its height is measured once per width (layouts ask for
-// the same widths again and again while a page opens) until its title or font changes.
+// the same widths again and again while a page opens) until its title, font or margins change.
 class OptionButton : public QPushButton {
     Q_OBJECT
 public:
@@ -27,5 +27,6 @@ private:
 
     mutable QString measuredText;
     mutable QFont measuredFont;
-    mutable QHash<int, int> heights; // by width, for measuredText in measuredFont
+    mutable QMargins measuredMargins;
+    mutable QHash<int, int> heights; // by width, for what was measured
 };
