@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 QuestionCellStyle QuestionCellStyle::standard() {
     QuestionCellStyle style;
@@ -103,16 +104,17 @@ QuestionRowParts QBListItemCell::rowParts(const QRect& row, const QModelIndex& i
 }
 
 namespace {
-qint64 idOf(const QuestionWrapperPtr& wrapper) {
-    return wrapper ? wrapper->q.id : -1;
+// The row's question id; none for a row without a question.
+std::optional<qint64> idOf(const QModelIndex& index) {
+    bool ok = false;
+    const qint64 id = index.data(QuestionListModel::IdRole).toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
 }
 } // namespace
 
 bool QBListItemCell::isMeasured(int width, const QModelIndex& index) const {
-    if (width != measuredWidth)
-        return false;
-    const auto wrapper = index.data(QuestionListModel::WrapperRole).value<QuestionWrapperPtr>();
-    return wrapper && heights.contains(idOf(wrapper));
+    const auto id = idOf(index);
+    return width == measuredWidth && id && heights.contains(*id);
 }
 
 int QBListItemCell::heightAt(int width, const QModelIndex& index, bool measure) const {
@@ -120,15 +122,21 @@ int QBListItemCell::heightAt(int width, const QModelIndex& index, bool measure) 
         heights.clear();
         measuredWidth = width;
     }
-    const auto wrapper = index.data(QuestionListModel::WrapperRole).value<QuestionWrapperPtr>();
-    if (const auto found = heights.constFind(idOf(wrapper)); found != heights.cend() && wrapper)
+    // Asked for every row at every layout of a long list: the id is the cheap key.
+    const auto id = idOf(index);
+    if (const auto found = id ? heights.constFind(*id) : heights.cend(); found != heights.cend())
         return *found;
-    const int least = heightFor(index.data(QuestionListModel::ImageRole).toString());
+    int least = id ? leastHeights.value(*id) : 0;
+    if (least == 0) {
+        least = heightFor(index.data(QuestionListModel::ImageRole).toString());
+        if (id)
+            leastHeights.insert(*id, least);
+    }
     if (!measure)
         return least;
     const int height = std::max(least, layOut(QRect(0, 0, width, least), index).neededHeight);
-    if (wrapper)
-        heights.insert(idOf(wrapper), height);
+    if (id)
+        heights.insert(*id, height);
     return height;
 }
 

@@ -111,5 +111,7 @@ private:
     // every search, and its texts are laid out once per width.
     mutable int measuredWidth = -1;
     mutable QHash<qint64, int> heights;
+    // The least height of every row seen, by question id, at any width.
+    mutable QHash<qint64, int> leastHeights;
     CardPress* press;
 };
