@@ -2,7 +2,7 @@
 """Start-up benchmark: the app against an empty 390x844 Qt Widgets window, to the frame that stays.
 
 What is timed is what a learner sees: from exec to the first frame that reaches the screen and
-stays, judged by the screen's pixels. Each run starts bench_frame_watch on the X server of DISPLAY
+stays, judged by the screen's pixels. Each run starts bench_screen_watch on the X server of DISPLAY
 (one of the benchmark's own, such as xvfb-run's, with nothing else drawing on it), waits until it
 watches, starts the program with fresh home, settings and data folders, and lets the watcher report
 every change of the screen's pixels, with its time, until nothing has changed for a second; then it
@@ -100,7 +100,7 @@ def main():
     print(f"load average before: {load_average()}")
     programs = {"app": os.path.join(build, "bin", "permit-study"),
                 "empty": os.path.join(build, "bench", "bench_empty_window")}
-    watch = os.path.join(build, "bench", "bench_frame_watch")
+    watch = os.path.join(build, "bench", "bench_screen_watch")
     with tempfile.TemporaryDirectory() as work:
         home = os.path.join(work, "home")
         log = os.path.join(work, "output")

@@ -4,6 +4,7 @@
 #include "frame/FirstFrameQuit.h"
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/WarmUp.h"
 #include "platform/Bundle.h"
 #include "platform/FontWarmUp.h"
 #include "platform/LaunchToken.h"
@@ -16,6 +17,7 @@
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
 #ifdef PERMIT_SCREEN_TOUR
+#include "app/Landmarks.h"
 #include "app/ScreenTour.h"
 #endif
 
@@ -104,11 +106,14 @@ int main(int argc, char* argv[]) {
     FirstFrameQuit::installIfRequested(scene.navigationController());
 #ifdef PERMIT_SCREEN_TOUR
     ScreenTour::installIfRequested(scene.navigationController());
+    Landmarks::installIfRequested(scene.navigationController());
 #endif
     instance.bringToFrontOnRequest(scene.navigationController());
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [] { printLine(ConsoleText::broughtToFront); });
     afterFirstFrame(loadLaterFonts);
+    // What the learner's first tap on a menu row would otherwise wait for.
+    afterFirstFrame(warmUpLooks);
     afterFirstFrame([] { QGuiApplication::setWindowIcon(applicationIcon()); });
     return app.exec();
 }

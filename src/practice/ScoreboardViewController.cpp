@@ -17,11 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// Rows laid out before the first paint: more than a screenful; the rest follow in later turns.
-constexpr int firstBatch = 8;
-} // namespace
-
 ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewController(parent) {}
 
 void ScoreboardViewController::loadView() {
@@ -31,10 +26,8 @@ void ScoreboardViewController::loadView() {
     backBtn = header.back;
     root->addWidget(header.bar);
     model = new ScoreCardModel(this);
-    tableView = makeListView(this, false);
     // Row heights follow the width: a narrower list lays its rows out again.
-    tableView->setResizeMode(QListView::Adjust);
-    tableView->setBatchSize(firstBatch);
+    tableView = makeListView(this, false);
     auto* cell = new ScoreCardCell(tableView);
     tableView->setItemDelegate(cell);
     tableView->setModel(model);

@@ -58,11 +58,6 @@ void TestScorecard::init() {
 ScoreboardViewController* TestScorecard::openScorecard() {
     auto* scorecard = new ScoreboardViewController;
     navigation()->push(scorecard, false);
-    QListView* list = listOf(scorecard);
-    // Rows are measured in batches: wait until every row has its place.
-    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
-    if (!QTest::qWaitFor([&] { return !last.isValid() || list->visualRect(last).isValid(); }))
-        qWarning("The scorecard's rows were not all laid out");
     return scorecard;
 }
 

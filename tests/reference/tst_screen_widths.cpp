@@ -3,6 +3,7 @@
 
 #include "frame/AppLook.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/views/MeasuredListView.h"
 #include "frame/views/Style.h"
 #include "platform/Database.h"
 #include "platform/Localizer.h"
@@ -120,7 +121,10 @@ private slots:
         auto* cell = qobject_cast<QBListItemCell*>(list->itemDelegate());
         QAbstractItemModel* rows = list->model();
         QCOMPARE(rows->rowCount(), 400);
-        QTRY_VERIFY(list->visualRect(rows->index(rows->rowCount() - 1, 0)).isValid());
+        // The rows below the first screenful are measured in later turns.
+        auto* measured = qobject_cast<MeasuredListView*>(list);
+        QVERIFY(measured);
+        QTRY_VERIFY(measured->allRowsMeasured());
         for (int row = 0; row < rows->rowCount(); ++row) {
             const QModelIndex index = rows->index(row, 0);
             const QRect rect = list->visualRect(index);
