@@ -162,7 +162,7 @@ private slots:
         auto navigation = showInWindow(new MainMenuViewController);
         QVERIFY(QTest::qWaitForWindowExposed(navigation.get()));
         Animations::setEnabled(true);
-        doubleTap(ripple(cellWithKey(menuOf(*navigation), "exam_title")), apartMs);
+        doubleTap(ripple(menuCell(menuOf(*navigation), "exam_title")), apartMs);
         QTRY_VERIFY(
             navigation->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly).isEmpty());
         QCOMPARE(navigation->viewControllers().size(), 2);

@@ -34,6 +34,9 @@ ScrollingColumn makeScrollingColumn(QWidget* parent, const QMargins& margins, in
     body.column->setContentsMargins(margins);
     body.column->setSpacing(spacing);
     body.scroll->setWidget(body.content);
+    // Without a style sheet too: setWidget() and the viewport fill their backgrounds by default.
+    body.scroll->viewport()->setAutoFillBackground(false);
+    body.content->setAutoFillBackground(false);
     return body;
 }
 
