@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+// A record's `Columns` names the columns of its schema, in their order.
+static_assert(std::size(ProgressSchema::QuestionStates::all) ==
+              std::size_t(PracticeQuestionState::Columns::locale) + 1);
+static_assert(std::size(ProgressSchema::SignStates::all) ==
+              std::size_t(TrafficSignState::Columns::locale)); // `id` names no column
+
 using namespace Qt::StringLiterals;
 
 namespace Q = ProgressSchema::QuestionStates;

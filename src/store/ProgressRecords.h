@@ -12,8 +12,10 @@
 #include <optional>
 
 // A progress row that does not decode (written by anything else) reads as absent.
-// Its columns, in order: ProgressSchema::QuestionStates::all.
+// Its columns, in order: ProgressSchema::QuestionStates::all, which `Columns` lists (nothing reads
+// its cases; ProgressRecords.cpp checks that it has one per column of the schema).
 struct PracticeQuestionState final : Record {
+    enum class Columns { questionId, favorited, practiced, quiz, locale };
     static constexpr UndecodableRows undecodableRows = UndecodableRows::Skip;
 
     explicit PracticeQuestionState(const Row& row);
@@ -47,8 +49,10 @@ struct QuestionMarks final : Record {
     bool quiz = false;
 };
 
-// Its columns, in order: ProgressSchema::SignStates::all.
+// Its columns, in order: ProgressSchema::SignStates::all. `Columns` lists them after `id`, which
+// names no column of the table and is never read or written.
 struct TrafficSignState final : Record {
+    enum class Columns { id, signId, favorited, locale };
     static constexpr UndecodableRows undecodableRows = UndecodableRows::Skip;
 
     explicit TrafficSignState(const Row& row);
