@@ -9,11 +9,13 @@
 #include "platform/NamedImage.h"
 #include "platform/NavigationController.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
+#include "store/ProgressRecords.h"
 #ifdef PERMIT_SCREEN_TOUR
 #include "app/ScreenTour.h"
 #endif
@@ -55,6 +57,8 @@ int main(int argc, char* argv[]) {
     // What the desktop handed this start, read before Qt takes it out of the environment.
     const LaunchToken launch = LaunchToken::fromEnvironment();
     QApplication app(argc, argv);
+    // Logout, shutdown, Ctrl+C or a closed terminal end the app as its own quit does.
+    quitOnTerminationSignals();
     // Names the folders of the settings file and of the progress database.
     QCoreApplication::setOrganizationName(QStringLiteral("permit-study"));
     QCoreApplication::setApplicationName(QStringLiteral("permit-study"));
@@ -106,5 +110,8 @@ int main(int argc, char* argv[]) {
                      [] { printLine(ConsoleText::broughtToFront); });
     afterFirstFrame(loadLaterFonts);
     afterFirstFrame([] { QGuiApplication::setWindowIcon(applicationIcon()); });
-    return app.exec();
+    const int exitCode = app.exec();
+    // The progress log is copied into its file and removed now, not left to the process's end.
+    closeProgressQueue();
+    return exitCode;
 }

@@ -64,10 +64,14 @@ QString& supportOverride() {
 }
 } // namespace
 
+QString applicationSupportLocation() {
+    return supportOverride().isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+               : supportOverride();
+}
+
 QString applicationSupportDirectory() {
-    const QString folder = supportOverride().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               : supportOverride();
+    const QString folder = applicationSupportLocation();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
     return folder;

@@ -41,5 +41,7 @@ private:
 
 // The user's application-support folder (created when missing); empty when it cannot be created.
 QString applicationSupportDirectory();
+// Where that folder is, without looking at the disk; empty when the platform has no place for it.
+QString applicationSupportLocation();
 // Replaces the folder for tests; an empty path restores the platform's location.
 void setApplicationSupportDirectory(const QString& folder);

@@ -18,6 +18,12 @@
 
 namespace defaults_detail {
 
+// The settings a read looks in: one QSettings kept per thread, made again when the application's
+// names or the test mode change. A QSettings made for each read would look at the settings files
+// on the disk each time (a stat of each, and the time zone file for the modification time); the
+// kept one reads what every QSettings of the process wrote, since they share the files' contents.
+const QSettings& settingsToRead();
+
 std::optional<QString> toText(const QVariant& stored);
 std::optional<bool> toBool(const QVariant& stored);
 std::optional<qint64> toInteger(const QVariant& stored);
@@ -56,7 +62,8 @@ public:
         : name(std::move(name)), defaultValue(std::move(defaultValue)), accepts(accepts) {}
 
     T value() const {
-        const std::optional<T> stored = defaults_detail::decode<T>(QSettings().value(name));
+        const std::optional<T> stored =
+            defaults_detail::decode<T>(defaults_detail::settingsToRead().value(name));
         return stored && (!accepts || accepts(*stored)) ? *stored : defaultValue;
     }
     void set(const T& value) const { QSettings().setValue(name, QVariant::fromValue(value)); }
@@ -76,7 +83,8 @@ public:
         : name(std::move(name)), accepts(accepts) {}
 
     std::optional<T> value() const {
-        const std::optional<T> stored = defaults_detail::decode<T>(QSettings().value(name));
+        const std::optional<T> stored =
+            defaults_detail::decode<T>(defaults_detail::settingsToRead().value(name));
         return stored && (!accepts || accepts(*stored)) ? stored : std::nullopt;
     }
     // Storing no value removes the key.

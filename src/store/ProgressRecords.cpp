@@ -67,22 +67,33 @@ TableDefinition defineSignStateTable(const QString& table) {
             {QStringLiteral("signId")}};
 }
 
+namespace {
+// One connection for the process: opening costs more than a write, and closing the last
+// connection to the file checkpoints it, which syncs several times.
+std::shared_ptr<DatabasePool> kept;
+} // namespace
+
 std::shared_ptr<DatabaseQueue> openProgressQueue() {
-    // One connection for the process: opening costs more than a write, and closing the last
-    // connection to the file checkpoints it, which syncs several times.
-    static std::shared_ptr<DatabasePool> kept;
-    const QString path = progressDatabasePath();
-    if (kept && (path != kept->path() || kept->fileReplaced())) {
-        // Another folder, or the file was removed or replaced under the open connection: what
-        // was written stays with the file it was written to, and the file now at the path is
-        // opened afresh. Closed here, even while a caller still holds it, so that nothing of it
-        // is left at the path when the new connection opens.
+    // The open file is checked with one look at it (fileReplaced); the folder is made only for a
+    // new connection.
+    if (kept && (progressDatabaseLocation() != kept->path() || kept->fileReplaced())) {
+        // Another folder, or the file was removed, replaced or copied over under the open
+        // connection: what was written stays with the file it was written to (a copy put over it
+        // receives none of it), and the file now at the path is opened afresh. Closed here, even
+        // while a caller still holds it, so that nothing of it is left at the path when the new
+        // connection opens.
         kept->close();
         kept.reset();
     }
     if (!kept)
-        kept = std::make_shared<DatabasePool>(path);
+        kept = std::make_shared<DatabasePool>(progressDatabasePath());
     return kept;
+}
+
+void closeProgressQueue() {
+    if (kept)
+        kept->close();
+    kept.reset();
 }
 
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/Bundle.h"
+#include "platform/TerminationSignals.h"
 #include "store/ContentRecords.h"
 #include "store/DatabaseNames.h"
 #include "store/ExamHolder.h"
@@ -18,6 +19,7 @@
 #include <future>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -126,7 +128,28 @@ void checkpoint(const QString& path) {
         .exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-enum class Swap { OtherFileRenamedOver, RenamedAwayAndCopied, JunkRenamedIn };
+enum class Swap {
+    None,
+    OtherFileRenamedOver,
+    OtherFileCopiedOver, // written into the file itself, as `cp backup.db rok_exam_localdb` does
+    RenamedAwayAndCopied,
+    RemovedAndRestored,
+    JunkRenamedIn
+};
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(qPrintable(path), &info) == 0 ? info.st_ino : 0;
+}
+
+// A progress file of another learner at `path`: question 9 favourite.
+void otherLearnersFile(const QString& path) {
+    DatabasePool other(path);
+    other.write([](Database& db) {
+        db.create(defineQuestionStateTable(QStringLiteral("question_en")));
+        db.execute("INSERT INTO question_en VALUES (9, 1, 0, 0, 'en')");
+    });
+}
 
 QList<Flags> storedFlags(const QString& path) {
     DatabaseQueue progress(path, DatabaseQueue::Mode::ReadOnly);
@@ -146,6 +169,29 @@ int writeLoop(const QString& support) {
         fflush(stdout);
     }
     return 0;
+}
+
+// Child: a running app that has just stored two hearts (sign 3, question 501) and now idles,
+// printing "written". With an event loop it waits for a line on its input before it runs the loop,
+// which it ends as the app does: a request to end quits the loop, and the store is closed.
+// Without one, it waits on its input until it is killed.
+int idleWriter(const QString& support, bool eventLoop) {
+    setApplicationSupportDirectory(support);
+    loadSignStates(QStringLiteral("traffic_sign"));
+    if (!FavoritesHolder::insertOrUpdateQuestion(TrafficSign(3, "", "", "")) ||
+        !ExamHolder::AddToFavorites(question(501)))
+        return 3;
+    if (eventLoop)
+        quitOnTerminationSignals();
+    printf("written\n");
+    fflush(stdout);
+    getchar();
+    if (!eventLoop)
+        return 0;
+    const int code = QCoreApplication::exec();
+    closeProgressQueue();
+    printf("closed\n");
+    return code;
 }
 
 // Child: runs every progress operation, as an unprivileged user when started as root (for whom
@@ -186,6 +232,27 @@ int smallDiskWrites(const QString& support, int count) {
     return 0;
 }
 
+// Child: a progress file on the small disk mounted at `support` with sign 1 a favourite, closed
+// (as at quitting), then the disk filled up to `freeKiB` KiB left; flips sign 1's mark once more,
+// as after a new start (a failure prints its cause), and prints "stored" or "refused".
+int fullDiskWrite(const QString& support, int freeKiB) {
+    setApplicationSupportDirectory(support);
+    loadSignStates(QStringLiteral("traffic_sign"));
+    FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", ""));
+    closeProgressQueue();
+    QFile filler(QDir(support).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 3;
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.resize(qMax<qint64>(0, filler.size() - qint64(freeKiB) * 1024));
+    filler.close();
+    const bool stored = FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", ""));
+    printf("%s\n", stored ? "stored" : "refused");
+    return 0;
+}
+
 // Child: asks for the content database, which is missing from `bundle`.
 int contentPath(const QString& bundle) {
     Bundle::main().setResourcePath(bundle);
@@ -202,17 +269,22 @@ int damagedContent(const QString& bundle) {
 
 int runChild(int argc, char* argv[]) {
     // Namespaces are changed only while the process has a single thread.
-    if (argc > 3 && qstrcmp(argv[2], "small-disk") == 0 && !mountSmallDisk(argv[3]))
+    if (argc > 3 && (qstrcmp(argv[2], "small-disk") == 0 || qstrcmp(argv[2], "full-disk") == 0) &&
+        !mountSmallDisk(argv[3]))
         return 77;
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QStringList arguments = app.arguments().mid(2);
+    if (arguments.value(0) == QLatin1String("idle-writer"))
+        return idleWriter(arguments.value(1), arguments.value(2) == QLatin1String("loop"));
     if (arguments.value(0) == QLatin1String("write-loop"))
         return writeLoop(arguments.value(1));
     if (arguments.value(0) == QLatin1String("operations"))
         return operationsAsUser(arguments.value(1), arguments.value(2));
     if (arguments.value(0) == QLatin1String("content-path"))
         return contentPath(arguments.value(1));
+    if (arguments.value(0) == QLatin1String("full-disk"))
+        return fullDiskWrite(arguments.value(1), arguments.value(2).toInt());
     if (arguments.value(0) == QLatin1String("small-disk"))
         return smallDiskWrites(arguments.value(1), arguments.value(2).toInt());
     if (arguments.value(0) == QLatin1String("damaged-content"))
@@ -398,6 +470,7 @@ private slots:
     void replacedProgressFile_data() {
         QTest::addColumn<Swap>("swap");
         QTest::newRow("another learner's file renamed over it") << Swap::OtherFileRenamedOver;
+        QTest::newRow("another learner's file copied over it") << Swap::OtherFileCopiedOver;
         QTest::newRow("renamed away, a copy put in its place") << Swap::RenamedAwayAndCopied;
         QTest::newRow("16 KiB of junk renamed in") << Swap::JunkRenamedIn;
     }
@@ -414,14 +487,13 @@ private slots:
         QVERIFY(!oldLog.isEmpty());
 
         if (swap == Swap::OtherFileRenamedOver) {
-            {
-                DatabasePool other(beside);
-                other.write([](Database& db) {
-                    db.create(defineQuestionStateTable(QStringLiteral("question_en")));
-                    db.execute("INSERT INTO question_en VALUES (9, 1, 0, 0, 'en')");
-                });
-            }
+            otherLearnersFile(beside);
             QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
+        } else if (swap == Swap::OtherFileCopiedOver) {
+            otherLearnersFile(beside);
+            const ino_t inode = inodeOf(file);
+            QVERIFY(writeFile(file, contents(beside)));
+            QCOMPARE(inodeOf(file), inode);
         } else if (swap == Swap::RenamedAwayAndCopied) {
             QVERIFY(::rename(qPrintable(file), qPrintable(beside)) == 0);
             QVERIFY(QFile::copy(beside, file));
@@ -455,7 +527,7 @@ private slots:
                  QStringList());
         QCOMPARE(integrityOf(file), QStringLiteral("ok"));
         QVERIFY(!pagesOf(contents(file)).intersects(oldLog - pagesOf(replacement)));
-        if (swap == Swap::OtherFileRenamedOver) {
+        if (swap == Swap::OtherFileRenamedOver || swap == Swap::OtherFileCopiedOver) {
             QCOMPARE(favoritesIn(file, "question_en"), (QStringList{"9:1", "501:1"}));
             QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"no table"});
         } else {
@@ -464,6 +536,86 @@ private slots:
             QCOMPARE(integrityOf(beside), QStringLiteral("ok"));
             QCOMPARE(favoritesIn(beside, "question_en"), QStringList{"7:1"});
             QCOMPARE(favoritesIn(beside, "traffic_sign"), QStringList{"3:1"});
+        }
+    }
+
+    // The file is swapped while the app idles after two hearts, and the app then ends: asked to
+    // (SIGTERM, as at logout), or killed. Asked, it quits as usual and leaves no log with content;
+    // either way the next start finds the file as it was put in place, whole, with no page of the
+    // old file's log in it. Without a swap, the next start finds every heart.
+    void swapWhileIdleThenEnd_data() {
+        QTest::addColumn<Swap>("swap");
+        QTest::addColumn<int>("signal");
+        const std::pair<const char*, Swap> swaps[] = {
+            {"no swap", Swap::None},
+            {"another learner's file renamed over it", Swap::OtherFileRenamedOver},
+            {"a backup copied over it", Swap::OtherFileCopiedOver},
+            {"removed and restored", Swap::RemovedAndRestored}};
+        for (const auto& [name, swap] : swaps) {
+            QTest::addRow("%s, SIGTERM", name) << swap << SIGTERM;
+            QTest::addRow("%s, SIGKILL", name) << swap << SIGKILL;
+        }
+    }
+    void swapWhileIdleThenEnd() {
+        QFETCH(Swap, swap);
+        QFETCH(int, signal);
+        const QString file = environment->progressDatabasePath();
+        const QString log = file + QStringLiteral("-wal");
+        const QString beside = file + QStringLiteral(".other");
+        committedProgress();
+        closeProgressQueue();
+        const QByteArray before = contents(file);
+        const auto child(startChild(
+            {"idle-writer", environment->supportPath(), signal == SIGKILL ? "block" : "loop"}));
+        QByteArray printed;
+        QTRY_VERIFY_WITH_TIMEOUT((printed += child->readAllStandardOutput()).contains("written"),
+                                 20000);
+        const QSet<QByteArray> oldLog = pagesOf(contents(log), true);
+        QVERIFY(!oldLog.isEmpty());
+
+        if (swap == Swap::OtherFileRenamedOver) {
+            otherLearnersFile(beside);
+            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
+        } else if (swap == Swap::OtherFileCopiedOver) {
+            otherLearnersFile(beside);
+            QVERIFY(writeFile(file, contents(beside)));
+        } else if (swap == Swap::RemovedAndRestored) {
+            QVERIFY(writeFile(beside, before));
+            QVERIFY(QFile::remove(file));
+            QVERIFY(QFile::copy(beside, file));
+        }
+        const QByteArray replacement = contents(file);
+
+        if (signal == SIGTERM)
+            child->write("\n");
+        ::kill(pid_t(child->processId()), signal);
+        QVERIFY(child->waitForFinished(20000));
+        if (signal == SIGTERM) {
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+            QVERIFY((printed + child->readAllStandardOutput()).contains("closed"));
+            QCOMPARE(QFileInfo(log).size(), 0);
+        }
+
+        // The next start.
+        if (swap != Swap::None && signal == SIGKILL)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("Removed the write-ahead log beside .* unread"));
+        loadQuestionStates();
+        closeProgressQueue();
+        QCOMPARE(integrityOf(file), QStringLiteral("ok"));
+        if (swap == Swap::None) {
+            QCOMPARE(favoritesIn(file, "question_en"), (QStringList{"7:1", "501:1"}));
+            QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"3:1"});
+            return;
+        }
+        QVERIFY(!pagesOf(contents(file)).intersects(oldLog - pagesOf(replacement)));
+        if (swap == Swap::RemovedAndRestored) {
+            QCOMPARE(favoritesIn(file, "question_en"), QStringList{"7:1"});
+            QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"no table"});
+        } else {
+            QCOMPARE(favoritesIn(file, "question_en"), QStringList{"9:1"});
+            QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"no table"});
         }
     }
 
@@ -496,6 +648,30 @@ private slots:
         QCOMPARE(child->exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child->readAllStandardOutput()).trimmed(),
                  QStringLiteral("failed 0, favourite 0, ok"));
+    }
+
+    // A change that a full disk refuses names the full disk as its cause, also where SQLite's
+    // error is an I/O error (the log's shared memory could not be made).
+    void fullDiskIsNamedInTheCause_data() {
+        QTest::addColumn<int>("freeKiB");
+        QTest::newRow("nothing free") << 0;
+        QTest::newRow("16 KiB free") << 16;
+    }
+    void fullDiskIsNamedInTheCause() {
+        QFETCH(int, freeKiB);
+        QTemporaryDir folder;
+        const auto child(startChild({"full-disk", folder.path(), QString::number(freeKiB)}));
+        QVERIFY(child->waitForFinished(30000));
+        if (child->exitCode() == 77)
+            QSKIP("cannot mount a small file system here");
+        QCOMPARE(child->exitCode(), 0);
+        QCOMPARE(child->readAllStandardOutput(), QByteArray("refused\n"));
+        const QString printed = QString::fromUtf8(child->readAllStandardError());
+        QVERIFY2(printed.contains(
+                     QRegularExpression("^FavoritesHolder:insertOrUpdateQuestion: Issue with db\n"
+                                        "  cause: [^\n]*disk is full",
+                                        QRegularExpression::MultilineOption)),
+                 qPrintable(printed));
     }
 
     // A change the disk has no room for even after the log was emptied fails with SQLite's cause,
