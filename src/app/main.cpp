@@ -57,8 +57,6 @@ int main(int argc, char* argv[]) {
     // What the desktop handed this start, read before Qt takes it out of the environment.
     const LaunchToken launch = LaunchToken::fromEnvironment();
     QApplication app(argc, argv);
-    // Logout, shutdown, Ctrl+C or a closed terminal end the app as its own quit does.
-    quitOnTerminationSignals();
     // Names the folders of the settings file and of the progress database.
     QCoreApplication::setOrganizationName(QStringLiteral("permit-study"));
     QCoreApplication::setApplicationName(QStringLiteral("permit-study"));
@@ -78,6 +76,9 @@ int main(int argc, char* argv[]) {
         printLine(ConsoleText::handedToRunningCopy);
         return 0;
     }
+    // From here on, logout, shutdown, Ctrl+C or a closed terminal end the app as its own quit
+    // does (a later start that hands over ends at once as before).
+    quitOnTerminationSignals();
     if (claim == SingleInstance::Claim::Unguarded)
         printLine(QString::fromLatin1(ConsoleText::runningUnguarded).arg(instance.lockPath()));
     if (claim == SingleInstance::Claim::TookOver)
