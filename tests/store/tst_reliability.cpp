@@ -151,6 +151,35 @@ void otherLearnersFile(const QString& path) {
     });
 }
 
+// Puts another file in place of the progress file `file` as `swap` says; a restore puts `backup`
+// back. False when the file system refused.
+bool swapFile(Swap swap, const QString& file, const QByteArray& backup) {
+    const QString beside = file + QStringLiteral(".other");
+    switch (swap) {
+    case Swap::None:
+        return true;
+    case Swap::OtherFileRenamedOver:
+        otherLearnersFile(beside);
+        return ::rename(qPrintable(beside), qPrintable(file)) == 0;
+    case Swap::OtherFileCopiedOver: {
+        otherLearnersFile(beside);
+        const ino_t inode = inodeOf(file);
+        return writeFile(file, contents(beside)) && inodeOf(file) == inode;
+    }
+    case Swap::RenamedAwayAndCopied:
+        return ::rename(qPrintable(file), qPrintable(beside)) == 0 && QFile::copy(beside, file);
+    case Swap::RemovedAndRestored:
+        return QFile::remove(file) && writeFile(file, backup);
+    case Swap::JunkRenamedIn: {
+        QByteArray junk;
+        for (int i = 0; i < 16 * 1024; ++i)
+            junk.append(char((i * 131) % 256));
+        return writeFile(beside, junk) && ::rename(qPrintable(beside), qPrintable(file)) == 0;
+    }
+    }
+    return false;
+}
+
 QList<Flags> storedFlags(const QString& path) {
     DatabaseQueue progress(path, DatabaseQueue::Mode::ReadOnly);
     return progress.read([](Database& db) {
@@ -486,24 +515,7 @@ private slots:
         const QSet<QByteArray> oldLog = pagesOf(contents(file + QStringLiteral("-wal")), true);
         QVERIFY(!oldLog.isEmpty());
 
-        if (swap == Swap::OtherFileRenamedOver) {
-            otherLearnersFile(beside);
-            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
-        } else if (swap == Swap::OtherFileCopiedOver) {
-            otherLearnersFile(beside);
-            const ino_t inode = inodeOf(file);
-            QVERIFY(writeFile(file, contents(beside)));
-            QCOMPARE(inodeOf(file), inode);
-        } else if (swap == Swap::RenamedAwayAndCopied) {
-            QVERIFY(::rename(qPrintable(file), qPrintable(beside)) == 0);
-            QVERIFY(QFile::copy(beside, file));
-        } else {
-            QByteArray junk;
-            for (int i = 0; i < 16 * 1024; ++i)
-                junk.append(char((i * 131) % 256));
-            QVERIFY(writeFile(beside, junk));
-            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
-        }
+        QVERIFY(swapFile(swap, file, {}));
         const QByteArray replacement = contents(file);
 
         // A heart tapped in practice.
@@ -539,6 +551,33 @@ private slots:
         }
     }
 
+    // Once writes have been quiet for a moment, the log is copied into the file and cut, so that
+    // nothing the file needs waits in it; a file put in place meanwhile is left exactly as it came,
+    // and the old log is removed from beside it, with no further operation.
+    void quietWritesLeaveNoLog_data() {
+        QTest::addColumn<Swap>("swap");
+        QTest::newRow("no swap") << Swap::None;
+        QTest::newRow("another learner's file renamed over it") << Swap::OtherFileRenamedOver;
+        QTest::newRow("a backup copied over it") << Swap::OtherFileCopiedOver;
+    }
+    void quietWritesLeaveNoLog() {
+        QFETCH(Swap, swap);
+        const QString file = environment->progressDatabasePath();
+        const QString log = file + QStringLiteral("-wal");
+        committedProgress();
+        QVERIFY(ExamHolder::AddToFavorites(question(501)));
+        QVERIFY(QFileInfo(log).size() > 0);
+        QVERIFY(swapFile(swap, file, {}));
+        const QByteArray replacement = contents(file);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(log).size(), 0, 10000);
+        if (swap == Swap::None) {
+            QCOMPARE(favoritesIn(file, "question_en"), (QStringList{"7:1", "501:1"}));
+        } else {
+            QCOMPARE(contents(file), replacement);
+            QVERIFY(!QFileInfo::exists(log));
+        }
+    }
+
     // The file is swapped while the app idles after two hearts, and the app then ends: asked to
     // (SIGTERM, as at logout), or killed. Asked, it quits as usual and leaves no log with content;
     // either way the next start finds the file as it was put in place, whole, with no page of the
@@ -561,7 +600,6 @@ private slots:
         QFETCH(int, signal);
         const QString file = environment->progressDatabasePath();
         const QString log = file + QStringLiteral("-wal");
-        const QString beside = file + QStringLiteral(".other");
         committedProgress();
         closeProgressQueue();
         const QByteArray before = contents(file);
@@ -573,17 +611,7 @@ private slots:
         const QSet<QByteArray> oldLog = pagesOf(contents(log), true);
         QVERIFY(!oldLog.isEmpty());
 
-        if (swap == Swap::OtherFileRenamedOver) {
-            otherLearnersFile(beside);
-            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
-        } else if (swap == Swap::OtherFileCopiedOver) {
-            otherLearnersFile(beside);
-            QVERIFY(writeFile(file, contents(beside)));
-        } else if (swap == Swap::RemovedAndRestored) {
-            QVERIFY(writeFile(beside, before));
-            QVERIFY(QFile::remove(file));
-            QVERIFY(QFile::copy(beside, file));
-        }
+        QVERIFY(swapFile(swap, file, before));
         const QByteArray replacement = contents(file);
 
         if (signal == SIGTERM)
