@@ -9,6 +9,7 @@
 #include <QtGlobal>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 
 #include <fcntl.h>
@@ -568,11 +569,12 @@ bool DatabasePool::fileReplaced() {
         return true;
     if (*now == *file)
         return false;
-    // The content changed, not through this connection: through another copy of the app sharing
-    // the log (its checkpoint is under way, or its record names the file as it is now), or by a
-    // file copied over this one.
+    // The content changed, not through this connection: through another running copy of the app
+    // sharing the log (its checkpoint is under way, or its record names the file as it is now),
+    // or by a file copied over this one.
     const auto record = readOwnerRecord(ownerRecord);
-    if (record && record->checkpointing && record->writer != qint64(::getpid()))
+    if (record && record->checkpointing && record->writer > 0 &&
+        record->writer != qint64(::getpid()) && ::kill(pid_t(record->writer), 0) == 0)
         return false;
     if (record && namesFile(*record, *now)) {
         file = now;
