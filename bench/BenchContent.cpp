@@ -51,8 +51,10 @@ void bindRecord(SQLite::Statement& insert, const Record& record) {
     }
 }
 
-// The content database as the builder writes it (DELETE journal, one transaction).
-void writeContent(const QString& path, const QList<PracticeQuestion>& questions) {
+} // namespace
+
+// In DELETE journal mode and one transaction, as the builder writes it.
+void writeContentDatabase(const QString& path, const QList<PracticeQuestion>& questions) {
     using namespace ContentSchema;
     QFile::remove(path);
     SQLite::Database db(path.toStdString(), SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
@@ -78,15 +80,13 @@ void writeContent(const QString& path, const QList<PracticeQuestion>& questions)
     transaction.commit();
 }
 
-void writeProgress(const QList<PracticeQuestionState>& states) {
+void writeProgressRows(const QList<PracticeQuestionState>& states) {
     openProgressQueue()->write([&states](Database& db) {
-        db.create(defineQuestionStateTable(questionTableName()));
+        db.create(defineQuestionStateTable(questionStateTableName()));
         for (PracticeQuestionState state : states)
             db.insert(state);
     });
 }
-
-} // namespace
 
 BenchBank::BenchBank() {
     env.linkBundleResources();
@@ -101,11 +101,11 @@ void BenchBank::use(int size) {
         Bundle::main().setResourcePath(env.bundlePath());
     env.reset();
     if (size == 0) {
-        writeProgress(makeStates(fetchQuestions()));
+        writeProgressRows(makeStates(fetchQuestions()));
     } else {
         const QList<PracticeQuestion> questions = makeQuestions(size);
-        writeContent(env.bundlePath() + QStringLiteral("/rok_exam.db"), questions);
-        writeProgress(makeStates(questions));
+        writeContentDatabase(env.bundlePath() + QStringLiteral("/rok_exam.db"), questions);
+        writeProgressRows(makeStates(questions));
     }
     current = size;
 }

@@ -16,6 +16,11 @@ QList<PracticeQuestion> makeQuestions(int n);
 // One progress row per question id: some practised, some wrong, some favourite.
 QList<PracticeQuestionState> makeStates(const QList<PracticeQuestion>& questions);
 
+// The content database as the content builder writes it, holding `questions` in English.
+void writeContentDatabase(const QString& path, const QList<PracticeQuestion>& questions);
+// Stores the progress rows in the progress database of the current application-support folder.
+void writeProgressRows(const QList<PracticeQuestionState>& states);
+
 class BenchBank {
 public:
     BenchBank();

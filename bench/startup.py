@@ -1,50 +1,32 @@
 #!/usr/bin/env python3
-"""Start-up benchmark: the app against an empty 390x844 Qt Widgets window.
+"""Start-up benchmark: the app against an empty 390x844 Qt Widgets window, to the frame that stays.
 
-Both are started the same way (fresh home, settings and data folders, same display), N times each,
-interleaved, and quit on the turn after their first painted frame, having printed when that frame
-was shown (CLOCK_MONOTONIC, the clock of time.monotonic_ns). Reported per run: the time from exec
-to that first frame, and peak resident memory (wait4); the app's first frame must show its first
-screen in place (x=0), as the frame that stays. Prints the medians and their ratio for a returning
-learner (main menu) and a first launch (onboarding), the fastest and slowest runs, and the load
-average before and after.
+What is timed is what a learner sees: from exec to the first frame that reaches the screen and
+stays, judged by the screen's pixels. Each run starts bench_screen_watch on the X server of DISPLAY
+(one of the benchmark's own, such as xvfb-run's, with nothing else drawing on it), waits until it
+watches, starts the program with fresh home, settings and data folders, and lets the watcher report
+every change of the screen's pixels, with its time, until nothing has changed for a second; then it
+ends the program (SIGTERM). The frame that stays is the last change: after it the pixels are those
+the learner goes on seeing. (A first frame that is repainted differently later, such as a page whose
+background is finished a moment after it shows, counts from the repaint.)
 
-usage: bench/startup.py BUILD_DIR [N]     (the display: DISPLAY, or QT_QPA_PLATFORM=offscreen)
+The app and the empty window run in pairs, N pairs, the two started alternately first; a pair's
+ratio is the app's time over the empty window's. Prints, for a returning learner (main menu) and a
+first launch (onboarding): the medians of exec to the frame that stays and their ratio, the median,
+fastest and slowest ratio of the pairs and each pair's ratio, exec to the first pixels, how many
+frames changed the screen, the peak resident memory a second after the frame that stays (VmHWM),
+and the load average before and after.
+
+usage: bench/startup.py BUILD_DIR [N]        (the display: DISPLAY, e.g. under xvfb-run)
 """
 import os
-import re
 import shutil
+import signal
 import statistics
+import subprocess
 import sys
 import tempfile
 import time
-
-FIRST_FRAME = re.compile(
-    rb"first frame at (\d+) ns \(monotonic clock\)(, top screen at x=(-?\d+))?")
-
-
-def run(argv, env):
-    """Exec to the first frame (ms) and peak resident memory (MiB) of one run."""
-    read, write = os.pipe()
-    start = time.monotonic_ns()
-    pid = os.posix_spawn(argv[0], argv, env,
-                         file_actions=[(os.POSIX_SPAWN_DUP2, write, 1),
-                                       (os.POSIX_SPAWN_DUP2, write, 2)])
-    os.close(write)
-    printed = b""
-    while chunk := os.read(read, 65536):
-        printed += chunk
-    os.close(read)
-    _, status, usage = os.wait4(pid, 0)
-    if not os.WIFEXITED(status) or os.WEXITSTATUS(status) != 0:
-        sys.exit(f"{argv[0]} failed ({status})")
-    frame = FIRST_FRAME.search(printed)
-    if not frame:
-        sys.exit(f"{argv[0]} printed no first frame:\n{printed.decode(errors='replace')}")
-    if frame.group(3) not in (None, b"0"):
-        sys.exit(f"{argv[0]}: the first screen stood at x={frame.group(3).decode()} in the first"
-                 " frame, not in place")
-    return (int(frame.group(1)) - start) / 1e6, usage.ru_maxrss / 1024
 
 
 def fresh_env(home, returning):
@@ -62,42 +44,98 @@ def fresh_env(home, returning):
     return env
 
 
+def peak_memory(pid):
+    """The process's peak resident memory so far, in MiB."""
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1]) / 1024
+    return 0.0
+
+
+def run(watch, argv, env, log):
+    """Exec to the first pixels and to the frame that stays (ms), the frames that changed the
+    screen, and the peak resident memory (MiB) of one start."""
+    env = dict(env)
+    env.pop("PERMIT_QUIT_AFTER_FIRST_FRAME", None)  # it stays until it is ended
+    watcher = subprocess.Popen([watch], stdout=subprocess.PIPE, text=True)
+    if watcher.stdout.readline().strip() != "ready":
+        sys.exit(f"{watch} does not watch the screen of DISPLAY={os.environ.get('DISPLAY')}")
+    with open(log, "w") as output:
+        start = time.monotonic_ns()
+        program = subprocess.Popen(argv, env=env, stdout=output, stderr=subprocess.STDOUT)
+        changes = []
+        for line in watcher.stdout:
+            words = line.split()
+            if words and words[0] == "change":
+                changes.append(int(words[1]))
+        watcher.wait()
+        alive = program.poll() is None
+        memory = peak_memory(program.pid) if alive else 0.0
+        program.send_signal(signal.SIGTERM)
+        program.wait()
+    if not alive:
+        sys.exit(f"{argv[0]} ended before its frame stayed ({program.returncode}):\n"
+                 + open(log).read())
+    if not changes:
+        sys.exit(f"{argv[0]} showed nothing on the screen:\n" + open(log).read())
+    return ((changes[0] - start) / 1e6, (changes[-1] - start) / 1e6, len(changes), memory)
+
+
 def load_average():
     with open("/proc/loadavg") as f:
         return " ".join(f.read().split()[:3])
 
 
-def spread(values):
-    return f"min {min(values):.0f}, max {max(values):.0f}"
+def spread(values, digits=0):
+    return f"min {min(values):.{digits}f}, max {max(values):.{digits}f}"
 
 
 def main():
     build = sys.argv[1] if len(sys.argv) > 1 else "build"
     n = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    if not os.environ.get("DISPLAY"):
+        sys.exit("startup.py measures the pixels an X server shows: run it with DISPLAY set, "
+                 "e.g. under xvfb-run")
     print(f"load average before: {load_average()}")
-    app = os.path.join(build, "bin", "permit-study")
-    empty = os.path.join(build, "bench", "bench_empty_window")
+    programs = {"app": os.path.join(build, "bin", "permit-study"),
+                "empty": os.path.join(build, "bench", "bench_empty_window")}
+    watch = os.path.join(build, "bench", "bench_screen_watch")
     with tempfile.TemporaryDirectory() as work:
         home = os.path.join(work, "home")
+        log = os.path.join(work, "output")
         for label, returning in (("returning learner (main menu)", True),
                                  ("first launch (onboarding)", False)):
-            times = {"app": [], "empty": []}
-            memory = {"app": [], "empty": []}
-            run([empty], fresh_env(home, False))  # warm the caches for both
-            run([app], fresh_env(home, returning))
-            for _ in range(n):
-                for name, binary in (("app", app), ("empty", empty)):
-                    elapsed, rss = run([binary], fresh_env(home, returning and name == "app"))
-                    times[name].append(elapsed)
-                    memory[name].append(rss)
-            t = {k: statistics.median(v) for k, v in times.items()}
-            m = {k: statistics.median(v) for k, v in memory.items()}
-            print(f"{label}, {n} interleaved runs each, medians:")
-            print(f"  exec to first frame: app {t['app']:.0f} ms, empty window {t['empty']:.0f} ms,"
-                  f" ratio {t['app'] / t['empty']:.2f} (app {spread(times['app'])} ms,"
-                  f" empty window {spread(times['empty'])} ms)")
-            print(f"  peak resident memory: app {m['app']:.0f} MiB, empty window {m['empty']:.0f}"
-                  f" MiB, ratio {m['app'] / m['empty']:.2f}")
+            def start(name):
+                env = fresh_env(home, returning and name == "app")
+                return run(watch, [programs[name]], env, log)
+
+            start("empty")  # warms the caches for both
+            start("app")
+            runs = {"app": [], "empty": []}
+            for pair in range(n):
+                order = ("app", "empty") if pair % 2 == 0 else ("empty", "app")
+                for name in order:
+                    runs[name].append(start(name))
+            first = {k: [r[0] for r in v] for k, v in runs.items()}
+            stays = {k: [r[1] for r in v] for k, v in runs.items()}
+            frames = {k: [r[2] for r in v] for k, v in runs.items()}
+            memory = {k: statistics.median(r[3] for r in v) for k, v in runs.items()}
+            t = {k: statistics.median(v) for k, v in stays.items()}
+            f = {k: statistics.median(v) for k, v in first.items()}
+            ratios = [a / e for a, e in zip(stays["app"], stays["empty"])]
+            print(f"{label}, {n} pairs, medians:")
+            print(f"  exec to the frame that stays: app {t['app']:.0f} ms, empty window"
+                  f" {t['empty']:.0f} ms, ratio {t['app'] / t['empty']:.2f}"
+                  f" (app {spread(stays['app'])} ms, empty window {spread(stays['empty'])} ms)")
+            print(f"  ratio of each pair: median {statistics.median(ratios):.2f},"
+                  f" {spread(ratios, 2)}: {' '.join(f'{r:.2f}' for r in ratios)}")
+            print(f"  exec to the first pixels: app {f['app']:.0f} ms, empty window"
+                  f" {f['empty']:.0f} ms")
+            print(f"  frames that changed the screen: app {spread(frames['app'])},"
+                  f" empty window {spread(frames['empty'])}")
+            print(f"  peak resident memory: app {memory['app']:.0f} MiB, empty window"
+                  f" {memory['empty']:.0f} MiB, ratio {memory['app'] / memory['empty']:.2f}")
     print(f"load average after: {load_average()}")
 
 

@@ -14,7 +14,7 @@ fail() {
     exit 1
 }
 
-for tool in desktop-file-validate appstreamcli Xvfb xwininfo xprop; do
+for tool in desktop-file-validate appstreamcli Xvfb xwininfo xprop dpkg-architecture; do
     command -v "$tool" >/dev/null || fail "$tool is missing: scripts/install-deps.sh installs it"
 done
 
@@ -34,12 +34,19 @@ done
 for file in "${expected[@]}"; do
     [ -s "$prefix/$file" ] || fail "the install lacks $file"
 done
-# The web engine module lies in the library folder, whose name depends on the platform.
-find "$prefix" -path "*/lib*/$app/permit-webengine.so" | grep -q . ||
-    fail "the install lacks the web engine module $app/permit-webengine.so"
-# The web engine loads only when a web page is shown, never with the app.
-if ldd "$prefix/bin/$app" | grep -q WebEngine; then
-    fail "the app loads the web engine at start: $(ldd "$prefix/bin/$app" | grep WebEngine)"
+# The web engine and sound modules lie in Debian's multiarch library folder (under any prefix),
+# and load with every library they need.
+modules=$prefix/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/$app
+for module in permit-webengine permit-sound; do
+    [ -s "$modules/$module.so" ] || fail "the install lacks the module $modules/$module.so"
+    if ldd -r "$modules/$module.so" 2>&1 | grep -E 'not found|undefined symbol'; then
+        fail "the module $modules/$module.so does not load"
+    fi
+done
+# The web engine loads only when a web page is shown, the multimedia module when a sound is
+# played, never with the app.
+if ldd "$prefix/bin/$app" | grep -E 'WebEngine|Multimedia|pulse|gst'; then
+    fail "the app loads the web engine or the multimedia module at start"
 fi
 # An installed app never reaches into the build tree: no file it runs holds the build's path.
 # (A sanitized build, never shipped, names its sources, generated ones too, in its reports.)
@@ -76,7 +83,7 @@ run_app() {
 }
 
 output=$(run_app 2>&1) || fail "the installed app failed: $output"
-line="first frame: Onboarding1ViewController, bundle $data"
+line="first frame: Onboarding1ViewController, bundle $data, modules $modules"
 grep -qxF "$line" <<<"$output" || fail "expected \"$line\" from the installed app, got: $output"
 
 # On X11 a dock ties a window to its desktop entry by the window's class, and shows the window's
@@ -125,7 +132,8 @@ grep -qF "The content database rok_exam.db is missing from $data." <<<"$output" 
 
 # A packager's staged install: DESTDIR in front of the prefix.
 DESTDIR=$work/stage "$cmake" --install "$build" --prefix /usr >/dev/null
-for file in "${expected[@]}"; do
+for file in "${expected[@]}" "${modules#"$prefix"/}"/permit-webengine.so \
+    "${modules#"$prefix"/}"/permit-sound.so; do
     [ -s "$work/stage/usr/$file" ] || fail "the DESTDIR install lacks usr/$file"
 done
 echo "installed, started and validated"

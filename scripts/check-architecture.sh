@@ -3,6 +3,7 @@
 # - includes against the layer arrows: shell, reference, practice -> frame -> store -> platform,
 #   and no screen library includes another;
 # - screen names, style roles and looks written anywhere but the one place that defines them;
+# - a view model that includes a view controller;
 # - outlets named one by one instead of through nameOutlets;
 # - colours written as literals in the stylesheet instead of palette tokens.
 set -uo pipefail
@@ -31,6 +32,12 @@ forbid frame practice reference shell
 forbid practice reference shell
 forbid reference practice shell
 forbid shell practice reference
+
+# A view model serves its screen and never reaches up to it (or to any screen): what a row does
+# is the screen's own, dispatched by the row's id.
+hits=$(grep -rnE '^\s*#\s*include\s+"[^"]*ViewController\.h"' src --include='*ViewModel.h' \
+    --include='*ViewModel.cpp')
+[ -n "$hits" ] && fail "a view model includes no view controller:"$'\n'"${hits}"
 
 # Screen classes and storyboards are named only by the screen keys.
 hits=$(grep -rnE '"[A-Z][A-Za-z0-9]*(ViewController|VC|Storyboard)"|"(Main|TrafficSigns|FeedbackModal)"' \

@@ -7,7 +7,7 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-svg-dev qt6-multimedia-dev qt6-webengine-dev
     gstreamer1.0-plugins-good
-    libsqlitecpp-dev libsqlite3-dev libxcb1-dev
+    libsqlitecpp-dev libsqlite3-dev libxcb1-dev libxcb-damage0-dev libxcb-xfixes0-dev libfontconfig-dev
     fonts-roboto fonts-roadgeek qt6-translations-l10n
     xvfb xauth
     desktop-file-utils appstream dpkg-dev lintian x11-utils

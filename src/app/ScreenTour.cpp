@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -19,16 +20,8 @@ namespace {
 // Time a screen has to lay out and paint, and a popped one to go.
 constexpr int settleMs = 150;
 
-struct Stop {
-    const char* name;
-    std::function<ViewController*()> make;
-};
-
 std::function<ViewController*()> plain(const ScreenKey& key) {
-    return [key] {
-        ScreenRegistry& registry = ScreenRegistry::shared();
-        return registry.contains(key) ? registry.instantiate(key) : nullptr;
-    };
+    return [key] { return ScreenRegistry::shared().instantiate(key); };
 }
 
 // An exam of the "all questions" row, every question answered, for the exam screens.
@@ -40,61 +33,78 @@ void drawAnsweredExam() {
         question->answeredOption = question->question->q.a;
 }
 
-QList<Stop> stops(bool withWeb) {
+// The stops of the screens that are not made from their key alone, by class name: those whose
+// opener hands them a value or that need a drawn exam, and those that another stop shows (no
+// stops).
+QHash<QString, QList<ScreenTour::Stop>> specialStops(bool withWeb) {
     using namespace ScreenKeys;
+    using Stop = ScreenTour::Stop;
     ScreenRegistry& registry = ScreenRegistry::shared();
-    QList<Stop> list{
-        {"onboarding 1", plain(onboarding1)},
-        {"onboarding 2", plain(onboarding2)},
-        {"onboarding 3", plain(onboarding3)},
-        {"state list", plain(stateList)},
-        {"language choice", plain(languageChoice)},
-        {"main menu", plain(mainMenu)},
-        {"practice pager",
-         [&registry] { return registry.instantiate(practicePager, PracticeMode::Practice); }},
-        {"quiz pager",
-         [&registry] { return registry.instantiate(practicePager, PracticeMode::Quiz); }},
-        {"empty quiz", plain(emptyQuiz)},
-        {"exam dashboard", plain(examDashboard)},
-        {"exam intro",
-         [] {
-             drawAnsweredExam();
-             return plain(examIntro.key)();
-         }},
-        {"exam pager",
-         [] {
-             auto* pager = new ExamViewController(ExamHolder::shared().list());
-             ScreenRegistry::markAs(pager, examPager);
-             return static_cast<ViewController*>(pager);
-         }},
-        {"exam result", plain(examResult.key)},
-        {"scorecard", plain(scorecard)},
-        {"question bank", plain(questionBank)},
-        {"favorites menu", plain(favoritesMenu)},
-        {"favorite questions", plain(favoriteQuestions)},
-        {"favorite signs", plain(favoriteSigns)},
-        {"sign categories", plain(signCategories)},
-        {"sign grid",
-         [&registry] { return registry.instantiate(signGrid, QStringLiteral("regulation")); }},
-        {"sign details",
-         [&registry] {
-             const QList<TrafficSign> signs = fetchSigns();
-             if (signs.isEmpty())
-                 return static_cast<ViewController*>(nullptr);
-             auto sign = std::make_shared<TrafficSignWrapper>(TrafficSignWrapper{
-                 signs.first(), TrafficSignState(signs.first().id, false, QString())});
-             return registry.instantiate(signDetails, SignDetailsSetup{sign, nullptr});
-         }},
-        {"settings", plain(settings)},
-        {"planner setup", plain(plannerSetup)},
-        {"planner countdown", plain(plannerCountdown)},
-        {"rating prompt", plain(ratingPrompt)},
+    QHash<QString, QList<Stop>> stops{
+        // The window's first screen, standing at the bottom of the stack through the tour.
+        {splash.className, {}},
+        {practicePager.key.className,
+         {{"practice pager", practicePager.key,
+           [&registry] { return registry.instantiate(practicePager, PracticeMode::Practice); }},
+          {"quiz pager", practicePager.key,
+           [&registry] { return registry.instantiate(practicePager, PracticeMode::Quiz); }}}},
+        // The question pages come with their pagers.
+        {practiceQuestion.key.className, {}},
+        {examQuestion.className, {}},
+        {examIntro.key.className,
+         {{"exam intro", examIntro.key,
+           [] {
+               drawAnsweredExam();
+               return plain(examIntro.key)();
+           }}}},
+        {examPager.className,
+         {{"exam pager", examPager,
+           [] {
+               auto* pager = new ExamViewController(ExamHolder::shared().list());
+               ScreenRegistry::markAs(pager, examPager);
+               return static_cast<ViewController*>(pager);
+           }}}},
+        {examResult.key.className, {{"exam result", examResult.key, plain(examResult.key)}}},
+        {signGrid.key.className,
+         {{"sign grid", signGrid.key,
+           [&registry] { return registry.instantiate(signGrid, QStringLiteral("regulation")); }}}},
+        {signDetails.key.className,
+         {{"sign details", signDetails.key,
+           [&registry] {
+               const QList<TrafficSign> signs = fetchSigns();
+               if (signs.isEmpty())
+                   return static_cast<ViewController*>(nullptr);
+               auto sign = std::make_shared<TrafficSignWrapper>(TrafficSignWrapper{
+                   signs.first(), TrafficSignState(signs.first().id, false, QString())});
+               return registry.instantiate(signDetails, SignDetailsSetup{sign, nullptr});
+           }}}},
     };
-    if (withWeb)
-        list.append({"feedback", plain(feedback)});
+    if (!withWeb)
+        stops.insert(feedback.className, {});
+    return stops;
+}
+} // namespace
+
+QList<ScreenTour::Stop> ScreenTour::stops(const QList<ScreenRegistry::Registered>& screens,
+                                          bool withWeb) {
+    const QHash<QString, QList<Stop>> special = specialStops(withWeb);
+    QList<Stop> list;
+    for (const ScreenRegistry::Registered& screen : screens) {
+        const QString className = QLatin1String(screen.key.className);
+        if (special.contains(className))
+            list << special.value(className);
+        else if (screen.takesArgument) // a value it needs: no way to make it here
+            list << Stop{className, screen.key, {}};
+        else
+            list << Stop{className, screen.key, plain(screen.key)};
+    }
+    // The web engine, once loaded, stays: every stop after the form would count it.
+    std::stable_partition(list.begin(), list.end(),
+                          [](const Stop& stop) { return !(stop.key == ScreenKeys::feedback); });
     return list;
 }
 
+namespace {
 // Resident memory of the process from /proc, in MiB: now (VmRSS) or the peak (VmHWM).
 double residentMiB(const char* field) {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -115,7 +125,7 @@ void report(const QString& what) {
 
 class Tour final : public QObject {
 public:
-    Tour(NavigationController* window, QList<Stop> stops)
+    Tour(NavigationController* window, QList<ScreenTour::Stop> stops)
         : QObject(window), window(window), base(window->topViewController()),
           remaining(std::move(stops)) {}
 
@@ -132,15 +142,15 @@ public:
             QCoreApplication::quit();
             return;
         }
-        const Stop stop = remaining.takeFirst();
-        ViewController* screen = stop.make();
+        const ScreenTour::Stop stop = remaining.takeFirst();
+        ViewController* screen = stop.make ? stop.make() : nullptr;
         if (!screen) {
-            report(QStringLiteral("%1 not available").arg(QLatin1String(stop.name)));
+            report(QStringLiteral("%1 not available").arg(stop.name));
             next();
             return;
         }
         window->push(screen, false);
-        QTimer::singleShot(settleMs, this, [this, name = QLatin1String(stop.name)] {
+        QTimer::singleShot(settleMs, this, [this, name = stop.name] {
             report(name);
             // Back to where the tour started: the screens above it are freed.
             if (base)
@@ -152,7 +162,7 @@ public:
 private:
     NavigationController* window;
     QPointer<ViewController> base;
-    QList<Stop> remaining;
+    QList<ScreenTour::Stop> remaining;
 };
 } // namespace
 
@@ -165,7 +175,8 @@ void ScreenTour::installIfRequested(NavigationController* window) {
             if (!window)
                 return;
             report(QStringLiteral("first frame"));
-            (new Tour(window, stops(withWeb)))->next();
+            (new Tour(window, ScreenTour::stops(ScreenRegistry::shared().screens(), withWeb)))
+                ->next();
         },
         window);
 }

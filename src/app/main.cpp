@@ -4,7 +4,9 @@
 #include "frame/FirstFrameQuit.h"
 #include "frame/SceneDelegate.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/WarmUp.h"
 #include "platform/Bundle.h"
+#include "platform/FontWarmUp.h"
 #include "platform/LaunchToken.h"
 #include "platform/NamedImage.h"
 #include "platform/NavigationController.h"
@@ -17,6 +19,7 @@
 #include "store/DatabaseNames.h"
 #include "store/ProgressRecords.h"
 #ifdef PERMIT_SCREEN_TOUR
+#include "app/Landmarks.h"
 #include "app/ScreenTour.h"
 #endif
 
@@ -51,6 +54,8 @@ QIcon applicationIcon() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // Font set-up runs beside the start of the application object, not before the first text.
+    FontWarmUp fonts;
     // The web engine (loaded when a web page is first shown) refuses its sandbox to root.
     if (geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
@@ -85,6 +90,7 @@ int main(int argc, char* argv[]) {
         printLine(QString::fromLatin1(ConsoleText::lockTakenOver).arg(instance.lockPath()));
     if (!contentDatabasePresent())
         return 1;
+    fonts.wait();
     loadFirstFonts();
     applyAppStyle(app);
     // One size for the first frame; the others, which take a while to draw, right after it.
@@ -105,11 +111,14 @@ int main(int argc, char* argv[]) {
     FirstFrameQuit::installIfRequested(scene.navigationController());
 #ifdef PERMIT_SCREEN_TOUR
     ScreenTour::installIfRequested(scene.navigationController());
+    Landmarks::installIfRequested(scene.navigationController());
 #endif
     instance.bringToFrontOnRequest(scene.navigationController());
     QObject::connect(&instance, &SingleInstance::activationRequested, &app,
                      [] { printLine(ConsoleText::broughtToFront); });
     afterFirstFrame(loadLaterFonts);
+    // What the learner's first tap on a menu row would otherwise wait for.
+    afterFirstFrame(warmUpLooks);
     afterFirstFrame([] { QGuiApplication::setWindowIcon(applicationIcon()); });
     const int exitCode = app.exec();
     // The progress log is copied into its file and removed now, not left to the process's end.

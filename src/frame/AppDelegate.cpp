@@ -2,6 +2,7 @@
 
 #include "frame/AfterFirstFrame.h"
 #include "frame/ConnectionManager.h"
+#include "platform/ActivityViewController.h"
 #include "platform/Analytics.h"
 #include "platform/KeyboardManager.h"
 #include "store/AppEvents.h"
@@ -20,6 +21,8 @@ bool AppDelegate::didFinishLaunching() {
     }
     // The monitor loads a backend and asks the system: not before the first frame is up.
     afterFirstFrame([] { ConnectionManager::shared().startMonitoring(); });
+    // The share sheet offers E-mail by the desktop's answer, which takes a while: asked ahead.
+    afterFirstFrame([] { ActivityViewController::askForMailHandler(); });
     return true;
 }
 

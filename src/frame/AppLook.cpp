@@ -20,10 +20,17 @@ void addFonts(const QString& folder, const QStringList& files = {}) {
 } // namespace
 
 void loadFirstFonts() {
-    // Each registered file costs start-up time: only the faces the first screens use.
-    addFonts(QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"),
-             {QStringLiteral("Roboto-Regular.ttf"), QStringLiteral("Roboto-Medium.ttf"),
-              QStringLiteral("Roboto-Bold.ttf")});
+    // Each registered file costs start-up time: only the faces the first screens use, and only
+    // those the system's font library does not list already (it lists the installed Roboto,
+    // these very files, where its folder is among the system's fonts, as on Debian).
+    const QStringList known = QFontDatabase::styles(QStringLiteral("Roboto"));
+    QStringList missing;
+    for (const QString& face :
+         {QStringLiteral("Regular"), QStringLiteral("Medium"), QStringLiteral("Bold")})
+        if (!known.contains(face))
+            missing.append(QStringLiteral("Roboto-%1.ttf").arg(face));
+    if (!missing.isEmpty())
+        addFonts(QStringLiteral("/usr/share/fonts/truetype/roboto/unhinted/RobotoTTF"), missing);
 }
 
 void loadLaterFonts() {

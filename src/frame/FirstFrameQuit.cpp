@@ -27,7 +27,8 @@ QString FirstFrameQuit::report(const NavigationController& window) {
     const ViewController* top = window.topViewController();
     const QString screen =
         top ? QString::fromLatin1(top->metaObject()->className()) : QStringLiteral("none");
-    return QStringLiteral("first frame: %1, bundle %2").arg(screen, Bundle::main().resourcePath());
+    return QStringLiteral("first frame: %1, bundle %2, modules %3")
+        .arg(screen, Bundle::main().resourcePath(), Bundle::modulePath());
 }
 
 QString FirstFrameQuit::timing(const NavigationController& window) {

@@ -2,6 +2,8 @@
 
 #include <QDebug>
 
+#include <algorithm>
+
 namespace {
 constexpr char keyProperty[] = "screenKey";
 
@@ -17,18 +19,40 @@ ScreenRegistry& ScreenRegistry::shared() {
 
 void ScreenRegistry::registerScreen(const ScreenKey& key, Factory factory) {
     insert(
-        key, [factory = std::move(factory)](const std::any&) { return factory(); }, false);
+        key, [factory = std::move(factory)](const std::any&) { return factory(); }, false, false);
 }
 
 void ScreenRegistry::registerStandIn(const ScreenKey& key, Factory factory) {
     if (!factory)
         factory = [] { return new ViewController; };
     insert(
-        key, [factory = std::move(factory)](const std::any&) { return factory(); }, true);
+        key, [factory = std::move(factory)](const std::any&) { return factory(); }, true, false);
 }
 
-void ScreenRegistry::insert(const ScreenKey& key, AnyFactory factory, bool standIn) {
-    factories.insert(idOf(key), {std::move(factory), standIn});
+void ScreenRegistry::insert(const ScreenKey& key, AnyFactory factory, bool standIn,
+                            bool takesArgument) {
+    const QString id = idOf(key);
+    const auto earlier = factories.constFind(id);
+    const int order = earlier == factories.constEnd() ? registrations++ : earlier->order;
+    factories.insert(id, {std::move(factory), standIn, takesArgument, key.storyboard,
+                          key.identifier, key.className, order});
+}
+
+QList<ScreenRegistry::Registered> ScreenRegistry::screens() const {
+    QList<const Registration*> kept;
+    for (const Registration& registration : factories) {
+        if (!registration.standIn)
+            kept.append(&registration);
+    }
+    std::sort(kept.begin(), kept.end(),
+              [](const Registration* a, const Registration* b) { return a->order < b->order; });
+    QList<Registered> list;
+    list.reserve(kept.size());
+    for (const Registration* registration : std::as_const(kept))
+        list.append({{registration->storyboard.constData(), registration->identifier.constData(),
+                      registration->className.constData()},
+                     registration->takesArgument});
+    return list;
 }
 
 bool ScreenRegistry::contains(const ScreenKey& key) const {

@@ -30,7 +30,7 @@ public:
     // A screen whose opener hands it an argument; made without one, it gets Argument{}.
     template <class Argument>
     void registerScreen(const ScreenKeyWith<Argument>& key, FactoryWith<Argument> factory) {
-        insert(key.key, withArgument(std::move(factory)), false);
+        insert(key.key, withArgument(std::move(factory)), false, true);
     }
     // For tests: a screen of any class stands in under the key for the one another library
     // provides. It is spared the class check, and made under the key it stands for the key when
@@ -38,12 +38,22 @@ public:
     void registerStandIn(const ScreenKey& key, Factory factory = {});
     template <class Argument>
     void registerStandIn(const ScreenKeyWith<Argument>& key, FactoryWith<Argument> factory) {
-        insert(key.key, withArgument(std::move(factory)), true);
+        insert(key.key, withArgument(std::move(factory)), true, true);
     }
     bool contains(const ScreenKey& key) const;
     template <class Argument> bool contains(const ScreenKeyWith<Argument>& key) const {
         return contains(key.key);
     }
+
+    // One registered screen: its key and whether its opener hands it a value (a ScreenKeyWith).
+    struct Registered {
+        ScreenKey key;
+        bool takesArgument = false;
+    };
+    // The screens registered, stand-ins left out, in the order of their first registration: what
+    // a look at every screen goes through (the screen tour, the screen fit tests). The keys' texts
+    // are the registry's own, kept until their key is registered again.
+    QList<Registered> screens() const;
 
     // A new screen, not shown or kept by anyone. A key that is not registered gives null, after
     // one console line naming it. A screen that is not of the key's class (or a subclass) stops
@@ -75,6 +85,10 @@ private:
     struct Registration {
         AnyFactory make;
         bool standIn = false;
+        bool takesArgument = false;
+        // The key's texts, kept here: a key may be made from texts that do not outlive the call.
+        QByteArray storyboard, identifier, className;
+        int order = 0;
     };
     template <class Argument> static AnyFactory withArgument(FactoryWith<Argument> factory) {
         return [factory = std::move(factory)](const std::any& argument) {
@@ -82,10 +96,11 @@ private:
             return factory(given ? *given : Argument{});
         };
     }
-    void insert(const ScreenKey& key, AnyFactory factory, bool standIn);
+    void insert(const ScreenKey& key, AnyFactory factory, bool standIn, bool takesArgument);
     ViewController* make(const ScreenKey& key, const std::any& argument) const;
 
     QHash<QString, Registration> factories;
+    int registrations = 0;
 };
 
 // A screen that is the initial screen of a storyboard of its own. Screen provides

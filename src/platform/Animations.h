@@ -26,7 +26,10 @@ public:
         QPoint to;
     };
     // Moves the widgets together and then calls `done`; at once when `animated` is false or the
-    // switch is off. The running animation is returned (owned by `owner`), else nullptr.
+    // switch is off. The slide starts a frame in, so that the next frame already shows the widgets
+    // on their way; it eases out and ends as soon as every widget stands at its end (the easing's
+    // last milliseconds move them by less than a pixel). The running animation is returned (owned
+    // by `owner`), else nullptr.
     static QAbstractAnimation* slide(const QList<Slide>& slides, bool animated, QObject* owner,
                                      std::function<void()> done, int milliseconds = duration);
 };

@@ -42,6 +42,15 @@ public:
 
 protected:
     void paintCell(QPainter* painter, const QRect& rect, QDate date) const override {
+        // A day outside the range cannot be chosen: it is drawn faded, as the days of the months
+        // around (the day colours set for every weekday would draw it like the others).
+        if (date < minimumDate() || date > maximumDate()) {
+            painter->save();
+            painter->setOpacity(0.35);
+            QCalendarWidget::paintCell(painter, rect, date);
+            painter->restore();
+            return;
+        }
         QCalendarWidget::paintCell(painter, rect, date);
         if (date != markedDay)
             return;
@@ -114,11 +123,13 @@ void CalendarView::select(QDate date) {
     mark(calendarWidget->selectedDate());
 }
 
-void CalendarView::setMinimumDate(QDate date) {
+void CalendarView::setDateRange(QDate first, QDate last) {
     const QScopedValueRollback byCode(changingByCode, true);
-    calendarWidget->setMinimumDate(date);
-    if (selectedDate().isValid() && selectedDate() < date)
-        mark(calendarWidget->selectedDate());
+    // The widget keeps its pages, its year field and the days a tap reaches within the range.
+    calendarWidget->setDateRange(first, last);
+    const QDate chosen = selectedDate();
+    if (chosen.isValid() && (chosen < first || chosen > last))
+        mark(QDate());
 }
 
 void CalendarView::setCalendarLocale(const QLocale& locale) {

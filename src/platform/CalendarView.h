@@ -20,7 +20,9 @@ public:
     // The chosen day; an invalid date until one is chosen.
     QDate selectedDate() const;
     void select(QDate date);
-    void setMinimumDate(QDate date);
+    // The days that can be shown and chosen (the year field goes no further either); a chosen day
+    // outside them is no longer chosen.
+    void setDateRange(QDate first, QDate last);
     // Month and weekday names, and the first day of the week, of `locale`.
     void setCalendarLocale(const QLocale& locale);
 

@@ -6,6 +6,7 @@
 #include <QAbstractEventDispatcher>
 #include <QFile>
 #include <QTimer>
+#include <QUrl>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -265,10 +266,14 @@ DatabaseQueue::DatabaseQueue(const QString& path, Mode mode) {
     // A connection is used by one thread at a time (the one that made it), so SQLite's lock
     // around every call on it is not needed.
     const int flags = SQLite::OPEN_NOMUTEX |
-                      (mode == Mode::ReadOnly ? SQLite::OPEN_READONLY
-                                              : SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+                      (mode == Mode::ReadWrite ? SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE
+                                               : SQLite::OPEN_READONLY) |
+                      (mode == Mode::Snapshot ? SQLite::OPEN_URI : 0);
+    const QByteArray name = mode == Mode::Snapshot
+                                ? QUrl::fromLocalFile(path).toEncoded() + "?immutable=1"
+                                : path.toUtf8();
     connection = guarded([&] {
-        auto opened = std::make_unique<SQLite::Database>(path.toStdString(), flags);
+        auto opened = std::make_unique<SQLite::Database>(name.toStdString(), flags);
         // Another connection to the file (a second window) may be writing: wait for it rather
         // than fail the learner's change at once.
         opened->setBusyTimeout(busyTimeoutMs);

@@ -201,7 +201,10 @@ private:
 // A serial connection to a database file, open for the life of the object.
 class DatabaseQueue {
 public:
-    enum class Mode { ReadWrite, ReadOnly };
+    // Snapshot reads the file alone, as a file no one changes while it is open: without locks and
+    // without its write-ahead log or the log's shared memory, which a read-only folder or a full
+    // disk cannot give a reader. Only for a file whose log is empty or absent.
+    enum class Mode { ReadWrite, ReadOnly, Snapshot };
     // ReadWrite creates the file when missing. Throws DatabaseError when it cannot be opened.
     // A block waits up to two seconds for another connection's write to end.
     explicit DatabaseQueue(const QString& path, Mode mode = Mode::ReadWrite);

@@ -4,9 +4,10 @@
 // while nothing usable is stored there. T is QString, bool, int, qint64 or QDateTime; a key of
 // std::optional<T> has no default and reads std::nullopt while nothing is stored.
 //
-// A value stored with another type, or one the key does not accept, reads as the default. Settings
-// files keep values as text, so in a new process an int or a bool comes back as "25" or "true";
-// those texts are converted here.
+// A value stored with another type, or one the key does not accept, reads as the default; a value
+// the key does not accept is never stored either, so a write cannot replace a value with one that
+// would read as the default. Settings files keep values as text, so in a new process an int or a
+// bool comes back as "25" or "true"; those texts are converted here.
 
 #include <QDateTime>
 #include <QSettings>
@@ -57,7 +58,8 @@ template <class T> class DefaultsKey {
 public:
     using Accepts = bool (*)(const T&);
 
-    // `accepts`, when given, names the values a read may yield; anything else reads as the default.
+    // `accepts`, when given, names the values a read may yield and a write may store; anything else
+    // reads as the default and is not stored.
     DefaultsKey(QString name, T defaultValue, Accepts accepts = nullptr)
         : name(std::move(name)), defaultValue(std::move(defaultValue)), accepts(accepts) {}
 
@@ -66,7 +68,13 @@ public:
             defaults_detail::decode<T>(defaults_detail::settingsToRead().value(name));
         return stored && (!accepts || accepts(*stored)) ? *stored : defaultValue;
     }
-    void set(const T& value) const { QSettings().setValue(name, QVariant::fromValue(value)); }
+    // Stores `value`; false, storing nothing, when the key does not accept it.
+    bool set(const T& value) const {
+        if (accepts && !accepts(value))
+            return false;
+        QSettings().setValue(name, QVariant::fromValue(value));
+        return true;
+    }
 
     const QString name;
     const T defaultValue;
@@ -78,7 +86,8 @@ template <class T> class DefaultsKey<std::optional<T>> {
 public:
     using Accepts = bool (*)(const T&);
 
-    // `accepts`, when given, names the values a read may yield; anything else reads as none.
+    // `accepts`, when given, names the values a read may yield and a write may store; anything else
+    // reads as none and is not stored.
     explicit DefaultsKey(QString name, Accepts accepts = nullptr)
         : name(std::move(name)), accepts(accepts) {}
 
@@ -87,13 +96,17 @@ public:
             defaults_detail::decode<T>(defaults_detail::settingsToRead().value(name));
         return stored && (!accepts || accepts(*stored)) ? stored : std::nullopt;
     }
-    // Storing no value removes the key.
-    void set(const std::optional<T>& value) const {
+    // Stores `value`; storing no value removes the key. False, leaving what is stored as it was,
+    // when the key does not accept the value.
+    bool set(const std::optional<T>& value) const {
+        if (value && accepts && !accepts(*value))
+            return false;
         QSettings settings;
         if (value)
             settings.setValue(name, QVariant::fromValue(*value));
         else
             settings.remove(name);
+        return true;
     }
 
     const QString name;

@@ -4,6 +4,7 @@
 #include "platform/ScrollViewPan.h"
 #include "platform/TapGestureRecognizer.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -13,7 +14,8 @@
 // pressed and of all the widgets around it up to the screen presented on top, and the moves and
 // the release go to those that track it, whichever widget Qt delivers them to (the widget that
 // took the press keeps getting them). The second of two quick presses, which Qt delivers as a
-// double click instead of a press, is a press like the first.
+// double click instead of a press, is a press like the first. While a window holds its touches
+// (a screen slides in or out), a touch there reaches nothing, neither widgets nor recognisers.
 class GestureRouter final : public QObject {
 public:
     static GestureRouter& instance() {
@@ -43,6 +45,20 @@ public:
         cancelling = false;
     }
 
+    void hold(QAbstractAnimation* transition, QWidget* window) {
+        if (!transition || transition->state() == QAbstractAnimation::Stopped)
+            return;
+        forgetEndedHolds();
+        holds.append({transition, window});
+        // A finger already down there loses its touch (its own release, under way, ends it anyway):
+        // the widget pressed gets a release far outside itself, the rest of the touch is dropped.
+        if (pressing && !releasing && pressed && pressed->window() == window) {
+            cancelTouch();
+            pressing = false;
+            dropping = true;
+        }
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // The event's type first: every object of the process passes here, including the web
@@ -55,12 +71,28 @@ protected:
             return false;
         if (!watched->isWidgetType())
             return false;
+        auto* widget = static_cast<QWidget*>(watched);
         auto* mouse = static_cast<QMouseEvent*>(event);
+        const bool pressType =
+            type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+        if (pressType && mouse->button() == Qt::LeftButton && isHeld(widget)) {
+            stopAll();
+            pressing = false;
+            dropping = true;
+            return true;
+        }
         if (type == QEvent::MouseButtonDblClick)
-            return pressAgain(static_cast<QWidget*>(watched), mouse);
+            return pressAgain(widget, mouse);
         if (type == QEvent::MouseButtonPress) {
-            press(static_cast<QWidget*>(watched), mouse);
+            press(widget, mouse);
             return false;
+        }
+        if (dropping) {
+            // The rest of a touch that began, or was cancelled, while its window held its touches.
+            stopAll();
+            if (type == QEvent::MouseButtonRelease && mouse->buttons() == Qt::NoButton)
+                dropping = false;
+            return true;
         }
         return follow(mouse, type == QEvent::MouseButtonRelease);
     }
@@ -90,6 +122,7 @@ private:
         if (pressing && pressTime == event->timestamp() && pressGlobal == event->globalPosition())
             return;
         stopAll();
+        dropping = false;
         pressTime = event->timestamp();
         pressGlobal = event->globalPosition();
         pressed = target;
@@ -120,9 +153,11 @@ private:
             cancelTouch();
         bool consumed = false;
         const auto tracking = arena;
+        releasing = release;
         for (const auto& recognizer : tracking)
             if (recognizer && recognizer->follow(event, release))
                 consumed = true;
+        releasing = false;
         if (release) {
             stopAll();
             pressing = false;
@@ -138,8 +173,30 @@ private:
         arena.clear();
     }
 
+    void forgetEndedHolds() {
+        holds.removeIf([](const Hold& held) {
+            return !held.transition || !held.window ||
+                   held.transition->state() == QAbstractAnimation::Stopped;
+        });
+    }
+
+    // Whether a transition running in `widget`'s window holds its touches.
+    bool isHeld(const QWidget* widget) {
+        forgetEndedHolds();
+        const QWidget* window = widget->window();
+        return std::any_of(holds.cbegin(), holds.cend(),
+                           [window](const Hold& held) { return held.window == window; });
+    }
+
+    struct Hold {
+        QPointer<QAbstractAnimation> transition;
+        QPointer<QWidget> window;
+    };
+    QList<Hold> holds;
     QPointer<QWidget> pressed;
-    bool pressing = false; // between a press and its release
+    bool pressing = false;  // between a press and its release
+    bool releasing = false; // while the recognisers follow the release
+    bool dropping = false;  // until the release of a touch that reaches nothing
     quint64 pressTime = 0;
     QPointF pressGlobal;
     bool touchCancelled = false;
@@ -308,4 +365,9 @@ void GestureRecognizer::fail() {
     currentState = State::Failed;
     tracking = false;
     GestureRouter::instance().arena.removeAll(this);
+}
+
+void holdTouchesWhile(QAbstractAnimation* transition, QWidget* area) {
+    if (area)
+        GestureRouter::instance().hold(transition, area->window());
 }

@@ -10,6 +10,7 @@
 
 class GestureRecognizer;
 class GestureRouter;
+class QAbstractAnimation;
 class QMouseEvent;
 
 // Answers for a gesture recogniser: whether it may begin, and which other recogniser must wait
@@ -108,3 +109,9 @@ private:
     QList<QPointer<GestureRecognizer>> requiredToFail;
     Listener<GestureRecognizerDelegate> delegateRef;
 };
+
+// While `transition` runs (a push or pop sliding, a presented screen coming or going), the window
+// of `area` takes no taps or drags, as on a phone: the touch under way there is cancelled, and a
+// touch that begins meanwhile is dropped whole, its press, moves and release, even where its
+// release comes after the transition. Nothing is held when `transition` is not running.
+void holdTouchesWhile(QAbstractAnimation* transition, QWidget* area);

@@ -22,11 +22,15 @@ bool isTranslated(const QString& code) {
 const DefaultsKey<std::optional<QString>> languageKey(QStringLiteral("localizer_language"),
                                                       isTranslated);
 
+// Qt's own catalogues: its widgets' texts (a text field's context menu, ...) and the web engine's
+// (the web view's context menu).
+constexpr const char* platformCatalogues[] = {"qtbase_", "qtwebengine_"};
+
 struct Texts {
     bool loaded = false;
     std::vector<std::unique_ptr<QTranslator>> translators;
-    // Qt's own texts in the language (a text field's context menu, ...); none for English.
-    std::unique_ptr<QTranslator> platformTexts;
+    // Qt's own texts in the language; none for English.
+    std::vector<std::unique_ptr<QTranslator>> platformTexts;
 };
 
 Texts& texts() {
@@ -39,14 +43,16 @@ void load(const QString& language) {
     for (const auto& translator : all.translators)
         QCoreApplication::removeTranslator(translator.get());
     all.translators.clear();
-    if (all.platformTexts)
-        QCoreApplication::removeTranslator(all.platformTexts.get());
-    all.platformTexts.reset();
-    auto platformTexts = std::make_unique<QTranslator>();
-    if (platformTexts->load(QStringLiteral("qtbase_") + language,
-                            QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-        QCoreApplication::installTranslator(platformTexts.get());
-        all.platformTexts = std::move(platformTexts);
+    for (const auto& translator : all.platformTexts)
+        QCoreApplication::removeTranslator(translator.get());
+    all.platformTexts.clear();
+    for (const char* catalogue : platformCatalogues) {
+        auto translator = std::make_unique<QTranslator>();
+        if (translator->load(QLatin1String(catalogue) + language,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+            QCoreApplication::installTranslator(translator.get());
+            all.platformTexts.push_back(std::move(translator));
+        }
     }
     const QDir folder(Bundle::main().resourcePath() + QStringLiteral("/i18n"));
     const QStringList files =

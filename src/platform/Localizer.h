@@ -3,8 +3,9 @@
 // Text by key in the current language. Texts come from the compiled translation files
 // i18n/<area>_<language>.qm of the main bundle (ID-based: the key is the message id); every area
 // of the chosen language is loaded, and with them Qt's own texts in that language (the system's
-// qtbase translations: a text field's context menu, ...). The chosen language is remembered
-// across launches under a settings key of its own. A key without a text yields the key itself.
+// qtbase and qtwebengine translations: a text field's or the web view's context menu, ...). The
+// chosen language is remembered across launches under a settings key of its own. A key without a
+// text yields the key itself.
 
 #include <QString>
 

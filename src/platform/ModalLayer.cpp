@@ -58,15 +58,23 @@ void ModalLayer::showEvent(QShowEvent* event) {
     }
 }
 
+void ModalLayer::hideEvent(QHideEvent* event) {
+    QWidget::hideEvent(event);
+    // The layer goes (hidden itself, not with its window): a focus inside it goes back to the
+    // widget that had it when the layer showed, or nowhere when that one is gone or hidden, before
+    // Qt would hand it on to the next widget of the chain, under the layer.
+    if (!isHidden())
+        return;
+    QWidget* focused = window()->focusWidget();
+    if (!focused || (focused != this && !isAncestorOf(focused)))
+        return;
+    if (focusBefore && focusBefore->isVisible())
+        focusBefore->setFocus(Qt::OtherFocusReason);
+    else
+        focused->clearFocus();
+}
+
 bool ModalLayer::focusNextPrevChild(bool next) {
-    if (isHidden()) {
-        // Leaving (Qt hands the focus on from a widget that hides): it goes back where it was.
-        if (focusBefore && focusBefore->isVisible())
-            focusBefore->setFocus(Qt::OtherFocusReason);
-        else if (QWidget* focused = window()->focusWidget())
-            focused->clearFocus();
-        return true;
-    }
     QWidget* start = window()->focusWidget();
     if (!start || (start != this && !isAncestorOf(start)))
         start = this;

@@ -1,6 +1,7 @@
 #include "platform/NavigationController.h"
 
 #include "platform/Animations.h"
+#include "platform/GestureRecognizer.h"
 #include "platform/PanGestureRecognizer.h"
 
 #include <QAbstractAnimation>
@@ -192,8 +193,11 @@ void NavigationController::complete(bool committed) {
 
 void NavigationController::keep(QAbstractAnimation* animation) {
     // Without an animation the transition has already completed.
-    if (animation && running)
+    if (animation && running) {
         running->animation = animation;
+        // As on a phone, neither screen takes taps or drags while they slide.
+        holdTouchesWhile(animation, this);
+    }
 }
 
 void NavigationController::finishRunning() {

@@ -13,8 +13,9 @@ class QAbstractAnimation;
 // slides the top one out; popped screens are destroyed once they have disappeared. Before the
 // window is on the screen (exposed) pushes and pops take no animation: the first frame shows the
 // screen that stays. A drag from
-// the left edge (the interactive pop recogniser) pops one level as the finger moves. No bar is
-// drawn: screens draw their own headers.
+// the left edge (the interactive pop recogniser) pops one level as the finger moves. While the
+// screens slide, the window takes no taps or drags (holdTouchesWhile). No bar is drawn: screens
+// draw their own headers.
 class NavigationController : public ViewController {
     Q_OBJECT
 public:

@@ -1,6 +1,7 @@
 #include "platform/ViewController.h"
 
 #include "platform/Animations.h"
+#include "platform/GestureRecognizer.h"
 #include "platform/ModalLayer.h"
 #include "platform/NamedColor.h"
 #include "platform/NavigationController.h"
@@ -56,6 +57,8 @@ public:
             done();
         });
         animation->start(QAbstractAnimation::DeleteWhenStopped);
+        // Nothing in the window takes taps or drags while the presented screen comes or goes.
+        holdTouchesWhile(animation, this);
     }
 
     QPointer<ViewController> presented;

@@ -24,7 +24,8 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent)
     : ExamSmallItemCell(parent, rowHeight, false) {}
 
 ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : QWidget(parent) {
-    setFixedHeight(height);
+    // A card grows where its texts need more lines (long Spanish titles at 320 points).
+    setMinimumHeight(height);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(cardInset);
     container = new QFrame(this);
@@ -39,8 +40,9 @@ ExamSmallItemCell::ExamSmallItemCell(QWidget* parent, int height, bool large) : 
     iconView->setFixedSize(iconSize, iconSize);
     texts = new QVBoxLayout;
     texts->setSpacing(4);
-    titleLabel = new QLabel(container);
+    titleLabel = new MeasuredLabel(container);
     setRole(titleLabel, Role::Headline);
+    titleLabel->setWordWrap(true);
     subTitleLabel = new MeasuredLabel(container);
     setRole(subTitleLabel, Role::Caption);
     subTitleLabel->setWordWrap(true);

@@ -20,6 +20,7 @@ class ExamSmallItemCell : public QWidget {
 public:
     explicit ExamSmallItemCell(QWidget* parent = nullptr);
 
+    // The least height of a card; it grows where its texts need more lines.
     static constexpr int rowHeight = 120;
 
     // The row shown; none until configured.

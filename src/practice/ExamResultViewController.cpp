@@ -10,6 +10,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -29,9 +30,9 @@ void ExamResultViewController::loadView() {
     titleText = header.title;
     root->addWidget(header.bar);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 16, 24, 24);
-    body->setSpacing(12);
+    // Everything under the header scrolls in a window too short for it.
+    const ScrollingColumn content = makeScrollingColumn(this, {24, 16, 24, 24}, 12);
+    QVBoxLayout* body = content.column;
     resultImage = new ImageView(this);
     resultImage->setFixedHeight(pictureHeight);
     headerText = wrappingLabel(Role::Display, this, true);
@@ -54,7 +55,7 @@ void ExamResultViewController::loadView() {
     setRole(btnTryAgain, Role::Primary);
     for (QPushButton* button : {btnTryAgain, btnStoryboard, btnHome})
         body->addWidget(button);
-    root->addLayout(body, 1);
+    root->addWidget(content.scroll, 1);
 
     connect(btnStoryboard, &QPushButton::clicked, this, &ExamResultViewController::openScoreboard);
     connect(btnHome, &QPushButton::clicked, this, &ExamResultViewController::openHome);

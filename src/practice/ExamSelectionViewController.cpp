@@ -1,6 +1,7 @@
 #include "practice/ExamSelectionViewController.h"
 
 #include "frame/views/MeasuredLabel.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/RowTable.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -41,7 +42,9 @@ void ExamSelectionViewController::viewDidLoad() {
     routeBack(this, backButton, ScreenKeys::mainMenu);
     ExamHolder& holder = ExamHolder::shared();
     holder.setListener(this);
-    holder.setupExamDashboardData();
+    // Without the learner's progress no row can be offered: the notice stands in their place.
+    if (!holder.setupExamDashboardData())
+        showUnreadableProgress(tableView);
 }
 
 void ExamSelectionViewController::sectionsLoaded(const QList<ExamType>& sections) {

@@ -23,9 +23,19 @@ QRect OptionButton::titleRect(const QRect& bounds) const {
 }
 
 int OptionButton::heightForWidth(int width) const {
+    if (text() != measuredText || font() != measuredFont || contentsMargins() != measuredMargins) {
+        measuredText = text();
+        measuredFont = font();
+        measuredMargins = contentsMargins();
+        heights.clear();
+    }
+    if (const auto found = heights.constFind(width); found != heights.cend())
+        return *found;
     const QRect room = titleRect(QRect(0, 0, width, 10000));
     const int textHeight = fontMetrics().boundingRect(room, textFlags, text()).height();
-    return std::max(optionMinimumHeight, textHeight + 2 * verticalPadding);
+    const int height = std::max(optionMinimumHeight, textHeight + 2 * verticalPadding);
+    heights.insert(width, height);
+    return height;
 }
 
 QSize OptionButton::sizeHint() const {

@@ -5,6 +5,7 @@
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
 #include "platform/StoreReview.h"
+#include "practice/ProgressUnreadableViewController.h"
 #include "store/ConsoleTexts.h"
 #include "store/SettingsKeys.h"
 
@@ -25,11 +26,12 @@ void PracticePageViewController::setupData() {
         ids = bank->pageIds(mode);
     } catch (const DatabaseError& error) {
         printDatabaseIssue(ConsoleText::issueWithDb, error);
+        showUnreadable();
         return;
     }
-    // The first pages are read while the screen loads: a failure there shows no page at all.
+    // The first pages are read while the screen loads: a failure there shows the notice alone.
     if (!ids.isEmpty() && !recordAt(0)) {
-        ids.clear();
+        showUnreadable();
         return;
     }
     // An empty quiz shows the notice as its only page.
@@ -69,16 +71,31 @@ std::optional<PracticePageSetup> PracticePageViewController::recordAt(int positi
     return *found;
 }
 
+void PracticePageViewController::showUnreadable() {
+    ids.clear();
+    unreadable = true;
+    setPageCount(1);
+}
+
+ViewController* PracticePageViewController::makeUnreadablePage() const {
+    return new ProgressUnreadableViewController(
+        {mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle")});
+}
+
 ViewController* PracticePageViewController::makePage(int position) {
+    if (unreadable)
+        return makeUnreadablePage();
     if (ids.isEmpty()) {
         ViewController* empty = ScreenRegistry::shared().instantiate(ScreenKeys::emptyQuiz);
         if (!empty)
             qFatal("%s", qPrintable(ScreenRegistry::missingScreenMessage(ScreenKeys::emptyQuiz)));
         return empty;
     }
+    // A page whose question cannot be read now (the file was replaced meanwhile) says so, with
+    // the way back; it is read again when the page is made again.
     const std::optional<PracticePageSetup> setup = recordAt(position);
     if (!setup)
-        return nullptr;
+        return makeUnreadablePage();
     auto* page = qobject_cast<PracticeQuestionViewController*>(
         ScreenRegistry::shared().instantiate(ScreenKeys::practiceQuestion, *setup));
     if (!page)
@@ -90,8 +107,7 @@ ViewController* PracticePageViewController::makePage(int position) {
             &PracticePageViewController::goToPreviousPage);
     connect(page, &PracticeQuestionViewController::favoriteChanged, this,
             [this, page](const PracticeQuestion& question) {
-                if (!favoriteChanged(question))
-                    page->favoriteNotSaved();
+                page->showStoredFavorite(favoriteChanged(question));
             });
     return page;
 }
@@ -130,7 +146,7 @@ void PracticePageViewController::goToPreviousPage() {
     turnPage(false, true);
 }
 
-bool PracticePageViewController::favoriteChanged(const PracticeQuestion& question) {
+std::optional<bool> PracticePageViewController::favoriteChanged(const PracticeQuestion& question) {
     return toggleQuestionFavorite(question.id, ConsoleText::issueWithDb);
 }
 

@@ -35,10 +35,12 @@ public:
     void jumpToSavedPage(int savedIndex);
 
     // What a page asks for: the page after (before) the one shown, a favourite toggle stored
-    // (false, after the failure is printed, when nothing was stored).
+    // (the mark now stored; nothing, after the failure is printed, when nothing was stored).
     void goToNextPage();
     void goToPreviousPage();
-    bool favoriteChanged(const PracticeQuestion& question);
+    std::optional<bool> favoriteChanged(const PracticeQuestion& question);
+    // Whether the learner's progress could not be read at open: the only page is the notice.
+    bool progressUnreadable() const { return unreadable; }
 
     bool gestureRecognizerShouldBegin(GestureRecognizer* recognizer) override;
 
@@ -49,6 +51,9 @@ protected:
 
 private:
     void setupData();
+    // The progress cannot be read: one page, the notice with the way back.
+    void showUnreadable();
+    ViewController* makeUnreadablePage() const;
     // The record of the page at `position`, its question read with its neighbours' when missing.
     std::optional<PracticePageSetup> recordAt(int position);
 
@@ -56,4 +61,5 @@ private:
     std::shared_ptr<PracticeBank> bank;
     QList<int64_t> ids;                    // the question of each page, in order
     QHash<int, PracticePageSetup> records; // by position, for the pages made so far
+    bool unreadable = false;
 };

@@ -3,6 +3,7 @@
 #include "frame/views/AppColors.h"
 #include "frame/views/BackControl.h"
 #include "frame/views/PaddingLabel.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/Style.h"
 #include "platform/ActivityViewController.h"
 #include "platform/Bundle.h"
@@ -116,6 +117,10 @@ void PracticeQuestionViewController::loadView() {
 }
 
 void PracticeQuestionViewController::viewDidLoad() {
+    // The chime's multimedia module loads beside the page, not on the tap of the first right
+    // answer.
+    if (shouldPlayAudioKey().value())
+        SoundPlayer::prepare();
     if (setup.questionIndex == 0)
         btPrevious->hide();
     if (setup.type == PracticeMode::Quiz) {
@@ -193,8 +198,8 @@ void PracticeQuestionViewController::fitBottomBar() {
 }
 
 void PracticeQuestionViewController::viewDidAppear(bool) {
-    if (setup.question)
-        ExamHolder::addQuestionToPracticeList(*setup.question);
+    if (setup.question && !ExamHolder::addQuestionToPracticeList(*setup.question))
+        tellProgressNotSaved(this, ProgressWrite::Automatic);
 }
 
 void PracticeQuestionViewController::viewWillDisappear(bool) {
@@ -223,16 +228,19 @@ void PracticeQuestionViewController::checkAnswer(int number, const QString& text
         return;
     disableAnswers();
     setup.progress->chosen = number;
-    if (PracticeQuestionViewModel::isRightAnswer(setup.question->q, number, text)) {
+    const bool right = PracticeQuestionViewModel::isRightAnswer(setup.question->q, number, text);
+    if (right) {
         playSuccessSound();
-        ExamHolder::recordQuizAnswer(*setup.question, true);
-        markCorrectAnswer();
+    } else {
+        vibrate();
+    }
+    if (!ExamHolder::recordQuizAnswer(*setup.question, right))
+        tellProgressNotSaved(this, ProgressWrite::Automatic);
+    markCorrectAnswer();
+    if (right) {
         btNext->setEnabled(false);
         timer->start();
     } else {
-        vibrate();
-        ExamHolder::recordQuizAnswer(*setup.question, false);
-        markCorrectAnswer();
         markWrongAnswer(number);
     }
 }
@@ -327,17 +335,21 @@ void PracticeQuestionViewController::toggleFavorite(GestureRecognizer* gesture) 
     if (!tappedOnImage(gesture) || !setup.question)
         return;
     // The heart flips at once; the pager stores the mark (favoriteChanged) with the store's
-    // toggle and, when that fails, has the page flip it back (favoriteNotSaved).
+    // toggle and hands its answer back (showStoredFavorite).
     setup.question->state.favorited = !setup.question->state.favorited;
     updateFavoriteIcon();
     emit favoriteChanged(setup.question->q);
 }
 
-void PracticeQuestionViewController::favoriteNotSaved() {
+void PracticeQuestionViewController::showStoredFavorite(std::optional<bool> stored) {
     if (!setup.question)
         return;
-    setup.question->state.favorited = !setup.question->state.favorited;
+    // The toggle flips what the file holds, which is not always what the heart showed (another
+    // file put in place meanwhile): the heart shows the file's answer.
+    setup.question->state.favorited = stored ? *stored : !setup.question->state.favorited;
     updateFavoriteIcon();
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }
 
 void PracticeQuestionViewController::updateFavoriteIcon() {

@@ -59,8 +59,9 @@ public:
     void shareTapped();
     void favoriteTappedWithGesture(GestureRecognizer* gesture);
     void nextQuestionTimerHandler();
-    // The favourite toggle just asked for was not stored: the heart shows the mark as it was.
-    void favoriteNotSaved();
+    // The answer to the favourite toggle just asked for: the heart shows the mark now stored, or,
+    // when nothing was stored, the mark as it was, and the learner is told.
+    void showStoredFavorite(std::optional<bool> stored);
 
     // The button of option `number` (1 to 4), else nullptr.
     QPushButton* answerButton(int number) const;

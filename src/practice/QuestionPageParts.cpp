@@ -19,12 +19,9 @@ constexpr int pictureHeight = 160;
 
 QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tapped) {
     QuestionBody body;
-    auto* scroll = new QScrollArea(page);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    auto* content = new QWidget(scroll);
-    QVBoxLayout* column = screenColumn(content, {16, 12, 16, 16}, 12);
+    const ScrollingColumn scrolling = makeScrollingColumn(page, {16, 12, 16, 16}, 12);
+    QWidget* content = scrolling.content;
+    QVBoxLayout* column = scrolling.column;
 
     auto* card = new QFrame(content);
     setRole(card, Role::Card);
@@ -48,8 +45,7 @@ QuestionBody makeQuestionBody(QWidget* page, const std::function<void(int)>& tap
         body.options[number - 1] = option;
     }
     column->addStretch();
-    scroll->setWidget(content);
-    body.scroll = scroll;
+    body.scroll = scrolling.scroll;
     body.questionLabel = question;
     body.imageLabel = picture;
     nameOutlets({{question, u"questionLabel"_s},

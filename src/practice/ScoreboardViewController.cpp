@@ -1,6 +1,7 @@
 #include "practice/ScoreboardViewController.h"
 
 #include "frame/views/FavoriteRows.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/SearchRow.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -16,11 +17,6 @@
 
 using namespace Qt::StringLiterals;
 
-namespace {
-// Rows laid out before the first paint: more than a screenful; the rest follow in later turns.
-constexpr int firstBatch = 8;
-} // namespace
-
 ScoreboardViewController::ScoreboardViewController(QWidget* parent) : ViewController(parent) {}
 
 void ScoreboardViewController::loadView() {
@@ -30,10 +26,8 @@ void ScoreboardViewController::loadView() {
     backBtn = header.back;
     root->addWidget(header.bar);
     model = new ScoreCardModel(this);
-    tableView = makeListView(this, false);
     // Row heights follow the width: a narrower list lays its rows out again.
-    tableView->setResizeMode(QListView::Adjust);
-    tableView->setBatchSize(firstBatch);
+    tableView = makeListView(this, false);
     auto* cell = new ScoreCardCell(tableView);
     tableView->setItemDelegate(cell);
     tableView->setModel(model);
@@ -66,10 +60,15 @@ void ScoreboardViewController::viewDidLoad() {
 }
 
 void ScoreboardViewController::favoriteClicked(const QuestionWrapperPtr& wrapper) {
-    if (!ExamHolder::AddToFavorites(*wrapper))
-        unflipFavorite(*model, ScoreCardModel::FavoritedRole, [&](const QModelIndex& row) {
+    const std::optional<bool> stored = ExamHolder::AddToFavorites(*wrapper);
+    showStoredFavorite(
+        *model, ScoreCardModel::FavoritedRole,
+        [&](const QModelIndex& row) {
             return row.data(ScoreCardModel::WrapperRole).value<QuestionWrapperPtr>() == wrapper;
-        });
+        },
+        stored);
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }
 
 void ScoreboardViewController::tryAgainAction() {

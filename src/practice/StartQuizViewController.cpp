@@ -12,6 +12,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -30,9 +31,9 @@ void StartQuizViewController::loadView() {
     btnCLose = header.back;
     root->addWidget(header.bar);
 
-    auto* body = new QVBoxLayout;
-    body->setContentsMargins(24, 8, 24, 24);
-    body->setSpacing(12);
+    // Everything under the header scrolls in a window too short for it.
+    const ScrollingColumn content = makeScrollingColumn(this, {24, 8, 24, 24}, 12);
+    QVBoxLayout* body = content.column;
     imageView = new ImageView(this);
     imageView->setFixedHeight(pictureHeight);
     headerText = wrappingLabel(Role::Title, this, true);
@@ -76,7 +77,7 @@ void StartQuizViewController::loadView() {
     setRole(btnSubStart, Role::Secondary);
     body->addWidget(btnStart);
     body->addWidget(btnSubStart);
-    root->addLayout(body, 1);
+    root->addWidget(content.scroll, 1);
 
     connect(btnStart, &QPushButton::clicked, this, &StartQuizViewController::startExam);
     connect(btnSubStart, &QPushButton::clicked, this, &StartQuizViewController::startQuiz);

@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/views/FavoriteRows.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/SearchRow.h"
 #include "frame/views/Style.h"
@@ -69,6 +70,7 @@ void FavQuestionsViewController::viewDidLoad() {
         const auto* questions = std::get_if<QList<QuestionWrapperPtr>>(&loaded);
         if (!questions) {
             printLine(ConsoleText::repositoryErrorDescription);
+            showUnreadableProgress(tableView);
             return;
         }
         list->setQuestions(*questions);
@@ -84,7 +86,9 @@ void FavQuestionsViewController::viewDidLoad() {
 }
 
 void FavQuestionsViewController::favoriteClicked(const QuestionWrapperPtr& question) {
-    if (!ExamHolder::AddToFavorites(*question))
-        unflipFavorite(*list, QuestionListModel::FavoritedRole,
-                       QuestionListModel::isRowOf(question));
+    const std::optional<bool> stored = ExamHolder::AddToFavorites(*question);
+    showStoredFavorite(*list, QuestionListModel::FavoritedRole,
+                       QuestionListModel::isRowOf(question), stored);
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }

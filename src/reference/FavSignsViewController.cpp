@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/views/FavoriteRows.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -57,7 +58,14 @@ void FavSignsViewController::viewDidLoad() {
     // Both the back control and the edge swipe go back one level.
     routeBackOneLevel(this, backButton)->takeOverEdgeSwipe();
     FavoritesHolder::shared().setListener(this);
-    FavoritesHolder::shared().fetchFavoriteSigns();
+    fetchFavoriteSigns();
+}
+
+void FavSignsViewController::fetchFavoriteSigns() {
+    // Without the learner's progress the grid would claim there is no favourite: the notice
+    // stands in its place until a later read succeeds.
+    if (!FavoritesHolder::shared().fetchFavoriteSigns())
+        showUnreadableProgress(collectionView);
 }
 
 const QList<TrafficSignWrapperPtr>& FavSignsViewController::list() const {
@@ -66,6 +74,7 @@ const QList<TrafficSignWrapperPtr>& FavSignsViewController::list() const {
 }
 
 void FavSignsViewController::favoriteSignsLoaded(const QList<TrafficSignWrapperPtr>& signs) {
+    hideUnreadableProgress(collectionView);
     model->setSigns(signs);
     emptyImage->setHidden(!signs.isEmpty());
     emptyLabel->setHidden(!signs.isEmpty());
@@ -77,10 +86,12 @@ void FavSignsViewController::signClicked(const TrafficSignWrapperPtr& wrapper) {
 
 void FavSignsViewController::favoriteClicked(const TrafficSign& sign) {
     // The tile stays, with the heart it has just flipped, until the list is read again.
-    if (!FavoritesHolder::insertOrUpdateQuestion(sign))
-        unflipFavorite(*model, SignListModel::FavoriteRole, SignListModel::isRowOf(sign));
+    const std::optional<bool> stored = FavoritesHolder::insertOrUpdateQuestion(sign);
+    showStoredFavorite(*model, SignListModel::FavoriteRole, SignListModel::isRowOf(sign), stored);
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }
 
 void FavSignsViewController::favoriteStateChanged() {
-    FavoritesHolder::shared().fetchFavoriteSigns();
+    fetchFavoriteSigns();
 }

@@ -40,6 +40,8 @@ protected:
     void viewDidLoad() override;
 
 private:
+    void fetchFavoriteSigns();
+
     SignListModel* model = nullptr;
     ImageView* backButton = nullptr;
     SignGridView* collectionView = nullptr;

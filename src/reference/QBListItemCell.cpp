@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 QuestionCellStyle QuestionCellStyle::standard() {
     QuestionCellStyle style;
@@ -102,19 +103,40 @@ QuestionRowParts QBListItemCell::rowParts(const QRect& row, const QModelIndex& i
     return layOut(row, index).parts;
 }
 
-int QBListItemCell::rowHeightAt(int width, const QModelIndex& index) const {
+namespace {
+// The row's question id; none for a row without a question.
+std::optional<qint64> idOf(const QModelIndex& index) {
+    bool ok = false;
+    const qint64 id = index.data(QuestionListModel::IdRole).toLongLong(&ok);
+    return ok ? std::optional<qint64>(id) : std::nullopt;
+}
+} // namespace
+
+bool QBListItemCell::isMeasured(int width, const QModelIndex& index) const {
+    const auto id = idOf(index);
+    return width == measuredWidth && id && heights.contains(*id);
+}
+
+int QBListItemCell::heightAt(int width, const QModelIndex& index, bool measure) const {
     if (width != measuredWidth) {
         heights.clear();
         measuredWidth = width;
     }
-    const auto wrapper = index.data(QuestionListModel::WrapperRole).value<QuestionWrapperPtr>();
-    const qint64 id = wrapper ? wrapper->q.id : -1;
-    if (const auto found = heights.constFind(id); found != heights.cend() && wrapper)
+    // Asked for every row at every layout of a long list: the id is the cheap key.
+    const auto id = idOf(index);
+    if (const auto found = id ? heights.constFind(*id) : heights.cend(); found != heights.cend())
         return *found;
-    const int least = heightFor(index.data(QuestionListModel::ImageRole).toString());
+    int least = id ? leastHeights.value(*id) : 0;
+    if (least == 0) {
+        least = heightFor(index.data(QuestionListModel::ImageRole).toString());
+        if (id)
+            leastHeights.insert(*id, least);
+    }
+    if (!measure)
+        return least;
     const int height = std::max(least, layOut(QRect(0, 0, width, least), index).neededHeight);
-    if (wrapper)
-        heights.insert(id, height);
+    if (id)
+        heights.insert(*id, height);
     return height;
 }
 
@@ -201,7 +223,7 @@ QSize QBListItemCell::sizeHint(const QStyleOptionViewItem& option, const QModelI
     // The list lays its rows out across its whole view.
     const auto* list = qobject_cast<const QAbstractItemView*>(option.widget);
     const int width = list ? list->viewport()->width() : option.rect.width();
-    return {width, rowHeightAt(width, index)};
+    return {width, heightAt(width, index, false)};
 }
 
 bool QBListItemCell::editorEvent(QEvent* event, QAbstractItemModel* model,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "frame/views/MeasuredListView.h"
 #include "frame/views/RowTable.h"
 #include "store/Wrappers.h"
 
@@ -45,10 +46,11 @@ struct QuestionRowParts {
 // One row of a question list, painted from the QuestionListModel roles (so rows may come through
 // a proxy): a card with "Q: " and the question, the picture when the question has one, the right
 // answer, and a heart. A row with a picture is at least 240 high, one without at least 160, and
-// grows to show the whole question and answer at the list's width: nothing is cut. A tap on the
-// heart flips the row's mark in the model and reports the question (favoriteClicked); a tap
-// elsewhere does nothing.
-class QBListItemCell final : public QStyledItemDelegate {
+// grows to show the whole question and answer at the list's width: nothing is cut. Until a row has
+// been measured (its texts laid out at the list's width) its size hint is its least height. A tap
+// on the heart flips the row's mark in the model and reports the question (favoriteClicked); a
+// tap elsewhere does nothing.
+class QBListItemCell final : public QStyledItemDelegate, public RowHeights {
     Q_OBJECT
 public:
     // Where the answer stands in a row without a picture: under the question (the question
@@ -64,8 +66,9 @@ public:
     }
 
     // The height of the row at `index` in a list `width` wide: its least height, or more where
-    // its texts need it.
-    int rowHeightAt(int width, const QModelIndex& index) const;
+    // its texts need it (measured).
+    bool isMeasured(int width, const QModelIndex& index) const override;
+    int heightAt(int width, const QModelIndex& index, bool measure) const override;
     // The parts of the row at `index` drawn in `row`.
     QuestionRowParts rowParts(const QRect& row, const QModelIndex& index) const;
 
@@ -104,9 +107,11 @@ private:
     mutable qreal pixmapRatio = 0;
     mutable QPixmap heartOff, heartOn, checkMark;
     mutable QHash<QString, QPixmap> pictures;
-    // Row heights by question id, for lists of `measuredWidth`: a long list is measured again at
+    // Row heights by question id, for lists of `measuredWidth`: a long list is laid out again at
     // every search, and its texts are laid out once per width.
     mutable int measuredWidth = -1;
     mutable QHash<qint64, int> heights;
+    // The least height of every row seen, by question id, at any width.
+    mutable QHash<qint64, int> leastHeights;
     CardPress* press;
 };

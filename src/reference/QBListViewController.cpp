@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/views/FavoriteRows.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/SearchBar.h"
 #include "frame/views/SearchFilterModel.h"
@@ -53,10 +54,13 @@ void QBListViewController::viewDidLoad() {
     connect(cell, &QBListItemCell::favoriteClicked, this, &QBListViewController::favoriteClicked);
 
     viewModel.setupData([this](const QuestionsOrError& loaded) {
-        if (const auto* questions = std::get_if<QList<QuestionWrapperPtr>>(&loaded))
+        if (const auto* questions = std::get_if<QList<QuestionWrapperPtr>>(&loaded)) {
             model->setQuestions(*questions);
-        else
+        } else {
             printLine(ConsoleText::repositoryErrorDescription);
+            searchRow->hide();
+            showUnreadableProgress(tableView);
+        }
     });
 
     routeBack(this, backBtn, ScreenKeys::mainMenu);
@@ -80,7 +84,9 @@ void QBListViewController::searchBarCancelButtonClicked() {
 }
 
 void QBListViewController::favoriteClicked(const QuestionWrapperPtr& question) {
-    if (!QBViewModel::toggleFavorites(*question))
-        unflipFavorite(*model, QuestionListModel::FavoritedRole,
-                       QuestionListModel::isRowOf(question));
+    const std::optional<bool> stored = QBViewModel::toggleFavorites(*question);
+    showStoredFavorite(*model, QuestionListModel::FavoritedRole,
+                       QuestionListModel::isRowOf(question), stored);
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }

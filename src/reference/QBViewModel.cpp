@@ -14,6 +14,6 @@ void QBViewModel::setupData(const QuestionsCompletion& completion) {
     completion(list);
 }
 
-bool QBViewModel::toggleFavorites(const QuestionWrapper& wrapper) {
+std::optional<bool> QBViewModel::toggleFavorites(const QuestionWrapper& wrapper) {
     return toggleQuestionFavorite(wrapper.q.id, ConsoleText::questionBankFavoriteIssueWithDb);
 }

@@ -6,6 +6,7 @@
 #include <QList>
 
 #include <functional>
+#include <optional>
 #include <variant>
 
 // What loading a question list hands its completion: the questions, or the error that stopped it.
@@ -21,9 +22,9 @@ public:
     // RepositoryError::dbError and then the view model prints its own line.
     void setupData(const QuestionsCompletion& completion);
     // Flips the stored favourite mark of the question (a new row marks it) and gives the row the
-    // current language; false, after the failure and its cause are printed, when nothing was
-    // stored.
-    static bool toggleFavorites(const QuestionWrapper& wrapper);
+    // current language; answers the mark now stored, or nothing, after the failure and its cause
+    // are printed, when nothing was stored.
+    static std::optional<bool> toggleFavorites(const QuestionWrapper& wrapper);
     // The questions loaded last.
     const QList<QuestionWrapperPtr>& questions() const { return list; }
 

@@ -52,6 +52,8 @@ QVariant QuestionListModel::data(const QModelIndex& index, int role) const {
         return wrapper->state.favorited;
     case WrapperRole:
         return QVariant::fromValue(wrapper);
+    case IdRole:
+        return qint64(wrapper->q.id);
     default:
         return {};
     }

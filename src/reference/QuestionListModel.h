@@ -20,6 +20,7 @@ public:
         ImageRole,                   // the picture's name; empty for a row without one
         FavoritedRole,               // bool; writable: flips the mark in memory
         WrapperRole,                 // the QuestionWrapperPtr
+        IdRole,                      // the question's id (qint64): cheaper to read than the wrapper
     };
 
     using QAbstractListModel::QAbstractListModel;

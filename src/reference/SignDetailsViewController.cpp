@@ -2,6 +2,7 @@
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/AppColors.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "frame/views/VerticalAlignedLabel.h"
@@ -125,14 +126,22 @@ void SignDetailsViewController::clickOnFav() {
 }
 
 void SignDetailsViewController::toggleFavorite(const TrafficSign& sign) {
-    if (!toggleSignFavorite(sign.id, ConsoleText::signDetailsIssueWithDb)) {
+    const std::optional<bool> stored =
+        toggleSignFavorite(sign.id, ConsoleText::signDetailsIssueWithDb);
+    if (!stored) {
         // Nothing was stored: the heart shows the mark as it was, here and on the grid's tile
         // (which shares the sign's wrapper), before the grid reads the marks again.
         setup.selectedSign->state.favorited = !setup.selectedSign->state.favorited;
         updateFavoriteIcon();
+        tellProgressNotSaved(this, ProgressWrite::Asked);
         notifyDelegate();
         return;
     }
+    // The toggle flips what the file holds, which is not always what the heart showed (another
+    // file put in place meanwhile): the heart, and the tile sharing the wrapper, show the file's
+    // answer.
+    setup.selectedSign->state.favorited = *stored;
+    updateFavoriteIcon();
     // The report outlives the popup: closing it before does not cancel it.
     QTimer::singleShot(notifyDelayMs, QCoreApplication::instance(), [listener = delegate] {
         if (listener)

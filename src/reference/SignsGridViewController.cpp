@@ -2,6 +2,7 @@
 
 #include "frame/BackRoute.h"
 #include "frame/views/FavoriteRows.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/SearchBar.h"
 #include "frame/views/SearchFilterModel.h"
@@ -52,8 +53,16 @@ void SignsGridViewController::viewDidLoad() {
 }
 
 void SignsGridViewController::loadSigns() {
-    if (viewModel.loadSigns(categoryKey))
-        model->setSigns(viewModel.signs());
+    // Without the learner's marks the tiles would show hearts that may be wrong: the notice stands
+    // in place of the grid and its search until a later read succeeds.
+    const bool read = viewModel.loadSigns(categoryKey);
+    searchBar->setVisible(read);
+    if (!read) {
+        showUnreadableProgress(collectionView);
+        return;
+    }
+    hideUnreadableProgress(collectionView);
+    model->setSigns(viewModel.signs());
 }
 
 QList<TrafficSignWrapperPtr> SignsGridViewController::filteredData() const {
@@ -76,8 +85,10 @@ void SignsGridViewController::signClicked(const TrafficSignWrapperPtr& wrapper) 
 
 void SignsGridViewController::favoriteClicked(const TrafficSign& sign) {
     // The tile has flipped its heart already; the grid is not read again.
-    if (!SignsGridViewModel::toggleFavorite(sign))
-        unflipFavorite(*model, SignListModel::FavoriteRole, SignListModel::isRowOf(sign));
+    const std::optional<bool> stored = SignsGridViewModel::toggleFavorite(sign);
+    showStoredFavorite(*model, SignListModel::FavoriteRole, SignListModel::isRowOf(sign), stored);
+    if (!stored)
+        tellProgressNotSaved(this, ProgressWrite::Asked);
 }
 
 void SignsGridViewController::favoriteStateChanged() {

@@ -1,12 +1,11 @@
 #include "reference/SignsGridViewModel.h"
 
 #include "store/ConsoleTexts.h"
-#include "store/DatabaseNames.h"
 
 bool SignsGridViewModel::loadSigns(const QString& category) {
     try {
         const QList<TrafficSign> signs = fetchSignsOfCategory(category);
-        list = pairSigns(signs, loadSignStates(trafficSignTableName()));
+        list = pairSigns(signs, loadSignStates(signStateTableName()));
         return true;
     } catch (const DatabaseError& error) {
         printDatabaseIssue(ConsoleText::issueWithDb, error);
@@ -14,6 +13,6 @@ bool SignsGridViewModel::loadSigns(const QString& category) {
     }
 }
 
-bool SignsGridViewModel::toggleFavorite(const TrafficSign& sign) {
+std::optional<bool> SignsGridViewModel::toggleFavorite(const TrafficSign& sign) {
     return toggleSignFavorite(sign.id, ConsoleText::issueWithDb);
 }

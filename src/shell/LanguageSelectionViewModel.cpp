@@ -4,7 +4,6 @@
 #include "store/SettingsKeys.h"
 
 void LanguageSelectionViewModel::selectLanguage(const QString& code) {
-    languageSelectedKey().set(code);
-    languageSelectedFlagKey().set(true);
-    Localizer::setCurrentLanguage(code);
+    if (chooseLanguage(code))
+        Localizer::setCurrentLanguage(code);
 }

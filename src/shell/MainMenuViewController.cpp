@@ -70,10 +70,40 @@ void MainMenuViewController::reloadData() {
 
 void MainMenuViewController::menuItemClicked(const Section& section) {
     viewModel.trackMenuClick(section.key);
-    if (const MenuEntry* entry = MainMenuViewModel::entry(section.key))
-        (this->*entry->open)();
-    else
+    const MenuEntry* entry = MainMenuViewModel::entry(section.key);
+    if (!entry) {
         debugPrintLine(ConsoleText::unknownMenu);
+        return;
+    }
+    switch (entry->id) {
+    case MainMenuViewModel::PracticeRow:
+        openPractice();
+        break;
+    case MainMenuViewModel::TrafficSignsRow:
+        openTrafficSigns();
+        break;
+    case MainMenuViewModel::ExamRow:
+        openExamSelection();
+        break;
+    case MainMenuViewModel::QuestionBankRow:
+        openQuestionBank();
+        break;
+    case MainMenuViewModel::PlannerRow:
+        openExamPlanner();
+        break;
+    case MainMenuViewModel::WrongAnsweredQuizRow:
+        openWrongAnsweredQuiz();
+        break;
+    case MainMenuViewModel::FavoritesRow:
+        openFavorites();
+        break;
+    case MainMenuViewModel::SettingsRow:
+        openSettings();
+        break;
+    case MainMenuViewModel::FeedbackRow:
+        openFeedback();
+        break;
+    }
 }
 
 namespace {

@@ -88,29 +88,6 @@ MenuItemCell::MenuItemCell(QWidget* parent)
                  {rippleButton, u"rippleButton"_s}});
 }
 
-QString MenuItemCell::iconName(int icon) {
-    switch (icon) {
-    case 1:
-        return QStringLiteral("menu_traffic_signs");
-    case 2:
-        return QStringLiteral("menu_exam");
-    case 3:
-        return QStringLiteral("menu_qb");
-    case 4:
-        return QStringLiteral("menu_planner");
-    case 5:
-        return QStringLiteral("menu_wrong_quiz");
-    case 6:
-        return QStringLiteral("menu_favorites");
-    case 9:
-        return QStringLiteral("menu_settings");
-    case 10:
-        return QStringLiteral("menu_feedback");
-    default:
-        return QStringLiteral("menu_practice");
-    }
-}
-
 void MenuItemCell::configure(const Section& entry) {
     shown = entry;
     rippleButton->setRippleColor(requiredColor(AppColor::MainMenuRipple));
@@ -118,8 +95,9 @@ void MenuItemCell::configure(const Section& entry) {
     titleLabel->setText(entry.title);
     subTitleLabel->setText(entry.subTitle);
     // A missing image leaves the icon empty.
-    iconView->setImage(
-        NamedImage::get(iconName(entry.icon), {iconSize, iconSize}, devicePixelRatioF()).toImage());
+    iconView->setImage(NamedImage::get(MainMenuViewModel::iconImage(entry.icon),
+                                       {iconSize, iconSize}, devicePixelRatioF())
+                           .toImage());
 }
 
 void MenuItemCell::onMenuItemClicked() {

@@ -26,8 +26,6 @@ public:
     // The row keeps its fixed height at any width: the layouts around it need not ask, which
     // would lay the wrapped hint out again at every width they try.
     bool hasHeightForWidth() const override { return false; }
-    // The image of an entry's number; practice for numbers without an image of their own.
-    static QString iconName(int icon);
 
     // Taps on the entry; all three report it once the cell shows an entry.
     void onMenuItemClicked();

@@ -34,7 +34,7 @@ void Onboarding1ViewController::loadView() {
 void Onboarding1ViewController::viewDidLoad() {
     topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
     // The stylesheet rounds the onboarding buttons: 24 points, as on every page.
-    scheduleGradient();
+    paintGradient();
 }
 
 void Onboarding1ViewController::viewWillAppear(bool /*animated*/) {

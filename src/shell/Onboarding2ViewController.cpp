@@ -47,7 +47,7 @@ void Onboarding2ViewController::loadView() {
 
 void Onboarding2ViewController::viewDidLoad() {
     topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
-    scheduleGradient();
+    paintGradient();
 }
 
 void Onboarding2ViewController::onEnglishSelected() {

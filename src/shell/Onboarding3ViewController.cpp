@@ -34,7 +34,7 @@ void Onboarding3ViewController::loadView() {
 }
 
 void Onboarding3ViewController::viewDidLoad() {
-    scheduleGradient();
+    paintGradient();
     btStates->setText(L("select_your_state"));
 }
 

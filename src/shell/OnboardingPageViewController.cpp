@@ -10,7 +10,7 @@
 #include "platform/NamedImage.h"
 
 #include <QLabel>
-#include <QTimer>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -33,17 +33,14 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     topBgView = new QWidget(this);
-    // Until the gradient lies over it the page shows its top colour, so the page never flashes
-    // the plain background while it slides in.
-    QPalette palette = topBgView->palette();
-    palette.setColor(QPalette::Window, colorOrBlue(topColor));
-    topBgView->setPalette(palette);
-    topBgView->setAutoFillBackground(true);
     root->addWidget(topBgView);
 
-    auto* column = new QVBoxLayout(topBgView);
-    column->setContentsMargins(28, 40, 28, 40);
-    column->setSpacing(16);
+    // Over the gradient, the page scrolls in a window too short for it.
+    auto* pageRoot = new QVBoxLayout(topBgView);
+    pageRoot->setContentsMargins(0, 0, 0, 0);
+    const ScrollingColumn page = makeScrollingColumn(topBgView, {28, 40, 28, 40}, 16);
+    pageRoot->addWidget(page.scroll);
+    QVBoxLayout* column = page.column;
     topContainer = new QWidget(topBgView);
     auto* pictureBox = new QVBoxLayout(topContainer);
     pictureBox->setContentsMargins(0, 0, 0, 0);
@@ -79,10 +76,6 @@ QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {
     label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
-}
-
-void OnboardingPageViewController::scheduleGradient() {
-    QTimer::singleShot(gradientDelayMs, this, &OnboardingPageViewController::paintGradient);
 }
 
 void OnboardingPageViewController::paintGradient() {

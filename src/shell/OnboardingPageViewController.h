@@ -8,20 +8,16 @@ class VerticalAlignedLabel;
 class QVBoxLayout;
 
 // What the three onboarding pages share: a page-filling area (`topBgView`) that takes a
-// top-to-bottom gradient of the page's two colours a tenth of a second after the page loads, a
-// picture in `topContainer`, and room below it for the page's texts and buttons.
+// top-to-bottom gradient of the page's two colours when the page loads, so that its first frame
+// shows it finished, a picture in `topContainer`, and room below it for the page's texts and
+// buttons.
 // Widgets by object name: "topBgView", "topContainer".
 class OnboardingPageViewController : public ViewController {
     Q_OBJECT
 public:
-    // Delay between loading the page and painting its gradient.
-    static constexpr int gradientDelayMs = 100;
-
     // Lays the gradient of the page's colours under `topBgView`; a colour missing from the
     // named colours is plain blue.
     void paintGradient();
-    // Paints the gradient after the delay, unless the page has gone by then.
-    void scheduleGradient();
 
 protected:
     OnboardingPageViewController(AppColor topColor, AppColor bottomColor, QString imageName,

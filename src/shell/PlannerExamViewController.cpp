@@ -3,6 +3,7 @@
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
 #include "frame/views/AppColors.h"
+#include "frame/views/ProgressNotice.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/Database.h"
@@ -86,7 +87,7 @@ void PlannerExamViewController::loadView() {
     body->addLayout(digitRow);
 
     // The practised questions, the bar and the questions a day.
-    QWidget* progressCard = card(this);
+    progressCard = card(this);
     auto* progressColumn = new QVBoxLayout(progressCard);
     progressColumn->setContentsMargins(18, 14, 18, 16);
     progressColumn->setSpacing(8);
@@ -161,6 +162,9 @@ void PlannerExamViewController::setupData() {
         practiced = countPracticedQuestions();
     } catch (const DatabaseError& error) {
         printDatabaseIssue(ConsoleText::issueWithDb, error);
+        // The date and the days left stand; the practised figures, which would read as none
+        // practised, give way to the notice.
+        showUnreadableProgress(progressCard);
         return;
     }
     showExamDate();

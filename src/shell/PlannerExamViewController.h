@@ -55,6 +55,7 @@ private:
     FlippingLabel* daysLabel3 = nullptr;
     ImageView* dateEditBtn = nullptr;
     QuestionsProgressView* progressBar = nullptr;
+    QWidget* progressCard = nullptr; // the practised figures and the bar
     QLabel* questionPerDayLabel = nullptr;
     QPushButton* goPracticeBtn = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "platform/Localizer.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
@@ -16,10 +17,10 @@ PlannerFrame makePlannerFrame(QWidget* screen, int spacing) {
     ScreenHeader header = makeScreenHeader(screen, L("exam_planner_title"));
     frame.backButton = header.back;
     frame.root->addWidget(header.bar);
-    frame.body = new QVBoxLayout;
-    frame.body->setContentsMargins(20, 12, 20, 20);
-    frame.body->setSpacing(spacing);
-    frame.root->addLayout(frame.body, 1);
+    // Between the header and the button's bar, the content scrolls in a short window.
+    const ScrollingColumn content = makeScrollingColumn(screen, {20, 12, 20, 20}, spacing);
+    frame.body = content.column;
+    frame.root->addWidget(content.scroll, 1);
     nameOutlets({{frame.backButton, u"backButton"_s}});
     return frame;
 }

@@ -12,7 +12,7 @@ class QWidget;
 struct PlannerFrame {
     QVBoxLayout* root = nullptr;
     ImageView* backButton = nullptr; // object name "backButton"
-    QVBoxLayout* body = nullptr;     // laid into root; the caller fills it
+    QVBoxLayout* body = nullptr;     // scrolls in a short window; the caller fills it
 };
 PlannerFrame makePlannerFrame(QWidget* screen, int spacing);
 

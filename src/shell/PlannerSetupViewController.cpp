@@ -58,6 +58,9 @@ void PlannerSetupViewController::viewDidLoad() {
                                                                              : QLocale::English,
                          QLocale::UnitedStates);
     calendarView->setCalendarLocale(locale);
+    // Only days the planner can count to: a date confirmed here always shows on the countdown.
+    const ExamDateRange days = examDateRange();
+    calendarView->setDateRange(days.first, days.last);
     calendarView->setTitleDefaultColor(appColor(AppColor::TextPrimary));
     calendarView->setHeaderTitleColor(appColor(AppColor::PlannerCalendarHeaderTitleColor));
     calendarView->setHeaderMinimumDissolvedAlpha(headerDissolvedAlpha);
@@ -73,8 +76,9 @@ void PlannerSetupViewController::onConfirmClicked() {
 }
 
 void PlannerSetupViewController::saveExamDate() {
-    if (!chosen)
+    // A day the key refuses (the range moved on at midnight, with the first day chosen) is not
+    // stored: the date stored before stays, and no countdown opens.
+    if (!chosen || !examDateKey().set(chosen))
         return;
-    examDateKey().set(chosen);
     pushScreen(this, ScreenKeys::plannerCountdown);
 }

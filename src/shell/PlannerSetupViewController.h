@@ -12,8 +12,9 @@ class ImageView;
 class QPushButton;
 
 // The first screen of the exam planner: a month calendar on which the learner taps the day of
-// the exam, and a confirm button that stores it and opens the countdown. Any day may be chosen,
-// past days and today included; the calendar opens without a selection.
+// the exam, and a confirm button that stores it and opens the countdown. Any day the planner can
+// count to may be chosen (examDateRange: a century either way), past days and today included; the
+// calendar opens without a selection.
 class PlannerSetupViewController final : public ViewController,
                                          public StoryboardLoadable<PlannerSetupViewController> {
     Q_OBJECT
@@ -30,7 +31,7 @@ public:
     void dateSelected(QDate day);
     void onConfirmClicked();
     // Stores the selected day as "exam_date" and opens the countdown; nothing while none is
-    // selected.
+    // selected, or when the day lies outside examDateRange().
     void saveExamDate();
 
 protected:

@@ -61,8 +61,26 @@ void SettingsViewController::settingRowClicked(const SettingRow& row) {
     const SettingEntry* entry = SettingsViewModel::entry(row.id);
     if (!entry)
         return;
-    if (entry->action)
-        (this->*entry->action)();
+    switch (entry->id) {
+    case SettingsViewModel::StateRow:
+        showStateSelection();
+        break;
+    case SettingsViewModel::LanguageRow:
+        showLanguageSelection();
+        break;
+    case SettingsViewModel::SuggestionRow:
+        sendSuggestion();
+        break;
+    case SettingsViewModel::SoundRow:
+    case SettingsViewModel::VibrationRow:
+        break; // their switches act, not their cards
+    case SettingsViewModel::ShareRow:
+        shareApp();
+        break;
+    case SettingsViewModel::FeedbackRow:
+        showFeedbackForm();
+        break;
+    }
     if (entry->event)
         viewModel.analytics().log(*entry->event);
 }
@@ -98,8 +116,7 @@ void SettingsViewController::showStateSelection() {
 }
 
 void SettingsViewController::selectState(const State& state) {
-    stateSelectedKey().set(state.title);
-    stateSelectedIndexKey().set(state.id);
+    chooseState(state);
     setupSettingsList();
 }
 
@@ -115,7 +132,10 @@ void SettingsViewController::showLanguageSelection() {
 }
 
 void SettingsViewController::changeLanguage(const QString& code) {
-    languageSelectedKey().set(code);
+    if (!chooseLanguage(code))
+        return;
+    // Rebuilt while the texts are still in the old language, as the rest of the picture that
+    // fades out above the new interface.
     setupSettingsList();
     Localizer::setCurrentLanguage(code);
     for (NavigationController* window : windowsToReset()) {

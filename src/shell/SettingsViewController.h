@@ -31,7 +31,8 @@ public:
     // Where the tapped rows' events go (tests add a provider to see them).
     Analytics<AppEvents>& analytics() { return viewModel.analytics(); }
 
-    // A tap on a row's card: its action, then its event (SettingsViewModel's table).
+    // A tap on a row's card: what the row's id does here, then the row's event
+    // (SettingsViewModel's table).
     void settingRowClicked(const SettingRow& row);
     // A row's switch was turned: writes the row's setting.
     void switchChanged(const SettingRow& row, bool on);

@@ -1,13 +1,10 @@
 #include "shell/SettingsViewModel.h"
 
 #include "platform/Localizer.h"
-#include "shell/SettingsViewController.h"
 #include "store/AppConstants.h"
 #include "store/SettingsKeys.h"
 
 namespace {
-using Screen = SettingsViewController;
-
 QString storedState() {
     return stateSelectedKey().value();
 }
@@ -25,21 +22,20 @@ QString storedLanguage() {
 // tools.
 constexpr SettingEntry entries[] = {
     {SettingsViewModel::StateRow, QT_TRID_NOOP("Change State"), SettingRow::Value, "ic_location",
-     storedState, nullptr, &Screen::showStateSelection, AppEvents::settingsStateChangeClick},
+     storedState, nullptr, AppEvents::settingsStateChangeClick},
     {SettingsViewModel::LanguageRow, QT_TRID_NOOP("Change Language"), SettingRow::Value,
-     "ic_language", languageName, nullptr, &Screen::showLanguageSelection,
-     AppEvents::settingsLanguageChangeClick},
+     "ic_language", languageName, nullptr, AppEvents::settingsLanguageChangeClick},
     {SettingsViewModel::SuggestionRow, nullptr, SettingRow::Navigation, "", storedLanguage, nullptr,
-     &Screen::sendSuggestion, AppEvents::settingsSuggestClick},
+     AppEvents::settingsSuggestClick},
     {SettingsViewModel::SoundRow, QT_TRID_NOOP("Sound"), SettingRow::Switch,
-     "practice_notification", storedLanguage, shouldPlayAudioKey, nullptr,
+     "practice_notification", storedLanguage, shouldPlayAudioKey,
      AppEvents::settingsSoundChangeClick},
     {SettingsViewModel::VibrationRow, QT_TRID_NOOP("Vibrations"), SettingRow::Switch, "vibration",
-     storedLanguage, shouldVibrateKey, nullptr, AppEvents::settingsVibrationChangeClick},
+     storedLanguage, shouldVibrateKey, AppEvents::settingsVibrationChangeClick},
     {SettingsViewModel::ShareRow, QT_TRID_NOOP("Share App"), SettingRow::Navigation,
-     "practice_share", storedLanguage, nullptr, &Screen::shareApp, std::nullopt},
+     "practice_share", storedLanguage, nullptr, std::nullopt},
     {SettingsViewModel::FeedbackRow, QT_TRID_NOOP("Feedback"), SettingRow::Navigation, "feedback",
-     storedLanguage, nullptr, &Screen::showFeedbackForm, AppEvents::settingsFeebackClick},
+     storedLanguage, nullptr, AppEvents::settingsFeebackClick},
 };
 } // namespace
 

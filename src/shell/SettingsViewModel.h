@@ -9,20 +9,7 @@
 
 #include <optional>
 
-class SettingsViewController;
-
-// One row of the settings table, which builds the rows, names the setting a switch shows and
-// writes, and dispatches the taps on the cards.
-struct SettingEntry {
-    int id;
-    const char* titleKey; // null: no row shows the entry; only a tap given its id reaches it
-    SettingRow::Type kind;
-    const char* icon;
-    QString (*value)();                       // the row's value text (subText)
-    DefaultsKey<bool> (*setting)();           // a switch row's setting; null for the others
-    void (SettingsViewController::*action)(); // what a tap on the card does; null: nothing
-    std::optional<AppEvents> event;           // logged after the action; none: nothing
-};
+struct SettingEntry;
 
 // What the settings screen shows and reports, apart from its widgets: the rows, the event a tap on
 // each logs, the switches' settings, the shared text and the suggestion mail.
@@ -60,4 +47,16 @@ public:
 private:
     Analytics<AppEvents> events;
     AnalyticsTracker analytics2;
+};
+
+// One row of the settings table, which builds the rows, names the setting a switch shows and
+// writes, and the event a tap on its card logs. What the tap does is the screen's, by the id.
+struct SettingEntry {
+    SettingsViewModel::RowId id;
+    const char* titleKey; // null: no row shows the entry; only a tap given its id reaches it
+    SettingRow::Type kind;
+    const char* icon;               // the image of the row's icon
+    QString (*value)();             // the row's value text (subText)
+    DefaultsKey<bool> (*setting)(); // a switch row's setting; null for the others
+    std::optional<AppEvents> event; // logged after a tap on the card; none: nothing
 };

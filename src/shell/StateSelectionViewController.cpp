@@ -59,8 +59,7 @@ void StateSelectionViewController::filterStates(const QString& text) {
 }
 
 void StateSelectionViewController::stateClicked(const State& state) {
-    stateSelectedKey().set(state.title);
-    stateSelectedIndexKey().set(state.id);
+    chooseState(state);
     pushScreen(this, ScreenKeys::mainMenu);
 }
 

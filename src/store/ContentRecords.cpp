@@ -5,6 +5,8 @@
 
 #include <QHash>
 
+#include <iterator>
+
 using namespace ContentSchema;
 
 namespace {
@@ -12,6 +14,13 @@ QString columnOf(const Field& field) {
     return QLatin1String(field.column);
 }
 } // namespace
+
+// A record's `Columns` names the columns of its schema, in their order; the reads and encodes go
+// by the schema itself. A field added to the schema without its case stops the build here.
+static_assert(std::size(StateFields::all) == std::size_t(State::Columns::details) + 1);
+static_assert(std::size(QuestionFields::all) ==
+              std::size_t(PracticeQuestion::Columns::category) + 1);
+static_assert(std::size(SignFields::all) == std::size_t(TrafficSign::Columns::category) + 1);
 
 State::State(const Row& row)
     : id(row.integer(StateFields::id.column)), title(row.text(StateFields::title.column)),

@@ -2,7 +2,8 @@
 
 // The study content: states, questions and traffic signs, read from the bundled content
 // database, which is opened read-only and never written. Each record reads and encodes its
-// columns as store/ContentSchema.h names them; `Columns` lists them in that order.
+// columns as store/ContentSchema.h names them; `Columns` lists them in that order (nothing reads
+// its cases; ContentRecords.cpp checks that it has one per column of the schema).
 
 #include "platform/Database.h"
 

@@ -131,7 +131,7 @@ void ExamHolder::selectState(const QList<State>& read) {
         data.stateChangeDelegate->stateLoaded(*data.selectedState);
 }
 
-void ExamHolder::setupExamDashboardData() {
+bool ExamHolder::setupExamDashboardData() {
     try {
         const auto content = openContentDatabase();
         const QList<State> read = content->read([](Database& db) { return fetchStates(db); });
@@ -183,24 +183,28 @@ void ExamHolder::setupExamDashboardData() {
                              examPicture(ExamKind::Favorites), favorites});
         if (data.listener)
             data.listener->sectionsLoaded(sections);
+        return true;
     } catch (const DatabaseError& error) {
         printDatabaseIssue(ConsoleText::dashboardIssueWithDb, error);
+        return false;
     }
 }
 
-void ExamHolder::loadStates() {
+bool ExamHolder::loadStates() {
     if (!data.states.isEmpty())
-        return;
+        return true;
     try {
         const QList<State> read = fetchStates();
         data.states.append(read);
         selectState(read);
+        return true;
     } catch (const DatabaseError& error) {
         printDatabaseIssue(ConsoleText::issueWithDb, error);
+        return false;
     }
 }
 
-bool ExamHolder::AddToFavorites(const QuestionWrapper& wrapper) {
+std::optional<bool> ExamHolder::AddToFavorites(const QuestionWrapper& wrapper) {
     return toggleQuestionFavorite(wrapper.q.id, ConsoleText::addToFavoritesIssueWithDb);
 }
 

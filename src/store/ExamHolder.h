@@ -66,16 +66,19 @@ public:
     // smaller. Nothing happens for a row not offered.
     void prepareExam(ExamKind index);
     // Reads the states, selects one, and builds the dashboard rows from the question ids and the
-    // learner's marks.
-    void setupExamDashboardData();
-    // Reads the states and selects one, once.
-    void loadStates();
+    // learner's marks. False, after the failure and its cause are printed, when either database
+    // could not be read: the rows are then those of the last load, and the listener is not told.
+    bool setupExamDashboardData();
+    // Reads the states and selects one, once. False, after the failure and its cause are printed,
+    // when the states could not be read.
+    bool loadStates();
     // Forgets everything, listeners included: the holder is as new.
     void reset() { data = {}; }
 
     // Progress writes of one question: true once stored; a failure is printed with its cause and
-    // answered false, and then nothing of it was stored.
-    static bool AddToFavorites(const QuestionWrapper& wrapper);
+    // answered false, and then nothing of it was stored. The favourite toggle answers the mark now
+    // stored, which a heart shows, or nothing after a failure.
+    static std::optional<bool> AddToFavorites(const QuestionWrapper& wrapper);
     static bool addQuestionToPracticeList(const QuestionWrapper& wrapper);
     static bool recordQuizAnswer(const QuestionWrapper& wrapper, bool isCorrect);
 

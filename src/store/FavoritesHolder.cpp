@@ -1,7 +1,6 @@
 #include "store/FavoritesHolder.h"
 
 #include "store/ConsoleTexts.h"
-#include "store/DatabaseNames.h"
 
 #include <QDebug>
 
@@ -10,23 +9,24 @@ FavoritesHolder& FavoritesHolder::shared() {
     return holder;
 }
 
-void FavoritesHolder::fetchFavoriteSigns() {
+bool FavoritesHolder::fetchFavoriteSigns() {
     QList<TrafficSignWrapperPtr> favorites;
     try {
         const QList<TrafficSign> signs = fetchSigns();
         for (const TrafficSignWrapperPtr& w :
-             pairSigns(signs, loadSignStates(trafficSignTableName()))) {
+             pairSigns(signs, loadSignStates(signStateTableName()))) {
             if (w->state.favorited)
                 favorites.append(w);
         }
     } catch (const DatabaseError& error) {
         printDatabaseIssue(ConsoleText::favoriteSignsIssueWithDb, error);
-        return;
+        return false;
     }
     if (reportTo)
         reportTo->favoriteSignsLoaded(favorites);
+    return true;
 }
 
-bool FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {
+std::optional<bool> FavoritesHolder::insertOrUpdateQuestion(const TrafficSign& sign) {
     return toggleSignFavorite(sign.id, ConsoleText::signFavoriteIssueWithDb);
 }

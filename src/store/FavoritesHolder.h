@@ -6,6 +6,8 @@
 #include "platform/Listener.h"
 #include "store/Wrappers.h"
 
+#include <optional>
+
 class FavoritesHolderDelegate {
 public:
     virtual ~FavoritesHolderDelegate() = default;
@@ -23,10 +25,13 @@ public:
     void setListener(FavoritesHolderDelegate* delegate) { reportTo.set(delegate); }
     FavoritesHolderDelegate* listener() const { return reportTo.get(); }
 
-    void fetchFavoriteSigns();
-    // Flips the favourite mark of `sign` in the progress database and tells nobody; false, after
-    // the failure and its cause are printed, when nothing was stored.
-    static bool insertOrUpdateQuestion(const TrafficSign& sign);
+    // Reads the favourite signs and reports them to the listener. False, after the failure and its
+    // cause are printed, when either database could not be read: the listener is not told.
+    bool fetchFavoriteSigns();
+    // Flips the favourite mark of `sign` in the progress database and tells nobody; answers the
+    // mark now stored, or nothing, after the failure and its cause are printed, when nothing was
+    // stored.
+    static std::optional<bool> insertOrUpdateQuestion(const TrafficSign& sign);
 
 private:
     Listener<FavoritesHolderDelegate> reportTo;

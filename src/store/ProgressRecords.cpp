@@ -2,69 +2,143 @@
 
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
+#include "store/ProgressSchema.h"
 #include "store/SettingsKeys.h"
 
+#include <QFileInfo>
+
+#include <algorithm>
+
+using namespace Qt::StringLiterals;
+
+namespace Q = ProgressSchema::QuestionStates;
+namespace S = ProgressSchema::SignStates;
+
+namespace {
+
+QString nameOf(const ProgressSchema::Column& column) {
+    return QLatin1String(column.name);
+}
+
+bool spanish() {
+    return languageSelectedKey().value() == QLatin1String("es");
+}
+
+} // namespace
+
 PracticeQuestionState::PracticeQuestionState(const Row& row)
-    : questionId(row.integer("questionId")), favorited(row.boolean("favorited")),
-      practiced(row.boolean("practiced")), quiz(row.boolean("quiz")), locale(row.text("locale")) {}
+    : questionId(row.integer(Q::questionId.name)), favorited(row.boolean(Q::favorited.name)),
+      practiced(row.boolean(Q::practiced.name)), quiz(row.boolean(Q::quiz.name)),
+      locale(row.text(Q::locale.name)) {}
 
 QString PracticeQuestionState::tableName() {
-    return questionTableName();
+    return questionStateTableName();
 }
 
 void PracticeQuestionState::encode(ColumnValues& container) const {
-    container.set(QStringLiteral("questionId"), qint64(questionId));
-    container.set(QStringLiteral("favorited"), favorited);
-    container.set(QStringLiteral("practiced"), practiced);
-    container.set(QStringLiteral("quiz"), quiz);
-    container.set(QStringLiteral("locale"), locale);
+    container.set(nameOf(Q::questionId), qint64(questionId));
+    container.set(nameOf(Q::favorited), favorited);
+    container.set(nameOf(Q::practiced), practiced);
+    container.set(nameOf(Q::quiz), quiz);
+    container.set(nameOf(Q::locale), locale);
 }
 
 QuestionMarks::QuestionMarks(const Row& row)
-    : questionId(row.integer("questionId")), favorited(row.boolean("favorited")),
-      practiced(row.boolean("practiced")), quiz(row.boolean("quiz")) {}
+    : questionId(row.integer(Q::questionId.name)), favorited(row.boolean(Q::favorited.name)),
+      practiced(row.boolean(Q::practiced.name)), quiz(row.boolean(Q::quiz.name)) {}
 
 QString QuestionMarks::tableName() {
-    return questionTableName();
+    return questionStateTableName();
 }
 
 void QuestionMarks::encode(ColumnValues& container) const {
-    container.set(QStringLiteral("questionId"), qint64(questionId));
-    container.set(QStringLiteral("favorited"), favorited);
-    container.set(QStringLiteral("practiced"), practiced);
-    container.set(QStringLiteral("quiz"), quiz);
+    container.set(nameOf(Q::questionId), qint64(questionId));
+    container.set(nameOf(Q::favorited), favorited);
+    container.set(nameOf(Q::practiced), practiced);
+    container.set(nameOf(Q::quiz), quiz);
 }
 
 TrafficSignState::TrafficSignState(const Row& row)
-    : signId(row.integer("signId")), favorited(row.boolean("favorited")),
-      locale(row.text("locale")) {}
+    : signId(row.integer(S::signId.name)), favorited(row.boolean(S::favorited.name)),
+      locale(row.text(S::locale.name)) {}
 
 QString TrafficSignState::tableName() {
-    return trafficSignTableName();
+    return signStateTableName();
 }
 
 void TrafficSignState::encode(ColumnValues& container) const {
-    container.set(QStringLiteral("signId"), qint64(signId));
-    container.set(QStringLiteral("favorited"), favorited);
-    container.set(QStringLiteral("locale"), locale);
+    container.set(nameOf(S::signId), qint64(signId));
+    container.set(nameOf(S::favorited), favorited);
+    container.set(nameOf(S::locale), locale);
+}
+
+QString questionStateTableName() {
+    return QLatin1String(spanish() ? Q::tableEs : Q::tableEn);
+}
+
+QString signStateTableName() {
+    return QLatin1String(spanish() ? S::tableEs : S::tableEn);
 }
 
 TableDefinition defineQuestionStateTable(const QString& table) {
-    return {table,
-            {{QStringLiteral("questionId")},
-             {QStringLiteral("favorited"), ColumnType::Boolean},
-             {QStringLiteral("practiced"), ColumnType::Boolean},
-             {QStringLiteral("quiz"), ColumnType::Boolean},
-             {QStringLiteral("locale"), ColumnType::Text}},
-            {QStringLiteral("questionId")}};
+    return ProgressSchema::tableDefinition(table, Q::all);
 }
 
 TableDefinition defineSignStateTable(const QString& table) {
-    return {table,
-            {{QStringLiteral("signId")},
-             {QStringLiteral("favorited"), ColumnType::Boolean},
-             {QStringLiteral("locale"), ColumnType::Text}},
-            {QStringLiteral("signId")}};
+    return ProgressSchema::tableDefinition(table, S::all);
+}
+
+namespace {
+
+int userVersion(Database& db) {
+    int version = 0;
+    db.forEachRow(u"PRAGMA user_version"_s, {},
+                  [&version](const Row& row) { version = int(row.integer("user_version")); });
+    return version;
+}
+
+// Whether `table`, when the file has it, holds every column of a progress table.
+bool isProgressTableOrMissing(Database& db, const char* table, ProgressSchema::Columns columns) {
+    const QString name = QLatin1String(table);
+    if (!db.tableExists(name))
+        return true;
+    QStringList found;
+    for (const ColumnInfo& column : db.columns(name))
+        found.append(column.name);
+    return std::all_of(columns.begin(), columns.end(), [&found](const ProgressSchema::Column& c) {
+        return found.contains(nameOf(c));
+    });
+}
+
+} // namespace
+
+void upgradeProgressFile(Database& db) {
+    const int found = userVersion(db);
+    if (found == ProgressSchema::version)
+        return;
+    if (found > ProgressSchema::version)
+        throw DatabaseError(QStringLiteral("the progress file is of version %1, newer than this "
+                                           "app's %2; it is read, and left as it is")
+                                .arg(found)
+                                .arg(ProgressSchema::version)
+                                .toStdString());
+    const bool firstLayout = found == 0 && isProgressTableOrMissing(db, Q::tableEn, Q::all) &&
+                             isProgressTableOrMissing(db, Q::tableEs, Q::all) &&
+                             isProgressTableOrMissing(db, S::tableEn, S::all) &&
+                             isProgressTableOrMissing(db, S::tableEs, S::all);
+    if (!firstLayout)
+        throw DatabaseError("the file in place of the progress file holds no progress of this "
+                            "app; it is left as it is");
+    // Once in a file's life, before its first change: a damaged file (cut short, overwritten in
+    // part) is left as it is rather than written into.
+    QString check;
+    db.forEachRow(u"PRAGMA quick_check(1)"_s, {},
+                  [&check](const Row& row) { check = row.text("quick_check"); });
+    if (check != QLatin1String("ok"))
+        throw DatabaseError("the progress file is damaged (" + check.toStdString() +
+                            "); it is left as it is");
+    // Version 1 is the first layout itself: the file keeps its tables and rows as they are.
+    db.execute(u"PRAGMA user_version = "_s + QString::number(ProgressSchema::version));
 }
 
 namespace {
@@ -85,8 +159,17 @@ std::shared_ptr<DatabaseQueue> openProgressQueue() {
         kept->close();
         kept.reset();
     }
-    if (!kept)
+    if (!kept) {
         kept = std::make_shared<DatabasePool>(progressDatabasePath());
+        // A file of an older layout gets the current one as it opens. One that cannot take it
+        // now (read-only, a newer layout, another program's) is read as it is; every write
+        // tries again and tells its cause.
+        try {
+            if (kept->read([](Database& db) { return userVersion(db); }) != ProgressSchema::version)
+                kept->write([](Database& db) { upgradeProgressFile(db); });
+        } catch (const DatabaseError&) {
+        }
+    }
     return kept;
 }
 
@@ -97,21 +180,53 @@ void closeProgressQueue() {
 }
 
 namespace {
-QString ensureQuestionStateTable(Database& db) {
-    const QString table = questionTableName();
-    if (!db.tableExists(table))
-        db.create(defineQuestionStateTable(table));
-    return table;
+
+// The progress file opened for reading only, after it could not be opened for writing (the error
+// `unwritable`): a read-only folder or a full disk cannot give the write-ahead log's shared
+// memory, without which SQLite reads the file only when its log is empty. That is the case after
+// every clean end (closing empties the log); a file whose log still holds changes is read through
+// the log, where that can be done.
+std::shared_ptr<DatabaseQueue> readOnlyProgressQueue(const DatabaseError& unwritable) {
+    QString path;
+    try {
+        path = progressDatabasePath();
+    } catch (const DatabaseError&) {
+        throw unwritable;
+    }
+    if (!QFileInfo(path).isFile())
+        throw unwritable;
+    const QFileInfo log(path + u"-wal"_s);
+    const auto mode = log.exists() && log.size() > 0 ? DatabaseQueue::Mode::ReadOnly
+                                                     : DatabaseQueue::Mode::Snapshot;
+    try {
+        return std::make_shared<DatabaseQueue>(path, mode);
+    } catch (const DatabaseError&) {
+        throw unwritable;
+    }
 }
 
-// Every row of the question state table of the current language as R; the table is made first
-// when missing.
+// Runs `block` in a read of the progress file.
+template <class F> auto readProgress(F&& block) {
+    std::shared_ptr<DatabaseQueue> queue;
+    try {
+        queue = openProgressQueue();
+    } catch (const DatabaseError& error) {
+        queue = readOnlyProgressQueue(error);
+    }
+    return queue->read(std::forward<F>(block));
+}
+
+// Every row of the question state table of the current language as R; none without the table.
 template <class R> QList<R> loadQuestionRows() {
-    return openProgressQueue()->write([](Database& db) {
-        ensureQuestionStateTable(db);
-        return db.fetchAll<R>();
+    return readProgress([](Database& db) {
+        return db.tableExists(R::tableName()) ? db.fetchAll<R>() : QList<R>();
     });
 }
+
+QString selectAllFrom(const QString& table) {
+    return u"SELECT * FROM "_s + Database::quoted(table);
+}
+
 } // namespace
 
 QList<PracticeQuestionState> loadQuestionStates() {
@@ -123,12 +238,13 @@ QList<QuestionMarks> loadQuestionMarks() {
 }
 
 QList<PracticeQuestionState> loadWronglyAnsweredStates() {
-    return openProgressQueue()->write([](Database& db) {
-        const QString table = ensureQuestionStateTable(db);
+    return readProgress([](Database& db) {
+        const QString table = questionStateTableName();
+        if (!db.tableExists(table))
+            return QList<PracticeQuestionState>();
         // The flag as a row's decoding reads it: its integer value, not zero.
-        return db.fetchAll<PracticeQuestionState>(
-            QStringLiteral("SELECT * FROM ") + Database::quoted(table) +
-            QStringLiteral(" WHERE CAST(quiz AS INTEGER) != 0"));
+        return db.fetchAll<PracticeQuestionState>(selectAllFrom(table) + u" WHERE CAST("_s +
+                                                  nameOf(Q::quiz) + u" AS INTEGER) != 0"_s);
     });
 }
 
@@ -138,56 +254,78 @@ QList<PracticeQuestionState> loadQuestionStatesWithIds(const QList<int64_t>& ids
     QVariantList arguments;
     for (int64_t id : ids)
         arguments.append(qint64(id));
-    const QString marks = QStringLiteral("?") + QStringLiteral(", ?").repeated(ids.size() - 1);
-    return openProgressQueue()->write([&](Database& db) {
-        const QString table = ensureQuestionStateTable(db);
-        return db.fetchAll<PracticeQuestionState>(
-            QStringLiteral("SELECT * FROM ") + Database::quoted(table) +
-                QStringLiteral(" WHERE questionId IN (") + marks + QLatin1Char(')'),
-            arguments);
+    const QString marks = u"?"_s + u", ?"_s.repeated(ids.size() - 1);
+    return readProgress([&](Database& db) {
+        const QString table = questionStateTableName();
+        if (!db.tableExists(table))
+            return QList<PracticeQuestionState>();
+        return db.fetchAll<PracticeQuestionState>(selectAllFrom(table) + u" WHERE "_s +
+                                                      nameOf(Q::questionId) + u" IN ("_s + marks +
+                                                      QLatin1Char(')'),
+                                                  arguments);
     });
 }
 
 QList<TrafficSignState> loadSignStates(const QString& table) {
-    return openProgressQueue()->write([&table](Database& db) {
-        if (!db.tableExists(table))
-            db.create(defineSignStateTable(table));
-        return db.fetchAll<TrafficSignState>();
+    return readProgress([&table](Database& db) {
+        return db.tableExists(table) ? db.fetchAll<TrafficSignState>(selectAllFrom(table))
+                                     : QList<TrafficSignState>();
     });
 }
 
 namespace {
 
+int failureRun = 0;
+int lastFailureRun = 0;
+
 template <class R>
-void writeRow(const QString& keyColumn, int64_t key, const R& fresh,
-              const std::function<void(R&)>& change) {
-    openProgressQueue()->write([&](Database& db) {
-        QList<R> rows =
-            db.fetchAll<R>(QStringLiteral("SELECT * FROM ") + Database::quoted(R::tableName()) +
-                               QStringLiteral(" WHERE ") + keyColumn + QStringLiteral(" = ?"),
-                           {qint64(key)});
-        if (!rows.isEmpty()) {
-            db.updateChanges(rows.first(), change);
-        } else {
+R writeRow(ProgressSchema::Columns columns, int64_t key, const R& fresh,
+           const std::function<void(R&)>& change) {
+    try {
+        R stored = openProgressQueue()->write([&](Database& db) {
+            upgradeProgressFile(db);
+            const QString table = R::tableName();
+            if (!db.tableExists(table))
+                db.create(ProgressSchema::tableDefinition(table, columns));
+            QList<R> rows = db.fetchAll<R>(selectAllFrom(table) + u" WHERE "_s +
+                                               nameOf(columns.front()) + u" = ?"_s,
+                                           {qint64(key)});
+            if (!rows.isEmpty()) {
+                db.updateChanges(rows.first(), change);
+                return rows.first();
+            }
             R row = fresh; // the block may run twice: `fresh` stays as it came
             change(row);
             db.save(row);
-        }
-    });
+            return row;
+        });
+        failureRun = 0;
+        return stored;
+    } catch (const DatabaseError&) {
+        if (failureRun == 0)
+            failureRun = ++lastFailureRun;
+        throw;
+    }
 }
 
 } // namespace
 
-void writeQuestionState(int64_t questionId,
-                        const std::function<void(PracticeQuestionState&)>& change) {
-    writeRow(QStringLiteral("questionId"), questionId,
-             PracticeQuestionState(questionId, false, false, false, languageSelectedKey().value()),
-             change);
+int progressFailureRun() {
+    return failureRun;
 }
 
-void writeSignState(int64_t signId, const std::function<void(TrafficSignState&)>& change) {
-    writeRow(QStringLiteral("signId"), signId,
-             TrafficSignState(signId, false, languageSelectedKey().value()), change);
+PracticeQuestionState
+writeQuestionState(int64_t questionId, const std::function<void(PracticeQuestionState&)>& change) {
+    return writeRow(
+        Q::all, questionId,
+        PracticeQuestionState(questionId, false, false, false, languageSelectedKey().value()),
+        change);
+}
+
+TrafficSignState writeSignState(int64_t signId,
+                                const std::function<void(TrafficSignState&)>& change) {
+    return writeRow(S::all, signId, TrafficSignState(signId, false, languageSelectedKey().value()),
+                    change);
 }
 
 namespace {
@@ -197,30 +335,29 @@ template <class R> void flipFavorite(R& row) {
 }
 } // namespace
 
-void toggleQuestionFavorite(int64_t questionId) {
-    writeQuestionState(questionId, flipFavorite<PracticeQuestionState>);
+bool toggleQuestionFavorite(int64_t questionId) {
+    return writeQuestionState(questionId, flipFavorite<PracticeQuestionState>).favorited;
 }
 
-void toggleSignFavorite(int64_t signId) {
-    writeSignState(signId, flipFavorite<TrafficSignState>);
+bool toggleSignFavorite(int64_t signId) {
+    return writeSignState(signId, flipFavorite<TrafficSignState>).favorited;
 }
 
 namespace {
-bool reportingFailure(void (*toggle)(int64_t), int64_t id, const char* failureText) {
+std::optional<bool> reportingFailure(bool (*toggle)(int64_t), int64_t id, const char* failureText) {
     try {
-        toggle(id);
-        return true;
+        return toggle(id);
     } catch (const DatabaseError& error) {
         printDatabaseIssue(failureText, error);
-        return false;
+        return std::nullopt;
     }
 }
 } // namespace
 
-bool toggleQuestionFavorite(int64_t questionId, const char* failureText) {
+std::optional<bool> toggleQuestionFavorite(int64_t questionId, const char* failureText) {
     return reportingFailure(toggleQuestionFavorite, questionId, failureText);
 }
 
-bool toggleSignFavorite(int64_t signId, const char* failureText) {
+std::optional<bool> toggleSignFavorite(int64_t signId, const char* failureText) {
     return reportingFailure(toggleSignFavorite, signId, failureText);
 }

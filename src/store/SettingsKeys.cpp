@@ -1,5 +1,7 @@
 #include "store/SettingsKeys.h"
 
+#include "store/ContentRecords.h"
+
 #include <QTimeZone>
 
 #include <limits>
@@ -11,20 +13,22 @@ bool isStudyLanguage(const QString& code) {
     return code == QLatin1String("en") || code == QLatin1String("es");
 }
 
-// A date the planner can count to: a real moment whose local day lies within 100 years of today
-// either way. A stored value may name a time zone that does not exist (another program's, a
-// damaged file's), which reads as a moment in 1970, or lie millions of days away.
+// A date the planner can count to: a real moment whose local day lies in examDateRange(). A stored
+// value may name a time zone that does not exist (another program's, a damaged file's), which
+// reads as a moment in 1970, or lie millions of days away.
 bool isExamDate(const QDateTime& date) {
-    constexpr int yearsEitherWay = 100;
     if (!date.isValid() || (date.timeSpec() == Qt::TimeZone && !date.timeZone().isValid()))
         return false;
     const QDate day = date.toLocalTime().date();
-    const QDate today = QDate::currentDate();
     // The local day of a sound moment is its own day, or one either side.
-    return day.isValid() && qAbs(date.date().daysTo(day)) <= 1 &&
-           day >= today.addYears(-yearsEitherWay) && day <= today.addYears(yearsEitherWay);
+    return day.isValid() && qAbs(date.date().daysTo(day)) <= 1 && examDateRange().contains(day);
 }
 } // namespace
+
+ExamDateRange examDateRange(QDate today) {
+    constexpr int yearsEitherWay = 100;
+    return {today.addYears(-yearsEitherWay), today.addYears(yearsEitherWay)};
+}
 
 DefaultsKey<QString> languageSelectedKey() {
     return {QStringLiteral("language_selected"), QStringLiteral("en"), isStudyLanguage};
@@ -75,4 +79,16 @@ void incrementLaunchCounter() {
     const int count = key.value();
     if (count < std::numeric_limits<int>::max())
         key.set(count + 1);
+}
+
+bool chooseLanguage(const QString& code) {
+    if (!languageSelectedKey().set(code))
+        return false;
+    languageSelectedFlagKey().set(true);
+    return true;
+}
+
+void chooseState(const State& state) {
+    stateSelectedKey().set(state.title);
+    stateSelectedIndexKey().set(state.id);
 }

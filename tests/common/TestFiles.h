@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/Database.h"
+#include "store/ProgressSchema.h"
 
 #include <QtTest>
 
@@ -33,11 +34,14 @@ private:
 };
 
 // While it lives, every write to the progress table `table` (inserts and updates) fails with the
-// cause "injected"; the file and what it holds stay as they are.
+// cause "injected"; the file and what it holds stay as they are (the table is made, empty, when
+// the file has none yet).
 class FailingProgressWrites {
 public:
     FailingProgressWrites(const QString& progressPath, const QString& table) : path(progressPath) {
         DatabaseQueue(path).write([&table](Database& db) {
+            if (!db.tableExists(table))
+                db.create(ProgressSchema::tableDefinition(table, ProgressSchema::columnsOf(table)));
             for (const char* event : {"INSERT", "UPDATE"})
                 db.execute(QStringLiteral("CREATE TRIGGER fail_%1 BEFORE %1 ON %2 BEGIN SELECT "
                                           "RAISE(FAIL, 'injected'); END")

@@ -46,6 +46,11 @@ QByteArray withRawExp(const QByteArray& member) {
     return text.replace("\"exp\": \"@@\"", member);
 }
 
+// An SVG document of a 10 by 10 picture area, `rest` its contents and closing tag.
+QByteArray svg(const QByteArray& rest) {
+    return R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">)" + rest;
+}
+
 QString text(SQLite::Database& db, const std::string& sql) {
     return QString::fromStdString(db.execAndGet(sql).getString());
 }
@@ -87,7 +92,7 @@ private slots:
         write("content/questions/es/q.json", array({question(1), question(2)}));
         write("content/signs/en.json", array({sign(1)}));
         write("content/signs/es.json", array({sign(1)}));
-        write("art/pic.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>");
+        write("art/pic.svg", svg(R"(<rect width="10" height="10"/></svg>)"));
         QFile blank(path("art/blank.svg"));
         QVERIFY(blank.open(QIODevice::WriteOnly));
     }
@@ -243,6 +248,18 @@ private slots:
             << "content/signs/es.json" << array({with(sign(1), "details", "Stop\x1b[0m")})
             << QStringList{"signs/es.json: item 1:", "\"details\" holds the control "
                                                      "character U+001B"};
+        // Invisible characters that break or split a line where a newline is refused.
+        QTest::newRow("line separator")
+            << en << withRawExp(R"("exp": "Be\u2028cause.")")
+            << QStringList{"q.json: item 2:", "\"exp\" holds the invisible character U+2028"};
+        QTest::newRow("paragraph separator")
+            << en << questions(with(q2, "question", QString::fromUtf8("Why?\u2029Because")))
+            << QStringList{"q.json: item 2:", "\"question\" holds the invisible character U+2029"};
+        QTest::newRow("zero-width space in a sign name")
+            << "content/signs/en.json"
+            << array({with(sign(1), "details", QString::fromUtf8("Sto\u200Bp"))})
+            << QStringList{"signs/en.json: item 1:",
+                           "\"details\" holds the invisible character U+200B"};
         QTest::newRow("key that is no UTF-8")
             << en << withRawExp("\"e\xe2\x82xp\": \"Because.\"")
             << QStringList{"q.json: item 2:", "a key is not valid UTF-8"};
@@ -275,6 +292,42 @@ private slots:
             QVERIFY2(run.errors.contains(fragment), qPrintable(run.errors));
         QVERIFY(!QFile::exists(path("out/rok_exam.db")));
         QVERIFY(!QFile::exists(path("out/rok_exam.db.part")));
+    }
+
+    // An artwork file must be a picture: it parses as SVG, has a picture area and draws something
+    // in it. Named by every item that uses it, a sign and a question alike.
+    void refusesArtworkThatShowsNothing_data() {
+        QTest::addColumn<QByteArray>("artwork");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("one space") << QByteArray(" ") << "is not a readable SVG picture";
+        QTest::newRow("plain text") << QByteArray("Stop sign\n") << "is not a readable SVG picture";
+        QTest::newRow("truncated")
+            << svg(R"(<rect width="10" height=)") << "is not a readable SVG picture";
+        QTest::newRow("empty picture area")
+            << QByteArray(R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 0">)"
+                          R"(<rect width="10" height="10"/></svg>)")
+            << "has an empty picture area";
+        QTest::newRow("nothing inside") << svg("</svg>") << "draws nothing";
+        QTest::newRow("only outside the picture area")
+            << svg(R"(<rect x="20" y="20" width="5" height="5"/></svg>)") << "draws nothing";
+        QTest::newRow("only unpainted shapes")
+            << svg(R"(<rect width="10" height="10" fill="none"/></svg>)") << "draws nothing";
+    }
+    void refusesArtworkThatShowsNothing() {
+        QFETCH(QByteArray, artwork);
+        QFETCH(QString, problem);
+        write("art/bad.svg", artwork);
+        for (const QString language : {"en", "es"}) {
+            write("content/signs/" + language + ".json", array({with(sign(1), "image", "bad")}));
+            write("content/questions/" + language + "/q.json",
+                  array({question(1), with(question(2), "image", "bad")}));
+        }
+        const Run run = build();
+        QCOMPARE(run.exitCode, 1);
+        const QString what = "the artwork " + path("art/bad.svg") + " of image \"bad\" " + problem;
+        for (const QString item : {"signs/en.json: item 1: ", "questions/es/q.json: item 2: "})
+            QVERIFY2(run.errors.contains(item + what), qPrintable(run.errors));
+        QVERIFY(!QFile::exists(path("out/rok_exam.db")));
     }
 
     // Limits count characters: an emoji is one, although UTF-16 writes it in two units.

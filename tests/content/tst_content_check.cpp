@@ -1,3 +1,4 @@
+#include "allowed_groups.h"
 #include "rules.h"
 
 #include <QtTest>
@@ -38,9 +39,9 @@ QList<Question> atRank(int rank, int count, qint64 firstId) {
     for (qint64 id = firstId; id < firstId + count; ++id) {
         QStringList options;
         for (int length = 9; length > 5; --length)
-            options << QStringLiteral("w%1").arg(length).leftJustified(length, 'x');
+            options << QStringLiteral("W%1").arg(length).leftJustified(length, 'x');
         // A word of its own, so that no two right options repeat each other.
-        options[rank] = QStringLiteral("r%1").arg(id).leftJustified(9 - rank, 'x');
+        options[rank] = QStringLiteral("R%1").arg(id).leftJustified(9 - rank, 'x');
         options.move(rank, 0);
         bank.append(question(id, QStringLiteral("Which?"), options, 1));
     }
@@ -351,8 +352,8 @@ private slots:
             atRank(0, 5, 1000) + atRank(1, 5, 2000) + atRank(2, 5, 3000) + atRank(3, 5, 4000);
         // Right option b: the middle in three of them, the shortest in the others.
         for (int i = 0; i < 6; ++i) {
-            const QString right = i < 3 ? QStringLiteral("m%1xxxx").arg(i) : QString::number(i);
-            bank.append(question(5000 + i, "Which?", {"ccccc", right, "ddddddddd", ""}, 2));
+            const QString right = i < 3 ? QStringLiteral("M%1xxxx").arg(i) : QString::number(i);
+            bank.append(question(5000 + i, "Which?", {"Ccccc", right, "Ddddddddd", ""}, 2));
         }
         const LengthRanks ranks = check(bank, Language::English, Limits{}).lengthRanks;
         QCOMPARE(ranks.tables.size(), 2);
@@ -387,32 +388,258 @@ private slots:
         QCOMPARE(hasAbsoluteWord(text, spanish ? Language::Spanish : Language::English), absolute);
     }
 
-    // Four two-option questions whose first `wrongAbsolute` wrong and first `rightAbsolute` right
-    // options hold an absolute word; right and wrong options are of one length.
-    void absoluteWordLimit_data() {
-        QTest::addColumn<int>("wrongAbsolute");
-        QTest::addColumn<int>("rightAbsolute");
-        QTest::addColumn<bool>("passes");
-        QTest::newRow("none") << 0 << 0 << true;
-        QTest::newRow("as many in right as in wrong options") << 2 << 2 << true;
-        QTest::newRow("only wrong options") << 1 << 0 << false;
+    void cautionAndReasons_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("spanish");
+        QTest::addColumn<bool>("cautious");
+        QTest::addColumn<bool>("justified");
+        QTest::newRow("slow, capitals") << "SLOW down" << false << true << false;
+        QTest::newRow("a word form") << "Yielding to the bus" << false << true << false;
+        QTest::newRow("inside another word") << "A slowpoke's lookout" << false << false << false;
+        QTest::newRow("phrase whole") << "Stay well back" << false << true << false;
+        QTest::newRow("phrase broken") << "Stay in the back seat" << false << false << false;
+        QTest::newRow("because") << "Go, because it is green" << false << false << true;
+        QTest::newRow("so, leading a reason")
+            << "Honk so the rider speeds up" << false << false << true;
+        QTest::newRow("so, giving none") << "Do so as long as you can" << false << false << false;
+        QTest::newRow("so far, then a reason")
+            << "Back up so far, so the car can pass" << false << false << true;
+        QTest::newRow("both") << "Wait, since the light is red" << false << true << true;
+        QTest::newRow("Spanish imperative") << "Reduzca la velocidad" << true << true << false;
+        QTest::newRow("Spanish safe") << "Rebase cuando sea seguro" << true << true << false;
+        QTest::newRow("Spanish insurance") << "Un seguro de choque" << true << false << false;
+        QTest::newRow("Spanish verb with pronouns")
+            << "Revisarlas a menudo" << true << true << false;
+        QTest::newRow("Spanish phrase with accent")
+            << "Pase, ya que tiene el paso" << true << false << true;
+        QTest::newRow("para, no reason") << "Para dar vuelta" << true << false << false;
+        QTest::newRow("para que") << "Acelere para que no lo rebase" << true << false << true;
+        QTest::newRow("Spanish text, English word") << "Wait" << true << false << false;
     }
-    void absoluteWordLimit() {
-        QFETCH(int, wrongAbsolute);
-        QFETCH(int, rightAbsolute);
-        QFETCH(bool, passes);
+    void cautionAndReasons() {
+        QFETCH(QString, text);
+        QFETCH(bool, spanish);
+        QFETCH(bool, cautious);
+        QFETCH(bool, justified);
+        const Language language = spanish ? Language::Spanish : Language::English;
+        QCOMPARE(hasCautiousWording(text, language), cautious);
+        QCOMPARE(hasJustificationClause(text, language), justified);
+    }
+
+    // Four two-option questions whose first `wrongMarked` wrong and first `rightMarked` right
+    // options carry `mark`; right and wrong options are of one length.
+    void optionMarkLimits_data() {
+        QTest::addColumn<QString>("mark");
+        QTest::addColumn<int>("wrongMarked");
+        QTest::addColumn<int>("rightMarked");
+        QTest::addColumn<QString>("failure"); // empty: the bank passes this rule
+        QTest::newRow("no absolute word") << "always" << 0 << 0 << "";
+        QTest::newRow("absolute words as often right as wrong") << "always" << 2 << 2 << "";
+        QTest::newRow("absolute words only in wrong options")
+            << "always" << 1 << 0 << "absolute words stand in 25.0 % of wrong and 0.0 %";
+        QTest::newRow("cautious words as often right as wrong") << "slowly" << 2 << 2 << "";
+        QTest::newRow("cautious words only in right options")
+            << "slowly" << 0 << 1 << "cautious words stand in 0.0 % of wrong and 25.0 %";
+        QTest::newRow("reasons as often right as wrong") << "since" << 3 << 3 << "";
+        QTest::newRow("reasons only in wrong options")
+            << "since" << 2 << 0 << "justification clauses stand in 50.0 % of wrong and 0.0 %";
+    }
+    void optionMarkLimits() {
+        QFETCH(QString, mark);
+        QFETCH(int, wrongMarked);
+        QFETCH(int, rightMarked);
+        QFETCH(QString, failure);
         const QStringList topics = {"parking", "fog", "trains", "trucks"};
         QList<Question> bank;
         for (int i = 0; i < 4; ++i) {
-            const QString right = (i < rightAbsolute ? "always " : "mostly ") + topics.at(i);
-            const QString wrong = (i < wrongAbsolute ? "never " : "often ") + topics.at(i) + '!';
+            const QString right =
+                (i < rightMarked ? mark : QStringLiteral("mostly")) + ' ' + topics.at(i);
+            const QString wrong =
+                (i < wrongMarked ? mark : QStringLiteral("often")) + ' ' + topics.at(i) + '!';
             bank.append(question(700 + i, topics.at(i) + '?', {right, wrong}, 1));
         }
         const Report report = check(bank, Language::English, Limits{});
-        QCOMPARE(report.absoluteWords.wrong, wrongAbsolute);
-        QCOMPARE(report.absoluteWords.right, rightAbsolute);
-        QCOMPARE(report.absoluteWords.wrongOptions, 4);
-        QCOMPARE(report.passes(Limits{}), passes);
+        const OptionShares shares = mark == "always"   ? report.absoluteWords
+                                    : mark == "slowly" ? report.cautiousWording
+                                                       : report.justifications;
+        QCOMPARE(shares.wrong, wrongMarked);
+        QCOMPARE(shares.right, rightMarked);
+        QCOMPARE(shares.wrongOptions, 4);
+        const QString failures = report.failures(Limits{}).join('\n');
+        if (failure.isEmpty())
+            QVERIFY2(!failures.contains(" stand in "), qPrintable(failures));
+        else
+            QVERIFY2(failures.contains(failure), qPrintable(failures));
+    }
+
+    // Which options the learner who reads only the surface keeps, rule after rule.
+    void surfaceReaderKeeps_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QList<int>>("kept");
+        QTest::newRow("the one cautious option")
+            << QStringList{"Speed up", "Slow down", "Honk", "Flash your lights"} << QList<int>{1};
+        QTest::newRow("no cautious option: all stay")
+            << QStringList{"Speed up", "Honk", "Pass", ""} << QList<int>{0, 1, 2};
+        QTest::newRow("a reason goes first, though cautious")
+            << QStringList{"Wait, because it is red", "Slow down", "Go", ""} << QList<int>{1};
+        QTest::newRow("an absolute word goes, then the cautious one stays")
+            << QStringList{"Never slow down", "Slow down and look", "Pass", "Honk"}
+            << QList<int>{1};
+        QTest::newRow("a rule that would leave nothing is passed over")
+            << QStringList{"Always stop", "Never stop", "Only at night", ""} << QList<int>{0, 1, 2};
+        QTest::newRow("every option cautious")
+            << QStringList{"Wait", "Yield", "Slow down", "Look left"} << QList<int>{0, 1, 2, 3};
+    }
+    void surfaceReaderKeeps() {
+        QFETCH(QStringList, options);
+        QFETCH(QList<int>, kept);
+        QCOMPARE(content_check::surfaceReaderKeeps(question(301, "What now?", options, 1),
+                                                   Language::English),
+                 kept);
+    }
+
+    // Twenty three-option questions: in `cautiousRight` of them the right option is the only
+    // cautious one, in `cautiousWrong` a wrong option is; the rest give no cue.
+    void surfaceReaderLimit_data() {
+        QTest::addColumn<int>("cautiousRight");
+        QTest::addColumn<int>("cautiousWrong");
+        QTest::addColumn<double>("score");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("no cue") << 0 << 0 << 1.0 / 3 << true;
+        QTest::newRow("3.3 points over guessing") << 1 << 0 << (1 + 19 / 3.0) / 20 << true;
+        QTest::newRow("6.7 points over") << 2 << 0 << (2 + 18 / 3.0) / 20 << false;
+        QTest::newRow("5 points over, a wrong cautious option making up for one")
+            << 2 << 1 << (2 + 0 + 17 / 3.0) / 20 << true;
+    }
+    void surfaceReaderLimit() {
+        QFETCH(int, cautiousRight);
+        QFETCH(int, cautiousWrong);
+        QFETCH(double, score);
+        QFETCH(bool, passes);
+        QList<Question> bank;
+        for (int i = 0; i < 20; ++i) {
+            QStringList options = {QStringLiteral("Drive on %1").arg(i),
+                                   QStringLiteral("Turn at %1").arg(i),
+                                   QStringLiteral("Park by %1").arg(i)};
+            if (i < cautiousRight)
+                options[0] = QStringLiteral("Wait at %1").arg(i);
+            else if (i < cautiousRight + cautiousWrong)
+                options[1] = QStringLiteral("Wait at %1").arg(i);
+            bank.append(question(800 + i, QStringLiteral("Q%1?").arg(i), options, 1));
+        }
+        const SurfaceReaderScore reader = surfaceReaderScore(bank, Language::English);
+        QCOMPARE(reader.questions, 20);
+        QVERIFY(qFuzzyCompare(reader.score(), score));
+        QVERIFY(qFuzzyCompare(reader.guessingScore(), 1.0 / 3));
+        const QString failures =
+            check(bank, Language::English, Limits{}).failures(Limits{}).join('\n');
+        QVERIFY2(failures.contains("surface") != passes, qPrintable(failures));
+    }
+
+    void smallLetterStarts_data() {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("capital") << "Slow down" << false;
+        QTest::newRow("small") << "slow down" << true;
+        QTest::newRow("digit first") << "15 feet" << false;
+        QTest::newRow("quoted capital") << "\"STOP\" means stop" << false;
+        QTest::newRow("Spanish opening mark, small") << "¿y si llueve?" << true;
+        QTest::newRow("accented capital") << "Él cede el paso" << false;
+    }
+    void smallLetterStarts() {
+        QFETCH(QString, option);
+        QFETCH(bool, flagged);
+        const QList<Question> bank = {
+            question(312, "At this sign:", {"Stop", option, "Go", ""}, 1)};
+        QCOMPARE(content_check::smallLetterStarts(bank),
+                 flagged ? QStringList{"312 b"} : QStringList{});
+        const QString failures =
+            check(bank, Language::English, Limits{}).failures(Limits{}).join('\n');
+        QCOMPARE(failures.contains("options starting with a small letter (1): 312 b"), flagged);
+    }
+
+    // A group is kept while it explains a pair in one language or the other.
+    void unusedGroups() {
+        const Limits limits{
+            .sameTopic = {{{502, 575}, QStringLiteral("under-21 limit")},
+                          {{377, 378}, QStringLiteral("yellow lines")}},
+            .samePicture = {{{312, 414}, QStringLiteral("trains in wrong options")}},
+        };
+        const QList<Question> english = {
+            question(502, "What is the BAC limit for drivers under 21?", {"0.02%", "0.08%"}, 1),
+            question(575, "What BAC limit do drivers under 21 have?", {"0.02%", "0.08%"}, 1)};
+        const QList<Question> spanish = {question(377,
+                                                  "¿Qué significa una línea amarilla continua?",
+                                                  {"No rebase", "Rebase"}, 1),
+                                         question(378, "¿Qué significa la línea amarilla continua?",
+                                                  {"No rebase", "Rebase"}, 1)};
+        const Report en = check(english, Language::English, limits);
+        const Report es = check(spanish, Language::Spanish, limits);
+        QCOMPARE(content_check::unusedGroups(limits, {en, es}),
+                 QStringList{"same-picture group 312/414 (\"trains in wrong options\") explains "
+                             "no pair any more"});
+        QCOMPARE(content_check::unusedGroups(limits, {en}).size(), 2);
+    }
+
+    void allowedGroupsFile_data() {
+        QTest::addColumn<QByteArray>("text"); // empty: no file
+        QTest::addColumn<int>("sameTopic");
+        QTest::addColumn<int>("samePicture");
+        QTest::addColumn<QString>("problem"); // empty: none
+        const QByteArray pictures = R"(, "same_picture": [{"ids": [312, 414], "reason": "r"}]})";
+        QTest::newRow("sound") << QByteArray(
+                                      R"({"same_topic": [{"ids": [1, 2, 3], "reason": "a"}])") +
+                                      pictures
+                               << 1 << 1 << "";
+        QTest::newRow("no file") << QByteArray() << 0 << 0 << "cannot be read";
+        QTest::newRow("not JSON") << QByteArray("{same_topic") << 0 << 0
+                                  << "not an object of the arrays";
+        QTest::newRow("a list missing")
+            << QByteArray(R"({"same_topic": []})") << 0 << 0 << "not an object of the arrays";
+        QTest::newRow("one id") << QByteArray(R"({"same_topic": [{"ids": [5], "reason": "a"}])") +
+                                       pictures
+                                << 0 << 1 << "same_topic entry 1: needs two or more different ids";
+        QTest::newRow("an id twice")
+            << QByteArray(R"({"same_topic": [{"ids": [5, 5], "reason": "a"}])") + pictures << 0 << 1
+            << "needs two or more different ids";
+        QTest::newRow("an id as text")
+            << QByteArray(R"({"same_topic": [{"ids": [5, "6"], "reason": "a"}])") + pictures << 0
+            << 1 << "an id is not a positive integer";
+        QTest::newRow("no reason")
+            << QByteArray(R"({"same_topic": [{"ids": [5, 6], "reason": " "}])") + pictures << 0 << 1
+            << "gives no reason";
+        QTest::newRow("an unknown key, the next entry still read")
+            << QByteArray(R"({"same_topic": [{"ids": [5, 6], "reason": "a", "note": "b"},)"
+                          R"( {"ids": [7, 8], "reason": "c"}])") +
+                   pictures
+            << 1 << 1 << "same_topic entry 1: must be an object of \"ids\" and \"reason\"";
+    }
+    void allowedGroupsFile() {
+        QFETCH(QByteArray, text);
+        QFETCH(int, sameTopic);
+        QFETCH(int, samePicture);
+        QFETCH(QString, problem);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("content_check_allowed.json");
+        if (!text.isEmpty()) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        }
+        Limits limits;
+        QStringList problems;
+        loadAllowedGroups(path, limits, problems);
+        QCOMPARE(limits.sameTopic.size(), sameTopic);
+        QCOMPARE(limits.samePicture.size(), samePicture);
+        if (problem.isEmpty()) {
+            QCOMPARE(problems, QStringList{});
+            QCOMPARE(limits.sameTopic.first().ids, (QSet<qint64>{1, 2, 3}));
+            QCOMPARE(limits.samePicture.first().reason, QStringLiteral("r"));
+        } else {
+            QCOMPARE(problems.size(), 1);
+            QVERIFY2(problems.first().startsWith(path), qPrintable(problems.first()));
+            QVERIFY2(problems.first().contains(problem), qPrintable(problems.first()));
+        }
     }
 };
 

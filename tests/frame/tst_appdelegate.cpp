@@ -7,6 +7,7 @@
 #include "platform/KeyboardManager.h"
 #include "platform/NavigationController.h"
 
+#include <QScreen>
 #include <QtTest>
 
 class StartScreen : public ViewController {
@@ -53,11 +54,36 @@ private slots:
         SceneDelegate scene;
         scene.willConnect(registry);
         std::unique_ptr<QWidget> window(scene.window());
-        QCOMPARE(window->size(), QSize(390, 844));
+        QCOMPARE(window->size(), SceneDelegate::fittedSize(window->screen()->availableGeometry()));
         QVERIFY(window->isVisible());
         const auto stack = scene.navigationController()->viewControllers();
         QCOMPARE(stack.size(), 1);
         QVERIFY(qobject_cast<GettingReadyViewController*>(stack.first()));
+    }
+
+    // The phone's size where the screen has room for it; on a shorter screen no taller than its
+    // free area, frame included, and as narrow as the phone's proportions make it, down to the
+    // narrowest phone.
+    void windowFitsItsScreen_data() {
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QMargins>("frame");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("room to spare") << QRect(0, 0, 1920, 1080) << QMargins() << QSize(390, 844);
+        QTest::newRow("exactly the phone")
+            << QRect(0, 0, 390, 844) << QMargins() << QSize(390, 844);
+        QTest::newRow("1366 x 768") << QRect(0, 0, 1366, 768) << QMargins() << QSize(355, 768);
+        QTest::newRow("768 less a panel and a title bar")
+            << QRect(0, 32, 1366, 736) << QMargins(1, 30, 1, 1) << QSize(326, 705);
+        QTest::newRow("shorter than the smallest phone")
+            << QRect(0, 0, 1024, 500) << QMargins() << QSize(320, 500);
+        QTest::newRow("narrower than the phone")
+            << QRect(0, 0, 300, 1000) << QMargins() << QSize(300, 844);
+    }
+    void windowFitsItsScreen() {
+        QFETCH(QRect, available);
+        QFETCH(QMargins, frame);
+        QFETCH(QSize, expected);
+        QCOMPARE(SceneDelegate::fittedSize(available, frame), expected);
     }
 
     void windowHoldsTheStartScreen() {

@@ -3,8 +3,10 @@
 
 #include "frame/BackRoute.h"
 #include "frame/ScreenRegistry.h"
+#include "platform/Animations.h"
 #include "platform/ImageView.h"
 
+#include <QAbstractAnimation>
 #include <QtTest>
 
 namespace {
@@ -49,33 +51,74 @@ private slots:
     void backTapAndEdgeSwipe_data() {
         QTest::addColumn<bool>("toMenu");
         QTest::addColumn<Scenario>("scenario");
-        QTest::newRow("back control to the menu")
-            << true << Scenario{{tapStep("backButton"), {"menu"}}};
-        QTest::newRow("edge swipe to the menu") << true << Scenario{{edgeSwipe, {"menu"}}};
-        QTest::newRow("back control one level")
-            << false << Scenario{{tapStep("backButton"), {"menu", "middle"}}};
-        // Not taken over, the swipe stays the platform's one-level pop.
-        QTest::newRow("edge swipe one level")
-            << false << Scenario{{edgeSwipe, {"menu", "middle"}}, {edgeSwipe, {"menu"}}};
+        QTest::addColumn<bool>("sliding");
+        for (bool sliding : {false, true}) {
+            const char* how = sliding ? ", sliding" : "";
+            QTest::addRow("back control to the menu%s", how)
+                << true << Scenario{{tapStep("backButton"), {"menu"}}} << sliding;
+            QTest::addRow("edge swipe to the menu%s", how)
+                << true << Scenario{{edgeSwipe, {"menu"}}} << sliding;
+            QTest::addRow("back control one level%s", how)
+                << false << Scenario{{tapStep("backButton"), {"menu", "middle"}}} << sliding;
+            // Not taken over, the swipe stays the platform's one-level pop.
+            QTest::addRow("edge swipe one level%s", how)
+                << false << Scenario{{edgeSwipe, {"menu", "middle"}}, {edgeSwipe, {"menu"}}}
+                << sliding;
+        }
     }
     void backTapAndEdgeSwipe() {
         QFETCH(bool, toMenu);
         QFETCH(Scenario, scenario);
+        QFETCH(bool, sliding);
         ViewController* menu = named("menu");
         ScreenRegistry::markAs(menu, menuKey);
         show(menu);
         push(named("middle"));
         push(new RoutedScreen(toMenu));
-        playScenario(navigation(), scenario, [this] { return stackNames(); });
+        if (sliding) {
+            QVERIFY(QTest::qWaitForWindowExposed(navigation()));
+            Animations::setEnabled(true);
+        }
+        // A step is over once the screens rest.
+        playScenario(navigation(), scenario, [this] {
+            QStringList names = stackNames();
+            if (!navigation()
+                     ->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly)
+                     .isEmpty())
+                names.append(QStringLiteral("(sliding)"));
+            return names;
+        });
     }
 
-    // The second of two quick taps is a tap of its own: two screens back.
-    void quickSecondTapOnABackControlCounts() {
-        show(named("menu"));
+    // A double click on a back control is one step back: the second click comes while the
+    // screens slide, when nothing takes taps.
+    void doubleClickOnABackControlIsOneStepBack_data() {
+        QTest::addColumn<bool>("toMenu");
+        QTest::addColumn<int>("apartMs");
+        QTest::addColumn<QStringList>("stack");
+        for (int apart : {50, 150}) {
+            QTest::addRow("one level, %d ms apart", apart)
+                << false << apart << QStringList{"menu", "middle", "routed"};
+            QTest::addRow("to the menu, %d ms apart", apart)
+                << true << apart << QStringList{"menu"};
+        }
+    }
+    void doubleClickOnABackControlIsOneStepBack() {
+        QFETCH(bool, toMenu);
+        QFETCH(int, apartMs);
+        QFETCH(QStringList, stack);
+        ViewController* menu = named("menu");
+        ScreenRegistry::markAs(menu, menuKey);
+        show(menu);
+        push(named("middle"));
         push(new RoutedScreen(false));
-        push(new RoutedScreen(false));
-        doubleTap(child<ImageView>(navigation()->topViewController(), "backButton"));
-        QCOMPARE(stackNames(), QStringList{"menu"});
+        push(new RoutedScreen(toMenu));
+        QVERIFY(QTest::qWaitForWindowExposed(navigation()));
+        Animations::setEnabled(true);
+        doubleTap(child<ImageView>(navigation()->topViewController(), "backButton"), apartMs);
+        QTRY_VERIFY(
+            navigation()->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly).isEmpty());
+        QCOMPARE(stackNames(), stack);
     }
 
     // Only a tap on the image navigates.

@@ -1,10 +1,15 @@
+#include "Scenario.h"
+#include "ScreenFit.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
+#include "platform/TapGestureRecognizer.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QtTest>
 
 // The header keeps its title centred whatever stands beside it.
@@ -53,6 +58,70 @@ private slots:
             const int offset = title.center().x() - header.bar->rect().center().x();
             QVERIFY2(qAbs(offset) <= header.row->spacing(), qPrintable(QString::number(offset)));
         }
+    }
+
+    // Between a header and a bottom bar, content taller than the window: in a scrolling column
+    // every line is reachable, by drag and by wheel, and none lies under a bar; laid straight
+    // into the screen, the lines are stood over each other and under the bar, and the fit check
+    // says so.
+    void scrollingColumnKeepsEveryLineReachable_data() {
+        QTest::addColumn<bool>("scrolls");
+        QTest::newRow("scrolling column") << true;
+        QTest::newRow("plain column") << false;
+    }
+    void scrollingColumnKeepsEveryLineReachable() {
+        QFETCH(bool, scrolls);
+        // As a navigation holds its screens: placed in the window, not sizing it.
+        QWidget window;
+        window.resize(320, 568);
+        QWidget screen(&window);
+        screen.setGeometry(window.rect());
+        QVBoxLayout* column = screenColumn(&screen);
+        const ScreenHeader header = makeScreenHeader(&screen, QStringLiteral("Title"));
+        column->addWidget(header.bar);
+        // Touches reach the scroll area through the app's router, which starts with the first
+        // recogniser (in the app, the navigation's edge swipe).
+        TapGestureRecognizer startsTheRouter(header.title);
+        ScrollingColumn content;
+        QVBoxLayout* body = new QVBoxLayout;
+        if (scrolls) {
+            content = makeScrollingColumn(&screen, {16, 8, 16, 8}, 8);
+            body = content.column;
+            column->addWidget(content.scroll, 1);
+        } else {
+            column->addLayout(body, 1);
+        }
+        QLabel* last = nullptr;
+        for (int line = 1; line <= 12; ++line) {
+            last = new QLabel(QStringLiteral("Line %1").arg(line), &screen);
+            last->setFixedHeight(48);
+            body->addWidget(last);
+        }
+        const BottomBar bottom = makeBottomBar(&screen);
+        bottom.row->addWidget(new QPushButton(QStringLiteral("Go"), bottom.bar));
+        column->addWidget(bottom.bar);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+
+        const QStringList clipped = clippedTexts(&window);
+        if (!scrolls) {
+            const QString told = clipped.join(QLatin1Char('\n'));
+            QVERIFY2(told.contains(QStringLiteral("drawn over")), qPrintable(told));
+            QVERIFY2(told.contains(QStringLiteral("lies under the bar")), qPrintable(told));
+            return;
+        }
+        QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+        const QStringList stuck = stuckScrollAreas(&window);
+        QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(QStringLiteral("; "))));
+        // A long drag up brings the last line whole into view, clear of the bar.
+        QWidget* view = content.scroll->viewport();
+        drag(view, QPoint(view->width() / 2, view->height() - 20), QPoint(0, -view->height()));
+        QTRY_COMPARE(content.scroll->verticalScrollBar()->value(),
+                     content.scroll->verticalScrollBar()->maximum());
+        const QRect lastLine(last->mapTo(&screen, QPoint()), last->size());
+        QVERIFY(QRect(view->mapTo(&screen, QPoint()), view->size()).contains(lastLine));
+        QVERIFY(lastLine.bottom() < bottom.bar->y());
     }
 
     void bottomBarTakesItsRoleAndMargins() {

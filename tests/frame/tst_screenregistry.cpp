@@ -76,6 +76,30 @@ private slots:
         QVERIFY(ScreenRegistry::standsFor(&plain, menuKey));
     }
 
+    // The screens are listed in the order first registered, with whether their opener hands
+    // them a value; a screen registered again keeps its place, and stand-ins are left out.
+    void listsTheScreensRegistered() {
+        ScreenRegistry screens;
+        screens.registerScreen<FeedbackScreen>(feedbackKey);
+        screens.registerScreen(
+            counterKey, ScreenRegistry::FactoryWith<int>([](int) { return new MenuScreen; }));
+        screens.registerStandIn(ScreenKeys::inMain("StandIn"));
+        {
+            const QByteArray storyboard("Transient");
+            screens.registerScreen<MenuScreen>({storyboard.constData(), "", "MenuScreen"});
+        }
+        screens.registerScreen<FeedbackScreen>(feedbackKey);
+        QStringList listed;
+        for (const ScreenRegistry::Registered& screen : screens.screens())
+            listed << QStringLiteral("%1/%2 %3%4")
+                          .arg(screen.key.storyboardName(), screen.key.identifierName(),
+                               QLatin1String(screen.key.className),
+                               screen.takesArgument ? QStringLiteral(" (value)") : QString());
+        QCOMPARE(listed,
+                 (QStringList{"FeedbackModal/ FeedbackScreen", "Main/MenuScreen MenuScreen (value)",
+                              "Transient/ MenuScreen"}));
+    }
+
     void wrongClassIsNamed_data() {
         QTest::addColumn<bool>("initial");
         QTest::addColumn<QString>("expected");

@@ -13,7 +13,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 
 class TestAlertController : public NavigationTest {
@@ -30,23 +30,30 @@ private slots:
     void shareAnchoredAtCentre();
     void mailIsOfferedOnlyWithAHandler_data();
     void mailIsOfferedOnlyWithAHandler();
+    void mailFollowsTheDesktopsLastAnswer();
     void buttonsAreNeverNarrowerThanTheirText_data();
     void buttonsAreNeverNarrowerThanTheirText();
     void longActionSheetScrollsInsideTheWindow();
     void cardPaddingCountsForSideBySide();
 
 private:
+    // Makes `script` the desktop's opener (none when empty).
+    void setOpener(const QByteArray& script);
+    // Asks the desktop for the mailto: handler with `script` as its opener, and waits for the
+    // answer.
+    void answerMailQuestion(const QByteArray& script);
+
     QUrl mailed;
+    QTemporaryDir desktop;
+    const QByteArray path = qgetenv("PATH");
 };
 
 namespace {
-// Names a program for mailto: addresses in the user's MIME handler list; an empty line names none.
-void setMailHandler(const QByteArray& line) {
-    const QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    QDir().mkpath(dir);
-    QFile list(dir + QStringLiteral("/mimeapps.list"));
-    QVERIFY(list.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    list.write("[Default Applications]\ntext/html=browser.desktop\n" + line + "\n");
+// The question the sheet asks the desktop, and a stand-in for the desktop's opener that answers
+// it: `answer` for the mailto: handler, nothing for any other question.
+QByteArray opener(const QByteArray& answer) {
+    return "#!/bin/sh\n[ \"$*\" = \"query default x-scheme-handler/mailto\" ] || exit 2\n" +
+           answer + "\n";
 }
 
 QStringList titles(const AlertController& alert) {
@@ -58,8 +65,29 @@ QStringList titles(const AlertController& alert) {
 } // namespace
 
 void TestAlertController::cleanup() {
-    setMailHandler({});
+    qputenv("PATH", path);
     NavigationTest::cleanup();
+}
+
+void TestAlertController::setOpener(const QByteArray& script) {
+    // The stand-in is the only program on the path, so a real opener never answers.
+    qputenv("PATH", QFile::encodeName(desktop.path()));
+    QFile::remove(desktop.filePath(QStringLiteral("xdg-mime")));
+    if (script.isEmpty())
+        return;
+    QFile file(desktop.filePath(QStringLiteral("xdg-mime")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(script);
+    file.close();
+    QVERIFY(file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+void TestAlertController::answerMailQuestion(const QByteArray& script) {
+    setOpener(script);
+    QTRY_VERIFY_WITH_TIMEOUT(!ActivityViewController::isAskingForMailHandler(), 10000);
+    ActivityViewController::askForMailHandler();
+    QVERIFY(ActivityViewController::isAskingForMailHandler());
+    QTRY_VERIFY_WITH_TIMEOUT(!ActivityViewController::isAskingForMailHandler(), 10000);
 }
 
 void TestAlertController::actionsKeepOrderStyleAndRunAfterDismissal_data() {
@@ -123,7 +151,7 @@ void TestAlertController::shareCopiesToClipboard() {
 }
 
 void TestAlertController::shareOpensMailWithEncodedBody() {
-    setMailHandler("x-scheme-handler/mailto=mail.desktop");
+    answerMailQuestion(opener("echo mail.desktop"));
     QDesktopServices::setUrlHandler("mailto", this, "openMail");
     auto* share = new ActivityViewController("A&B = 100% https://example.org/?a=1");
     root->present(share, false);
@@ -145,29 +173,48 @@ void TestAlertController::shareAnchoredAtCentre() {
 }
 
 void TestAlertController::mailIsOfferedOnlyWithAHandler_data() {
-    QTest::addColumn<QByteArray>("line");
+    QTest::addColumn<QByteArray>("script"); // the desktop's opener; empty: none
     QTest::addColumn<QString>("language");
     QTest::addColumn<QStringList>("actions");
-    QTest::newRow("no handler") << QByteArray() << "en" << QStringList{"Copy", "Cancel"};
-    QTest::newRow("handler named empty")
-        << QByteArray("x-scheme-handler/mailto=") << "en" << QStringList{"Copy", "Cancel"};
-    QTest::newRow("handler") << QByteArray("x-scheme-handler/mailto=mail.desktop;") << "en"
-                             << QStringList{"Copy", "E-mail", "Cancel"};
-    QTest::newRow("handler, Spanish") << QByteArray("x-scheme-handler/mailto=mail.desktop;") << "es"
-                                      << QStringList{"Copiar", "Correo electrónico", "Cancelar"};
+    const QStringList without{"Copy", "Cancel"};
+    QTest::newRow("no opener on the desktop") << QByteArray() << "en" << without;
+    QTest::newRow("no program named") << opener("true") << "en" << without;
+    QTest::newRow("the question fails") << opener("echo mail.desktop; exit 1") << "en" << without;
+    QTest::newRow("an answer that names no program")
+        << opener("echo 'no default'") << "en" << without;
+    QTest::newRow("a program") << opener("echo mail.desktop") << "en"
+                               << QStringList{"Copy", "E-mail", "Cancel"};
+    QTest::newRow("a program, Spanish") << opener("echo mail.desktop") << "es"
+                                        << QStringList{"Copiar", "Correo electrónico", "Cancelar"};
 }
 
 void TestAlertController::mailIsOfferedOnlyWithAHandler() {
-    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, script);
     QFETCH(QString, language);
     QFETCH(QStringList, actions);
     TestEnvironment env;
     env.linkBundleResources();
-    setMailHandler(line);
+    answerMailQuestion(script);
     Localizer::setCurrentLanguage(language);
     const QStringList shown = titles(ActivityViewController("text"));
     Localizer::setCurrentLanguage(QStringLiteral("en"));
     QCOMPARE(shown, actions);
+}
+
+// Every sheet asks again, for the next one: a mail program set up or taken away while the app
+// runs shows from then on.
+void TestAlertController::mailFollowsTheDesktopsLastAnswer() {
+    TestEnvironment env;
+    env.linkBundleResources();
+    answerMailQuestion(opener("echo mail.desktop"));
+    QVERIFY(titles(ActivityViewController("text")).contains(QStringLiteral("E-mail")));
+    answerMailQuestion(opener("true"));
+    QVERIFY(!titles(ActivityViewController("text")).contains(QStringLiteral("E-mail")));
+    setOpener(opener("echo mail.desktop"));
+    const QStringList before = titles(ActivityViewController("text")); // asks again
+    QTRY_VERIFY_WITH_TIMEOUT(!ActivityViewController::isAskingForMailHandler(), 10000);
+    QVERIFY(!before.contains(QStringLiteral("E-mail")));
+    QVERIFY(titles(ActivityViewController("text")).contains(QStringLiteral("E-mail")));
 }
 
 void TestAlertController::buttonsAreNeverNarrowerThanTheirText_data() {

@@ -37,6 +37,47 @@ private slots:
         QCOMPARE(view.selectedDate(), QDate(2024, 5, 2));
     }
 
+    // Days outside the range are drawn faded, and a tap on one chooses nothing.
+    void daysOutsideTheRangeAreFadedAndCannotBeChosen() {
+        CalendarView view;
+        QSignalSpy dates(&view, &CalendarView::calendarDidSelect);
+        view.setCalendarLocale(QLocale(QLocale::English));
+        view.setTitleDefaultColor(Qt::black);
+        view.setDateRange(QDate(2024, 5, 1), QDate(2024, 5, 15));
+        view.calendar()->setCurrentPage(2024, 5);
+        view.resize(390, 320);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        auto* table = view.calendar()->findChild<QTableView*>();
+        const auto cellOf = [table](int day) {
+            // May 2024: the 10th and the 20th lie in the middle rows, away from other months.
+            for (int row = 2; row < 5; ++row)
+                for (int column = 0; column < 7; ++column)
+                    if (table->model()->index(row, column).data().toInt() == day)
+                        return table->visualRect(table->model()->index(row, column));
+            return QRect();
+        };
+        const QImage picture = table->viewport()->grab().toImage();
+        const auto darkest = [&picture](QRect cell) {
+            int least = 255;
+            const qreal ratio = picture.devicePixelRatio();
+            for (int y = int(cell.top() * ratio); y < int(cell.bottom() * ratio); ++y)
+                for (int x = int(cell.left() * ratio); x < int(cell.right() * ratio); ++x)
+                    least = qMin(least, qGray(picture.pixel(x, y)));
+            return least;
+        };
+        const QRect inside = cellOf(10);
+        const QRect outside = cellOf(20);
+        QVERIFY(inside.isValid() && outside.isValid());
+        QVERIFY2(darkest(outside) > darkest(inside) + 80,
+                 qPrintable(QStringLiteral("%1 %2").arg(darkest(outside)).arg(darkest(inside))));
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, outside.center());
+        QVERIFY(dates.isEmpty());
+        QVERIFY(!view.selectedDate().isValid());
+        QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, inside.center());
+        QCOMPARE(view.selectedDate(), QDate(2024, 5, 10));
+    }
+
     // Where the neighbouring months' full names leave the month's title no room, they shorten,
     // and then give way to the arrows alone.
     void narrowHeaderShortensTheNeighbours_data() {

@@ -26,12 +26,29 @@ private slots:
         QCOMPARE(Localizer::currentLanguage(), QStringLiteral("es"));
     }
 
-    // Qt's own texts (a text field's context menu) come in the chosen language and switch with it.
+    // Qt's own texts (a text field's and the web view's context menus) come in the chosen
+    // language and switch with it.
+    void qtTextsFollowTheLanguage_data() {
+        QTest::addColumn<QString>("context");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("spanish");
+        QTest::newRow("text field") << "QLineEdit"
+                                    << "&Undo"
+                                    << "&Deshacer";
+        QTest::newRow("web view") << "QWebEnginePage"
+                                  << "Reload"
+                                  << "Recargar";
+    }
     void qtTextsFollowTheLanguage() {
+        QFETCH(QString, context);
+        QFETCH(QString, english);
+        QFETCH(QString, spanish);
+        const QByteArray scope = context.toLatin1();
+        const QByteArray text = english.toLatin1();
         Localizer::setCurrentLanguage(QStringLiteral("es"));
-        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Deshacer"));
+        QCOMPARE(QCoreApplication::translate(scope, text), spanish);
         Localizer::setCurrentLanguage(QStringLiteral("en"));
-        QCOMPARE(QCoreApplication::translate("QLineEdit", "&Undo"), QStringLiteral("&Undo"));
+        QCOMPARE(QCoreApplication::translate(scope, text), english);
     }
 
     void missingKeyYieldsTheKey() { QCOMPARE(L("no_such_key"), QStringLiteral("no_such_key")); }

@@ -1,9 +1,15 @@
 #include "NavigationTest.h"
+#include "Scenario.h"
 #include "platform/Animations.h"
+#include "platform/ImageView.h"
 #include "platform/NavigationController.h"
 #include "platform/PanGestureRecognizer.h"
+#include "platform/TapGestureRecognizer.h"
 
 #include <QAbstractAnimation>
+#include <QListView>
+#include <QPushButton>
+#include <QStringListModel>
 #include <QtTest>
 
 namespace {
@@ -20,6 +26,73 @@ public:
         return answer;
     }
 };
+// A screen holding every kind of control that changes the screen, each at a place of its own:
+// a button, a card taking taps and a list row that push a new screen of the same kind, an image
+// back control that pops, a button that presents a popup whose one button closes it, and a heart
+// that changes no screen and only counts its taps.
+class Controls final : public ViewController {
+public:
+    Controls(const QString& name, int* hearts) : hearts(hearts) { setObjectName(name); }
+
+    void presentPopup(bool animated) {
+        auto* popup = new ViewController;
+        popup->setModalPresentationStyle(ModalPresentationStyle::Popover);
+        popup->setPreferredContentSize({200, 50});
+        // Right over this screen's push button: a tap that closes it must not reach the button.
+        popup->setPopoverSourcePoint(QPoint(120, 125));
+        auto* close = new QPushButton(QStringLiteral("close"), popup);
+        close->setObjectName(QStringLiteral("close"));
+        close->setGeometry(0, 0, 200, 50);
+        connect(close, &QPushButton::clicked, popup, [popup] { popup->dismiss(true); });
+        present(popup, animated);
+    }
+
+protected:
+    void loadView() override {
+        auto* button = new QPushButton(QStringLiteral("push"), this);
+        button->setObjectName(QStringLiteral("button"));
+        button->setGeometry(20, 100, 200, 50);
+        connect(button, &QPushButton::clicked, this, &Controls::pushAnother);
+
+        auto* card = new QWidget(this);
+        card->setObjectName(QStringLiteral("card"));
+        card->setGeometry(20, 170, 200, 50);
+        auto* cardTap = new TapGestureRecognizer(card);
+        cardTap->addTarget(this, [this](GestureRecognizer*) { pushAnother(); });
+
+        auto* list = new QListView(this);
+        list->setObjectName(QStringLiteral("list"));
+        list->setGeometry(20, 240, 200, 100);
+        list->setModel(new QStringListModel({QStringLiteral("row")}, list));
+        connect(list, &QListView::clicked, this, &Controls::pushAnother);
+
+        auto* back = new ImageView(this);
+        back->setObjectName(QStringLiteral("back"));
+        back->setGeometry(8, 8, 40, 40);
+        back->setUserInteractionEnabled(true);
+        auto* backTap = new TapGestureRecognizer(back);
+        backTap->addTarget(this, [this](GestureRecognizer*) { navigationController()->pop(true); });
+
+        auto* presenting = new QPushButton(QStringLiteral("present"), this);
+        presenting->setObjectName(QStringLiteral("present"));
+        presenting->setGeometry(20, 700, 200, 50);
+        connect(presenting, &QPushButton::clicked, this, [this] { presentPopup(true); });
+
+        auto* heart = new ImageView(this);
+        heart->setObjectName(QStringLiteral("heart"));
+        heart->setGeometry(300, 100, 40, 40);
+        heart->setUserInteractionEnabled(true);
+        auto* heartTap = new TapGestureRecognizer(heart);
+        heartTap->addTarget(this, [this](GestureRecognizer*) { ++*this->hearts; });
+    }
+
+private:
+    void pushAnother() {
+        navigationController()->push(new Controls(QStringLiteral("pushed"), hearts), true);
+    }
+
+    int* hearts;
+};
 } // namespace
 
 class TestNavigationController : public NavigationTest {
@@ -35,8 +108,18 @@ private slots:
     void edgeSwipeNeedsTheEdge();
     void shortEdgeSwipeSnapsBack();
     void presentedWhileLoadingStaysOnTop();
+    void doubleClickChangesTheScreenOnce_data();
+    void doubleClickChangesTheScreenOnce();
+    void touchAcrossATransition_data();
+    void touchAcrossATransition();
 
 private:
+    // Pushes two Controls screens, "first" and "second", then shows the window with animations on.
+    Controls* showControlsSliding();
+    QStringList stackNames() const;
+    bool sliding() const { return !nav->findChildren<QAbstractAnimation*>().isEmpty(); }
+
+    int hearts = 0;
     void edgeDrag(int toX, int stepDelay = 16);
 };
 
@@ -214,6 +297,114 @@ void TestNavigationController::shortEdgeSwipeSnapsBack() {
     // A quick flick of the same length pops.
     edgeDrag(85, 5);
     QCOMPARE(nav->topViewController(), root);
+}
+
+Controls* TestNavigationController::showControlsSliding() {
+    hearts = 0;
+    nav->push(new Controls(QStringLiteral("first"), &hearts), false);
+    auto* second = new Controls(QStringLiteral("second"), &hearts);
+    nav->push(second, false);
+    if (!QTest::qWaitForWindowExposed(nav))
+        qWarning("The window was not exposed: nothing would slide");
+    Animations::setEnabled(true);
+    return second;
+}
+
+QStringList TestNavigationController::stackNames() const {
+    QStringList names;
+    for (const ViewController* screen : nav->viewControllers())
+        names.append(screen->objectName());
+    return names;
+}
+
+void TestNavigationController::doubleClickChangesTheScreenOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("apartMs");
+    QTest::addColumn<QStringList>("stack");
+    QTest::addColumn<bool>("presenting");
+    QTest::addColumn<int>("heartTaps");
+    const QStringList pushed{"root", "first", "second", "pushed"};
+    const struct {
+        const char* control;
+        QStringList stack;
+        bool presenting;
+        int heartTaps;
+    } rows[] = {
+        {"button", pushed, false, 0},
+        {"card", pushed, false, 0},
+        {"list", pushed, false, 0},
+        {"back", {"root", "first"}, false, 0},
+        // The second press would land on the popup's backdrop and close it again.
+        {"present", {"root", "first", "second"}, true, 0},
+        // Closed once, and the button under it is never tapped.
+        {"close", {"root", "first", "second"}, false, 0},
+        // No screen changes: the second tap counts.
+        {"heart", {"root", "first", "second"}, false, 2},
+    };
+    for (const auto& row : rows) {
+        for (int apart : {50, 150})
+            QTest::addRow("%s, %d ms apart", row.control, apart)
+                << QString::fromLatin1(row.control) << apart << row.stack << row.presenting
+                << row.heartTaps;
+    }
+}
+
+// The two clicks come within a slide's time, as a learner's double click does.
+void TestNavigationController::doubleClickChangesTheScreenOnce() {
+    QFETCH(QString, control);
+    QFETCH(int, apartMs);
+    QFETCH(QStringList, stack);
+    QFETCH(bool, presenting);
+    QFETCH(int, heartTaps);
+    const QPointer<Controls> second = showControlsSliding(); // a pop deletes it
+    if (control == "close")
+        second->presentPopup(false);
+    QWidget* target =
+        second->presentedViewController()
+            ? second->presentedViewController()->findChild<QWidget*>(QStringLiteral("close"))
+            : second->findChild<QWidget*>(control);
+    QVERIFY(target);
+    QWidget* at = control == "list" ? static_cast<QListView*>(target)->viewport() : target;
+    doubleTap(at, apartMs, control == "list" ? QPoint(20, 10) : QPoint(-1, -1));
+    QTRY_VERIFY(!sliding());
+    QCOMPARE(stackNames(), stack);
+    QCOMPARE(second && second->presentedViewController(), presenting);
+    QCOMPARE(hearts, heartTaps);
+}
+
+void TestNavigationController::touchAcrossATransition_data() {
+    QTest::addColumn<bool>("pressedFirst");
+    QTest::newRow("pressed while the screens slide, released after") << false;
+    QTest::newRow("pressed before a slide, released during it") << true;
+}
+
+// A finger is never half in a transition: the touch it held or began then reaches nothing, and
+// the next one works again.
+void TestNavigationController::touchAcrossATransition() {
+    QFETCH(bool, pressedFirst);
+    Controls* second = showControlsSliding();
+    auto* clock = new Controls(QStringLiteral("opened by a clock"), &hearts);
+    QPushButton* button = nullptr;
+    if (pressedFirst) {
+        button = second->findChild<QPushButton*>(QStringLiteral("button"));
+        QTest::mousePress(button, Qt::LeftButton);
+        nav->push(clock, true);
+    } else {
+        nav->push(clock, true);
+        // Halfway through the slide the arriving screen covers most of the window.
+        nav->findChild<QAbstractAnimation*>()->setCurrentTime(Animations::duration / 2);
+        button = clock->findChild<QPushButton*>(QStringLiteral("button"));
+        QTest::mousePress(button, Qt::LeftButton);
+        QTRY_VERIFY(!sliding());
+    }
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QVERIFY(!button->isDown());
+    QTRY_VERIFY(!sliding());
+    QCOMPARE(clicked.count(), 0);
+    QCOMPARE(stackNames(), (QStringList{"root", "first", "second", "opened by a clock"}));
+    tap(clock->findChild<QPushButton*>(QStringLiteral("button")));
+    QTRY_COMPARE(stackNames().size(), 5);
 }
 
 QTEST_MAIN(TestNavigationController)

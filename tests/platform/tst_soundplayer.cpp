@@ -39,6 +39,9 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(silentWav());
         file.close();
+        // As a practice page does: the module loads on a thread of its own while the page is
+        // made, and the first play finds it loaded or waits for it.
+        SoundPlayer::prepare();
         SoundPlayer player(path);
         QVERIFY(player.play());
         player.stop();

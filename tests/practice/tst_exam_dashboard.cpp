@@ -1,4 +1,5 @@
 #include "ExamTestSupport.h"
+#include "UnreadableProgress.h"
 #include "frame/BackRoute.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -22,6 +23,8 @@ private slots:
     void unknownRowOpensNothing();
     void backAndEdgeSwipeReturnToTheMenu();
     void laterDashboardTakesOverTheDrawnExams();
+    void unreadableProgressShowsTheNoticeAndTheWayBack_data();
+    void unreadableProgressShowsTheNoticeAndTheWayBack();
 
 private:
     ExamSelectionViewController* openDashboard();
@@ -153,3 +156,28 @@ void TestExamDashboard::laterDashboardTakesOverTheDrawnExams() {
 
 QTEST_MAIN(TestExamDashboard)
 #include "tst_exam_dashboard.moc"
+
+void TestExamDashboard::unreadableProgressShowsTheNoticeAndTheWayBack_data() {
+    QTest::addColumn<Unreadable>("unreadable");
+    for (const auto& [name, how] : unreadableWays())
+        QTest::newRow(qPrintable(name)) << how;
+}
+
+// No row can be offered without the progress: the notice stands in their place under the
+// header, the back control leads to the menu, and once the file reads again the rows come.
+void TestExamDashboard::unreadableProgressShowsTheNoticeAndTheWayBack() {
+    QFETCH(Unreadable, unreadable);
+    markQuestions({501, 502, 503, 504, 505}, true, false, false);
+    UnreadableProgress damaged(env->supportPath(), unreadable);
+    ExamSelectionViewController* dashboard = openDashboard();
+    verifyUnreadableNotice(dashboard, "backButton");
+    QVERIFY(!child<QWidget>(dashboard, "tableView")->isVisible());
+    QVERIFY(damaged.leftAsItWas());
+    tap(child<QWidget>(dashboard, "backButton"));
+    QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
+
+    damaged.repair();
+    dashboard = openDashboard();
+    QCOMPARE(dashboard->cells().size(), 2); // practised and all questions
+    QVERIFY(!dashboard->findChild<QWidget*>(QStringLiteral("unreadableProgress")));
+}

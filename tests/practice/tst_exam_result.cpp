@@ -1,6 +1,7 @@
 #include "ExamTestSupport.h"
 #include "ScreenTest.h"
 #include "frame/BackRoute.h"
+#include "platform/Animations.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
 #include "platform/PanGestureRecognizer.h"
@@ -12,6 +13,7 @@
 #include "practice/StartQuizViewController.h"
 #include "store/ExamHolder.h"
 
+#include <QAbstractAnimation>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -25,9 +27,13 @@ private slots:
     void scoreLine();
     void tryAgainClearsTheAnswers();
     void waysOn();
+    void doubleClickChangesTheScreenOnce_data();
+    void doubleClickChangesTheScreenOnce();
 
 private:
     ExamResultViewController* openResult(bool success);
+    // Walks the road from the dashboard up to the screen holding `control` and gives the control.
+    QWidget* walkTo(const QString& control);
 };
 
 ExamResultViewController* TestExamResult::openResult(bool success) {
@@ -152,6 +158,86 @@ void TestExamResult::waysOn() {
     result = openResult(true);
     tap(child<QPushButton>(result, "btnHome"));
     QCOMPARE(navigation()->viewControllers(), QList<ViewController*>{menu});
+}
+
+QWidget* TestExamResult::walkTo(const QString& control) {
+    selectState(1); // ALASKA: 5 questions
+    auto* dashboard = new ExamSelectionViewController;
+    navigation()->push(dashboard, false);
+    QWidget* card = child<QWidget>(dashboard->cells().first(), "container");
+    if (control == "dashboard card")
+        return card;
+    tap(card);
+    auto* start = child<QPushButton>(top<StartQuizViewController>(), "btnStart");
+    if (control == "Start the exam")
+        return start;
+    tap(start);
+    auto* pager = top<ExamViewController>();
+    auto page = [pager] { return pager->viewControllers().first(); };
+    if (control == "close the exam")
+        return child<QWidget>(page(), "backButton");
+    for (int position = 0; position < 4; ++position)
+        tap(child<QPushButton>(page(), "btNext"));
+    auto* finish = child<QPushButton>(page(), "btNext");
+    if (control == "Finish")
+        return finish;
+    tap(finish);
+    auto* result = top<ExamResultViewController>();
+    const QMap<QString, const char*> resultButtons{
+        {"View scorecard", "btnStoryboard"}, {"Try again", "btnTryAgain"}, {"Home", "btnHome"}};
+    if (resultButtons.contains(control))
+        return child<QPushButton>(result, resultButtons.value(control));
+    tap(child<QPushButton>(result, "btnStoryboard"));
+    auto* scorecard = top<ScoreboardViewController>();
+    return child<QWidget>(scorecard, control == "New test" ? "btnNewTest" : "backBtn");
+}
+
+void TestExamResult::doubleClickChangesTheScreenOnce_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("apartMs");
+    QTest::addColumn<QString>("opens");  // the class of the screen pushed, or empty
+    QTest::addColumn<QString>("backTo"); // else the class of the screen gone back to
+    const QStringList rows[] = {
+        {"dashboard card", "StartQuizViewController", ""},
+        {"Start the exam", "ExamViewController", ""},
+        {"close the exam", "", "StartQuizViewController"},
+        {"Finish", "ExamResultViewController", ""},
+        {"View scorecard", "ScoreboardViewController", ""},
+        {"Try again", "StartQuizViewController", ""},
+        {"New test", "StartQuizViewController", ""},
+        {"Home", "", "MainMenu"},
+        {"scorecard back", "", "ExamSelectionViewController"},
+    };
+    for (const QStringList& row : rows) {
+        for (int apart : {50, 150})
+            QTest::addRow("%s, %d ms apart", qPrintable(row.at(0)), apart)
+                << row.at(0) << apart << row.at(1) << row.at(2);
+    }
+}
+
+// As a desktop learner clicks a button by habit: the second click comes while the new screen
+// slides in, and opens nothing more.
+void TestExamResult::doubleClickChangesTheScreenOnce() {
+    QFETCH(QString, control);
+    QFETCH(int, apartMs);
+    QFETCH(QString, opens);
+    QFETCH(QString, backTo);
+    QWidget* target = walkTo(control);
+    QVERIFY(target);
+    QStringList expected = stackClasses();
+    if (!opens.isEmpty()) {
+        expected.append(opens);
+    } else {
+        const QString stop = backTo == "MainMenu" ? expected.first() : backTo;
+        while (expected.last() != stop)
+            expected.removeLast();
+    }
+    QVERIFY(QTest::qWaitForWindowExposed(navigation()));
+    Animations::setEnabled(true);
+    doubleTap(target, apartMs);
+    QTRY_VERIFY(
+        navigation()->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly).isEmpty());
+    QCOMPARE(stackClasses(), expected);
 }
 
 QTEST_MAIN(TestExamResult)

@@ -2,6 +2,7 @@
 #include "Scenario.h"
 #include "ScreenTest.h"
 #include "TestFiles.h"
+#include "UnreadableProgress.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/views/AppColors.h"
 #include "platform/AlertController.h"
@@ -15,8 +16,11 @@
 #include "store/DatabaseNames.h"
 #include "store/SettingsKeys.h"
 
+#include <QLabel>
 #include <QPushButton>
 #include <QtTest>
+
+#include <cstdio>
 
 #include <algorithm>
 
@@ -84,7 +88,10 @@ private slots:
     void quickSecondTapOnTheHeartCounts();
     void swipeOnTheFirstPage_data();
     void swipeOnTheFirstPage();
-    void databaseFailureShowsNoPage();
+    void unreadableProgressShowsTheNoticeAndTheWayBack_data();
+    void unreadableProgressShowsTheNoticeAndTheWayBack();
+    void heartShowsTheMarkOfTheFileInPlace();
+    void failedWritesAreToldOncePerRun();
     void dragStartingOnAnOption_data();
     void dragStartingOnAnOption();
     void swipeBackAfterDragPaging();
@@ -331,15 +338,110 @@ void TestPracticePager::swipeOnTheFirstPage() {
     }
 }
 
-void TestPracticePager::databaseFailureShowsNoPage() {
+void TestPracticePager::unreadableProgressShowsTheNoticeAndTheWayBack_data() {
+    QTest::addColumn<Unreadable>("unreadable");
+    QTest::addColumn<PracticeMode>("mode");
+    QTest::addColumn<QString>("language");
+    for (const auto& [name, how] : unreadableWays())
+        QTest::newRow(qPrintable(u"practice, "_s + name)) << how << PracticeMode::Practice << "en";
+    QTest::newRow("quiz, random bytes, Spanish")
+        << Unreadable::RandomBytes << PracticeMode::Quiz << "es";
+}
+
+// The progress cannot be read: the only page says so under the header of the pages, with the
+// back control to the menu; the file is left as it is, and once it reads again the pages open.
+void TestPracticePager::unreadableProgressShowsTheNoticeAndTheWayBack() {
+    QFETCH(Unreadable, unreadable);
+    QFETCH(PracticeMode, mode);
+    QFETCH(QString, language);
+    languageSelectedKey().set(language);
+    Localizer::setCurrentLanguage(language);
+    writeQuestionState(503, [](PracticeQuestionState& s) { s.quiz = true; });
     currentPracticeIndexKey().set(4);
-    setApplicationSupportDirectory(QStringLiteral("/proc/no-such-folder"));
-    QTest::ignoreMessage(QtInfoMsg, "Issue with db");
+    UnreadableProgress damaged(env->supportPath(), unreadable);
+
+    PracticePageViewController* pager = open(mode);
+    QVERIFY(pager->progressUnreadable());
+    QCOMPARE(pager->pageCount(), 1);
+    QVERIFY(!pager->presentedViewController()); // no offer to resume over the notice
+    ViewController* page = pager->livePage(0);
+    verifyUnreadableNotice(page, "backButton");
+    QCOMPARE(child<QLabel>(page, "titleLabel")->text(),
+             mode == PracticeMode::Quiz ? L("Quiz") : L("PracticeTitle"));
+    QVERIFY(damaged.leftAsItWas());
+
+    tap(child<ImageView>(page, "backButton"));
+    QTRY_COMPARE(navigation()->topViewController(), menu);
+
+    damaged.repair();
+    pager = open(mode);
+    QVERIFY(!pager->progressUnreadable());
+    PracticeQuestionViewController* first = pageAt(pager, 0);
+    QVERIFY(first);
+    QCOMPARE(first->question()->q.id, mode == PracticeMode::Quiz ? 503 : 501);
+}
+
+// Another learner's file renamed over the progress file while the page is shown: each tap flips
+// the mark that file holds, and the heart shows what it holds after each.
+void TestPracticePager::heartShowsTheMarkOfTheFileInPlace() {
     PracticePageViewController* pager = open(PracticeMode::Practice);
-    setApplicationSupportDirectory(env->supportPath());
-    QCOMPARE(pager->pageCount(), 0);
-    QVERIFY(pager->viewControllers().isEmpty());
-    QVERIFY(!pager->presentedViewController());
+    PracticeQuestionViewController* page = pageAt(pager, 0);
+    auto* heart = child<ImageView>(page, "btFavorite");
+    const QImage empty = heart->image();
+    const QString file = progressDatabasePath();
+    {
+        DatabasePool other(file + u".other"_s);
+        other.write([](Database& db) {
+            db.create(defineQuestionStateTable(u"question_en"_s));
+            PracticeQuestionState marked(501, true, false, false, u"en"_s);
+            db.insert(marked);
+        });
+    }
+    QVERIFY(::rename(qPrintable(file + u".other"_s), qPrintable(file)) == 0);
+    for (bool stored : {false, true, false}) {
+        tap(heart);
+        QCOMPARE(storedState(501)->favorited, stored);
+        QCOMPARE(page->question()->state.favorited, stored);
+        QCOMPARE(heart->image() != empty, stored);
+    }
+}
+
+// A write the page makes by itself (the page shown, an answer judged) that fails is told once in
+// a run of failures; a heart the learner taps is told each time; a stored write ends the run.
+void TestPracticePager::failedWritesAreToldOncePerRun() {
+    const auto notes = [this] {
+        return navigation()->window()->findChildren<QLabel*>(u"toast"_s,
+                                                             Qt::FindDirectChildrenOnly);
+    };
+    const auto noteGone = [&notes] {
+        qDeleteAll(notes()); // as at the end of its time
+    };
+    writeQuestionState(501, [](PracticeQuestionState&) {});
+    auto failing =
+        std::make_unique<FailingProgressWrites>(progressDatabasePath(), questionTableName());
+    FailingProgressWrites::expectFailure("addQuestionToPracticeList: Issue with db");
+    PracticePageViewController* pager = open(PracticeMode::Practice);
+    QTRY_COMPARE(notes().size(), 1);
+    QCOMPARE(notes().first()->text(), L("progress_not_saved"));
+    QVERIFY(notes().first()->isVisible());
+    noteGone();
+
+    FailingProgressWrites::expectFailure("AddToFavorites: Issue with db");
+    tap(pageAt(pager, 0)->answerButton(2)); // a wrong answer: the page stays
+    QCOMPARE(notes().size(), 0);
+
+    FailingProgressWrites::expectFailure("Issue with db");
+    tap(child<ImageView>(pageAt(pager, 0), "btFavorite"));
+    QCOMPARE(notes().size(), 1);
+    noteGone();
+
+    failing.reset();
+    tap(child<ImageView>(pageAt(pager, 0), "btFavorite"));
+    QVERIFY(storedState(501)->favorited);
+    failing = std::make_unique<FailingProgressWrites>(progressDatabasePath(), questionTableName());
+    FailingProgressWrites::expectFailure("addQuestionToPracticeList: Issue with db");
+    pager->goToNextPage();
+    QTRY_COMPARE(notes().size(), 1);
 }
 
 void TestPracticePager::dragStartingOnAnOption_data() {

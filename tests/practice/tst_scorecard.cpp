@@ -32,6 +32,7 @@ private slots:
     void heartTaps_data();
     void heartTaps();
     void failedWriteShowsTheStoredHeart();
+    void heartShowsTheMarkOfTheFileInPlace();
     void dragScrollsWithoutTapping();
     void tryAgainAndNewTest();
     void backReturnsToTheDashboard();
@@ -57,11 +58,6 @@ void TestScorecard::init() {
 ScoreboardViewController* TestScorecard::openScorecard() {
     auto* scorecard = new ScoreboardViewController;
     navigation()->push(scorecard, false);
-    QListView* list = listOf(scorecard);
-    // Rows are measured in batches: wait until every row has its place.
-    const QModelIndex last = list->model()->index(list->model()->rowCount() - 1, 0);
-    if (!QTest::qWaitFor([&] { return !last.isValid() || list->visualRect(last).isValid(); }))
-        qWarning("The scorecard's rows were not all laid out");
     return scorecard;
 }
 
@@ -257,6 +253,21 @@ void TestScorecard::failedWriteShowsTheStoredHeart() {
     QVERIFY(!rowData(scorecard, 0, ScoreCardModel::FavoritedRole).toBool());
     QCOMPARE(list->viewport()->grab().toImage(), before);
     QVERIFY(!storedState(501));
+}
+
+// The file now in place marks the question favourite while the row shows it unmarked: the tap
+// flips what the file holds, and the row shows the file's answer.
+void TestScorecard::heartShowsTheMarkOfTheFileInPlace() {
+    const QList<ExamQuestionPtr> exam = examOf({501, 503});
+    ScoreboardViewController* scorecard = openScorecard();
+    QListView* list = listOf(scorecard);
+    const QImage unmarked = list->viewport()->grab().toImage();
+    writeQuestionState(501, [](PracticeQuestionState& s) { s.favorited = true; });
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, heartOf(scorecard, 0));
+    QVERIFY(!storedState(501)->favorited);
+    QVERIFY(!exam.at(0)->question->state.favorited);
+    QVERIFY(!rowData(scorecard, 0, ScoreCardModel::FavoritedRole).toBool());
+    QCOMPARE(list->viewport()->grab().toImage(), unmarked);
 }
 
 void TestScorecard::dragScrollsWithoutTapping() {

@@ -3,6 +3,7 @@
 #include "reference/QBListItemCell.h"
 #include "reference/QuestionListModel.h"
 #include "store/DatabaseNames.h"
+#include "store/ProgressSchema.h"
 
 #include <QApplication>
 #include <QInputMethodEvent>
@@ -57,7 +58,9 @@ std::optional<PracticeQuestionState> storedState(const QString& table, qint64 id
             if (!db.tableExists(table))
                 return std::nullopt;
             const QList<PracticeQuestionState> rows = db.fetchAll<PracticeQuestionState>(
-                QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE questionId = ?"),
+                QStringLiteral("SELECT * FROM ") + table + QStringLiteral(" WHERE ") +
+                    QLatin1String(ProgressSchema::QuestionStates::questionId.name) +
+                    QStringLiteral(" = ?"),
                 {id});
             if (rows.isEmpty())
                 return std::nullopt;
@@ -69,10 +72,12 @@ void storeState(const QString& table, const PracticeQuestionState& state) {
     DatabaseQueue(progressDatabasePath()).write([&](Database& db) {
         if (!db.tableExists(table))
             db.create(defineQuestionStateTable(table));
+        QStringList columns;
+        for (const ProgressSchema::Column& column : ProgressSchema::QuestionStates::all)
+            columns << QLatin1String(column.name);
         db.execute(
-            QStringLiteral("INSERT OR REPLACE INTO ") + table +
-                QStringLiteral(" (questionId, favorited, practiced, quiz, locale) "
-                               "VALUES (?, ?, ?, ?, ?)"),
+            QStringLiteral("INSERT OR REPLACE INTO ") + table + QStringLiteral(" (") +
+                columns.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (?, ?, ?, ?, ?)"),
             {qint64(state.questionId), state.favorited, state.practiced, state.quiz, state.locale});
     });
 }

@@ -87,13 +87,27 @@ private slots:
         QCOMPARE(tileNames(gridOf(screen)), QStringList{"No Entre"});
     }
 
-    void failedFetchKeepsTheEmptyState() {
-        QDir().mkpath(env->progressDatabasePath()); // a folder where the file should be
+    // Favourites that cannot be read are not shown as none: the notice stands in place of the
+    // grid and its empty state, until a later read finds them.
+    void failedFetchShowsNoEmptyState() {
+        markFavorite({1});
+        QDir().mkpath(env->progressDatabasePath() + ".moved");
+        QVERIFY(
+            QFile::rename(env->progressDatabasePath(), env->progressDatabasePath() + ".moved/f"));
+        QVERIFY(QDir().mkpath(env->progressDatabasePath())); // a folder where the file should be
         QTest::ignoreMessage(QtInfoMsg, "FavoritesHolder:fetchFavoriteSigns: Issue with db");
         FavSignsViewController* screen = openFavorites();
-        QCOMPARE(tileNames(gridOf(screen)), QStringList{});
-        QVERIFY(child<QLabel>(screen, "emptyLabel")->isVisible());
+        QVERIFY(!child<QLabel>(screen, "emptyLabel")->isVisible());
+        QVERIFY(screen->findChild<QWidget*>("unreadableProgress")->isVisible());
+
         QDir(env->progressDatabasePath()).removeRecursively();
+        QVERIFY(
+            QFile::rename(env->progressDatabasePath() + ".moved/f", env->progressDatabasePath()));
+        screen->favoriteStateChanged(); // the details report a change: the list is read again
+        QVERIFY(!screen->findChild<QWidget*>("unreadableProgress"));
+        QCOMPARE(tileNames(gridOf(screen)).size(), 1);
+        QVERIFY(gridOf(screen)->isVisible());
+        QVERIFY(!child<QLabel>(screen, "emptyLabel")->isVisible());
     }
 
     void backAndEdgeSwipeReturnOneLevel_data() {

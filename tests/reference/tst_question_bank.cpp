@@ -288,11 +288,11 @@ private slots:
         QVERIFY(stored->practiced);
         QVERIFY(stored->quiz);
 
-        // Stored and shown out of step: the tap negates the stored flag.
+        // Stored and shown out of step: the tap negates the stored flag, and the heart shows it.
         storeState(QStringLiteral("question_en"),
                    PracticeQuestionState(503, true, false, false, QStringLiteral("en")));
         tapHeart(list, 503);
-        QVERIFY(shownFavorite(list, 503));
+        QVERIFY(!shownFavorite(list, 503));
         QVERIFY(!storedState(QStringLiteral("question_en"), 503)->favorited);
     }
 

@@ -3,6 +3,7 @@
 
 #include "frame/AppLook.h"
 #include "frame/ScreenRegistry.h"
+#include "frame/views/MeasuredListView.h"
 #include "frame/views/Style.h"
 #include "platform/Database.h"
 #include "platform/Localizer.h"
@@ -27,9 +28,10 @@
 namespace {
 // Marks every question of the current language favourite, in one write.
 void markEveryQuestionFavorite() {
-    loadQuestionStates(); // makes the table
     const QList<PracticeQuestion> questions = fetchQuestions();
     DatabaseQueue(progressDatabasePath()).write([&](Database& db) {
+        if (!db.tableExists(questionStateTableName()))
+            db.create(defineQuestionStateTable(questionStateTableName()));
         for (const PracticeQuestion& question : questions)
             db.execute(QStringLiteral("INSERT OR REPLACE INTO ") + questionTableName() +
                            QStringLiteral(" (questionId, favorited, practiced, quiz, locale) "
@@ -53,10 +55,11 @@ TrafficSignWrapperPtr longestSign(const QListView* grid) {
 }
 } // namespace
 
-// The question bank, sign and favourite screens at the narrowest and the widest phone, in both
-// languages, with the real content and measured in the app's faces and stylesheet: no text is cut
-// off, nothing reaches past the window's sides, and every question row shows its whole question
-// and answer.
+// The question bank, sign and favourite screens, every one the reference library registers, at
+// the narrowest and the widest phone at the shortest phone's height, in both languages, with the
+// real content and measured in the app's faces and stylesheet: no text is cut off, nothing reaches
+// past the window's sides or lies under a fixed bar, what does not fit scrolls into view by drag
+// and by wheel, and every question row shows its whole question and answer.
 class TestReferenceScreenWidths : public ScreenTest {
     Q_OBJECT
 private slots:
@@ -76,25 +79,22 @@ private slots:
     }
 
     void fits_data() {
-        QTest::addColumn<QString>("screen");
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<int>("width");
-        const QStringList screens{
-            "question bank",          "sign categories", "sign grid",
-            "sign details",           "favourites menu", "favourite questions",
-            "no favourite questions", "favourite signs"};
-        for (const QString& screen : screens)
-            for (const char* language : {"en", "es"})
-                for (int width : {320, 430})
-                    QTest::addRow("%s, %s, %d", qPrintable(screen), language, width)
-                        << screen << QString::fromLatin1(language) << width;
+        const QHash<QString, QStringList> looks{
+            {"FavQuestionsViewController", {"favourite questions", "no favourite questions"}},
+            {"SignsGridViewController", {"sign grid"}},
+            {"SignDetailsViewController", {"sign details"}}};
+        addFitRows(screenLooks(ScreenRegistry::shared().screens(), looks), shortPhoneSizes());
     }
     void fits() {
         QFETCH(QString, screen);
         QFETCH(QString, language);
-        QFETCH(int, width);
-        openIn(language, width, screen);
+        QFETCH(QSize, size);
+        ViewController* shown = openIn(language, size, screen);
+        QVERIFY2(shown,
+                 qPrintable(screen + QStringLiteral(": no way to open it; give it its looks")));
         QVERIFY2(laidOut.isEmpty(), qPrintable(laidOut.join(QStringLiteral("; "))));
+        const QStringList stuck = stuckScrollAreas(navigation());
+        QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(QStringLiteral("; "))));
     }
 
     // Every row of the question bank and of the favourite questions keeps its least height and
@@ -121,7 +121,10 @@ private slots:
         auto* cell = qobject_cast<QBListItemCell*>(list->itemDelegate());
         QAbstractItemModel* rows = list->model();
         QCOMPARE(rows->rowCount(), 400);
-        QTRY_VERIFY(list->visualRect(rows->index(rows->rowCount() - 1, 0)).isValid());
+        // The rows below the first screenful are measured in later turns.
+        auto* measured = qobject_cast<MeasuredListView*>(list);
+        QVERIFY(measured);
+        QTRY_VERIFY(measured->allRowsMeasured());
         for (int row = 0; row < rows->rowCount(); ++row) {
             const QModelIndex index = rows->index(row, 0);
             const QRect rect = list->visualRect(index);
@@ -198,16 +201,21 @@ private:
     // What was cut off on the screen opened last, once laid out.
     QStringList laidOut;
 
-    ViewController* openIn(const QString& language, int width, const QString& screen) {
+    ViewController* openIn(const QString& language, QSize size, const QString& screen) {
         Localizer::setCurrentLanguage(language);
         languageSelectedKey().set(language);
         show(ScreenRegistry::shared().instantiate(ScreenKeys::mainMenu));
-        navigation()->resize(width, 844);
+        navigation()->resize(size);
         ViewController* shown = open(screen);
+        if (!shown)
+            return nullptr;
         if (!QTest::qWaitForWindowExposed(navigation()))
             qWarning("The window did not show");
-        laidOut = clippedOnceLaidOut(navigation(), shown, width);
+        laidOut = clippedOnceLaidOut(navigation(), shown, size.width());
         return shown;
+    }
+    ViewController* openIn(const QString& language, int width, const QString& screen) {
+        return openIn(language, QSize(width, 844), screen);
     }
 
     ViewController* open(const QString& screen) {
@@ -220,6 +228,8 @@ private:
             return push(registry.instantiate(ScreenKeys::favoritesMenu));
         if (screen == QLatin1String("favourite signs"))
             return push(registry.instantiate(ScreenKeys::favoriteSigns));
+        if (const std::optional<ScreenKey> key = plainScreen(registry.screens(), screen))
+            return push(registry.instantiate(*key));
         if (screen.contains(QLatin1String("favourite questions"))) {
             loadQuestionStates(); // makes the table
             if (!screen.startsWith(QLatin1String("no ")))
@@ -227,6 +237,8 @@ private:
                                    [](PracticeQuestionState& state) { state.favorited = true; });
             return push(registry.instantiate(ScreenKeys::favoriteQuestions));
         }
+        if (screen != QLatin1String("sign grid") && screen != QLatin1String("sign details"))
+            return nullptr;
         // The grid of the longest sign names, and the longest of them enlarged.
         auto* grid = qobject_cast<SignsGridViewController*>(
             push(registry.instantiate(ScreenKeys::signGrid, QStringLiteral("warning"))));

@@ -1,6 +1,7 @@
 #include "Scenario.h"
 #include "ScreenFit.h"
 #include "ScreenTest.h"
+#include "ShellTesting.h"
 
 #include "frame/AppLook.h"
 #include "frame/ScreenRegistry.h"
@@ -50,18 +51,18 @@ private:
 };
 
 void TestFeedback::fits_data() {
-    addWidthRows({"feedback form"}, {320, 430});
+    addFitRows({"feedback form"}, shortPhoneSizes());
 }
 
 void TestFeedback::fits() {
     // The form's own bar (its title and close control) at the narrowest and widest phone.
     QFETCH(QString, language);
-    QFETCH(int, width);
+    QFETCH(QSize, size);
     Localizer::setCurrentLanguage(language);
     ViewController* menu = openFrom(false);
-    navigation()->resize(width, 844);
+    navigation()->resize(size);
     QVERIFY(formOver(menu));
-    const QStringList clipped = clippedOnceLaidOut(navigation(), menu, width);
+    const QStringList clipped = clippedOnceLaidOut(navigation(), menu, size.width());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
 }
 
@@ -69,12 +70,13 @@ ViewController* TestFeedback::openFrom(bool fromSettings) {
     auto* menu = new MainMenuViewController;
     show(menu);
     if (!fromSettings) {
-        QTest::mouseClick(child<RippleButton>(menu->cells().at(8), "rippleButton"), Qt::LeftButton);
+        QTest::mouseClick(child<RippleButton>(menuCell(menu, "feedback_title"), "rippleButton"),
+                          Qt::LeftButton);
         return menu;
     }
     menu->openSettings();
     auto* settings = top<SettingsViewController>();
-    tap(child<QWidget>(settings->cells().at(5), "container"));
+    tap(child<QWidget>(settingsCell(settings, SettingsViewModel::FeedbackRow), "container"));
     return settings;
 }
 
@@ -98,6 +100,8 @@ void TestFeedback::opensAndCloses() {
     Localizer::setCurrentLanguage(language);
     ViewController* presenter = openFrom(fromSettings);
     const QStringList stack = stackClasses();
+    auto* settings = qobject_cast<SettingsViewController*>(presenter);
+    const QList<SettingRow> rows = settings ? settings->settingsList() : QList<SettingRow>();
     FeedbackViewController* form = formOver(presenter);
     QVERIFY(form);
     NavigationController* navigation = form->navigationController();
@@ -112,8 +116,15 @@ void TestFeedback::opensAndCloses() {
     tap(child<QWidget>(form, "closeButton"));
     QVERIFY(!presenter->presentedViewController());
     QCOMPARE(stackClasses(), stack);
-    if (auto* settings = qobject_cast<SettingsViewController*>(presenter))
-        QCOMPARE(settings->cells().size(), 6);
+    if (settings) { // the rows stand as they were
+        QList<int> before;
+        for (const SettingRow& row : rows)
+            before.append(row.id);
+        QList<int> shown;
+        for (const SettingsItemCell* cell : settings->cells())
+            shown.append(cell->row() ? cell->row()->id : -1);
+        QCOMPARE(shown, before);
+    }
 }
 
 void TestFeedback::eachOpeningLoadsAnew() {

@@ -1,9 +1,11 @@
+#include "Scenario.h"
 #include "ScreenTest.h"
 #include "ShellTesting.h"
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/RippleButton.h"
 #include "frame/views/RowTable.h"
+#include "platform/Animations.h"
 #include "platform/Device.h"
 #include "platform/ImageView.h"
 #include "platform/Localizer.h"
@@ -13,6 +15,7 @@
 #include "shell/MainMenuViewController.h"
 #include "store/SettingsKeys.h"
 
+#include <QAbstractAnimation>
 #include <QApplication>
 #include <QLabel>
 #include <QPointer>
@@ -43,13 +46,6 @@ MainMenuViewController* menuOf(NavigationController& navigation) {
     return qobject_cast<MainMenuViewController*>(navigation.viewControllers().first());
 }
 
-MenuItemCell* cellWithKey(MainMenuViewController* menu, const QString& key) {
-    for (MenuItemCell* cell : menu->cells())
-        if (cell->section() && cell->section()->key == key)
-            return cell;
-    return nullptr;
-}
-
 // The card of a row, which takes its taps.
 RippleButton* ripple(MenuItemCell* cell) {
     return child<RippleButton>(cell, "rippleButton");
@@ -64,6 +60,7 @@ private slots:
         env->reset();
         StoreReview::resetCount();
         Device::setIdiom(Device::Idiom::phone);
+        Animations::setEnabled(false);
     }
     void cleanupTestCase() { env.reset(); }
 
@@ -71,7 +68,7 @@ private slots:
     void entryWithoutItsScreenOpensNothing() {
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
-        QTest::mouseClick(ripple(cellWithKey(menuOf(*navigation), "question_bank_title")),
+        QTest::mouseClick(ripple(menuCell(menuOf(*navigation), "question_bank_title")),
                           Qt::LeftButton);
         QCOMPARE(console.lines(),
                  QStringList{"MainMenu: screen QBListViewController is not available yet"});
@@ -120,7 +117,7 @@ private slots:
     void iconGoesByNumber() {
         QFETCH(int, icon);
         QFETCH(QString, image);
-        QCOMPARE(MenuItemCell::iconName(icon), image);
+        QCOMPARE(MainMenuViewModel::iconImage(icon), image);
     }
 
     void tapOpensTheEntry_data() {
@@ -145,11 +142,30 @@ private slots:
         openedMode.reset();
         auto navigation = showInWindow(new MainMenuViewController);
         ConsoleCapture console;
-        QTest::mouseClick(ripple(cellWithKey(menuOf(*navigation), key)), Qt::LeftButton);
+        QTest::mouseClick(ripple(menuCell(menuOf(*navigation), key)), Qt::LeftButton);
         QVERIFY(console.lines().isEmpty());
         QCOMPARE(navigation->viewControllers().size(), 2);
         QVERIFY(ScreenRegistry::standsFor(navigation->topViewController(), opened));
         QCOMPARE(openedMode ? int(*openedMode) : -1, mode);
+    }
+
+    // The second click of a double click comes while the entry's screen slides in: it opens
+    // nothing more.
+    void doubleClickOnAnEntryOpensOneScreen_data() {
+        QTest::addColumn<int>("apartMs");
+        QTest::newRow("50 ms apart") << 50;
+        QTest::newRow("150 ms apart") << 150;
+    }
+    void doubleClickOnAnEntryOpensOneScreen() {
+        QFETCH(int, apartMs);
+        registerStandIns();
+        auto navigation = showInWindow(new MainMenuViewController);
+        QVERIFY(QTest::qWaitForWindowExposed(navigation.get()));
+        Animations::setEnabled(true);
+        doubleTap(ripple(menuCell(menuOf(*navigation), "exam_title")), apartMs);
+        QTRY_VERIFY(
+            navigation->findChildren<QAbstractAnimation*>(Qt::FindDirectChildrenOnly).isEmpty());
+        QCOMPARE(navigation->viewControllers().size(), 2);
     }
 
     void plannerWithAStoredDateOpensTheCountdown() {
@@ -174,7 +190,7 @@ private slots:
         Device::setIdiom(phone ? Device::Idiom::phone : Device::Idiom::pad);
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QTest::mouseClick(ripple(cellWithKey(menu, "feedback_title")), Qt::LeftButton);
+        QTest::mouseClick(ripple(menuCell(menu, "feedback_title")), Qt::LeftButton);
         auto* presented = qobject_cast<NavigationController*>(menu->presentedViewController());
         QVERIFY(presented);
         QVERIFY(ScreenRegistry::standsFor(presented->topViewController(), ScreenKeys::feedback));
@@ -251,13 +267,13 @@ private slots:
         Localizer::setCurrentLanguage(QStringLiteral("es"));
         auto navigation = showInWindow(new MainMenuViewController);
         MainMenuViewController* menu = menuOf(*navigation);
-        QCOMPARE(child<QLabel>(cellWithKey(menu, "setting_title"), "titleLabel")->text(),
+        QCOMPARE(child<QLabel>(menuCell(menu, "setting_title"), "titleLabel")->text(),
                  QStringLiteral("Configuración"));
 
         Localizer::setCurrentLanguage(QStringLiteral("en"));
         menu->openSettings();
         navigation->pop(false);
-        QCOMPARE(child<QLabel>(cellWithKey(menu, "setting_title"), "titleLabel")->text(),
+        QCOMPARE(child<QLabel>(menuCell(menu, "setting_title"), "titleLabel")->text(),
                  QStringLiteral("Configuración"));
     }
 

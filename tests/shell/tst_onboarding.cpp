@@ -30,18 +30,23 @@ QList<GradientBackgroundView*> gradients(OnboardingPageViewController* page) {
     return child<QWidget>(page, "topBgView")->findChildren<GradientBackgroundView*>();
 }
 
-// Where the screen on top of a window stood each time a widget of the window was painted.
+// Where the screen on top of a window stood each time a widget of the window was painted, and
+// whether it was finished then (an onboarding page with its gradient).
 class FramePositions final : public QObject {
 public:
     FramePositions() { qApp->installEventFilter(this); }
     QPointer<NavigationController> window;
     QList<int> xs;
+    QList<bool> finished;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && window && watched->isWidgetType() &&
-            static_cast<QWidget*>(watched)->window() == window && window->topViewController())
+            static_cast<QWidget*>(watched)->window() == window && window->topViewController()) {
             xs.append(window->topViewController()->x());
+            auto* page = qobject_cast<OnboardingPageViewController*>(window->topViewController());
+            finished.append(page == nullptr || gradients(page).size() == 1);
+        }
         return false;
     }
 };
@@ -82,7 +87,7 @@ private slots:
     }
 
     // The start screen pushes the first screen before the window is on the screen: no slide, the
-    // first frame already shows it in place.
+    // first frame already shows it in place and finished (the onboarding page's gradient too).
     void firstScreenStandsStillFromTheFirstFrame_data() {
         QTest::addColumn<bool>("returning");
         QTest::newRow("first launch: onboarding") << false;
@@ -103,6 +108,7 @@ private slots:
         QVERIFY(navigation.findChildren<QAbstractAnimation*>().isEmpty());
         Animations::setEnabled(false);
         QCOMPARE(frames.xs, QList<int>(frames.xs.size(), 0));
+        QCOMPARE(frames.finished, QList<bool>(frames.finished.size(), true));
         QCOMPARE(navigation.viewControllers().size(), 2);
         QVERIFY(returning ? top<MainMenuViewController>(navigation) != nullptr
                           : top<Onboarding1ViewController>(navigation) != nullptr);
@@ -175,15 +181,30 @@ private slots:
         QVERIFY(languageSelectedFlagKey().value());
     }
 
-    void gradientIsPaintedAfterTheDelay() {
+    // The window shows the page's gradient from its top colour to its bottom colour, and the
+    // gradient follows the window's size.
+    void gradientFillsThePage() {
         auto navigation = showInWindow(new SplashSelectStateViewController);
         auto* page = top<Onboarding1ViewController>(*navigation);
-        QVERIFY(gradients(page).isEmpty());
-        QTRY_COMPARE_WITH_TIMEOUT(gradients(page).size(), 1, 1000);
+        QCOMPARE(gradients(page).size(), 1);
         const GradientBackgroundView* gradient = gradients(page).first();
-        QCOMPARE(*gradient->startColor(), NamedColor::get(QStringLiteral("OnBoarding1Top")));
-        QCOMPARE(*gradient->endColor(), NamedColor::get(QStringLiteral("OnBoarding1Bottom")));
+        const QColor topColor = NamedColor::get(QStringLiteral("OnBoarding1Top"));
+        const QColor bottomColor = NamedColor::get(QStringLiteral("OnBoarding1Bottom"));
+        QCOMPARE(*gradient->startColor(), topColor);
+        QCOMPARE(*gradient->endColor(), bottomColor);
         QCOMPARE(gradient->geometry(), child<QWidget>(page, "topBgView")->rect());
+        // What the window paints at its left edge, beside the page's texts: the two colours at
+        // the top and the foot.
+        const QImage shown = navigation->grab().toImage();
+        const auto near = [](QColor shown, QColor expected) {
+            return qAbs(shown.red() - expected.red()) <= 4 &&
+                   qAbs(shown.green() - expected.green()) <= 4 &&
+                   qAbs(shown.blue() - expected.blue()) <= 4;
+        };
+        QVERIFY2(near(shown.pixelColor(2, 1), topColor), qPrintable(shown.pixelColor(2, 1).name()));
+        const QPoint foot(2, shown.height() - 2);
+        QVERIFY2(near(shown.pixelColor(foot), bottomColor),
+                 qPrintable(shown.pixelColor(foot).name()));
         // It follows the window.
         navigation->resize(500, 900);
         QCOMPARE(gradient->geometry(), child<QWidget>(page, "topBgView")->rect());

@@ -2,6 +2,7 @@
 #include "ShellTesting.h"
 
 #include "Scenario.h"
+#include "UnreadableProgress.h"
 #include "frame/ScreenRegistry.h"
 #include "frame/views/AppColors.h"
 #include "platform/Animations.h"
@@ -29,7 +30,6 @@ namespace {
 std::optional<PracticeMode> openedMode;
 
 void markPracticed(std::initializer_list<int> ids) {
-    loadQuestionStates(); // makes the table of the current language
     for (int id : ids)
         writeQuestionState(id, [](PracticeQuestionState& state) { state.practiced = true; });
 }
@@ -204,17 +204,35 @@ private slots:
         QCOMPARE(screen->practicedCount(), 1);
     }
 
+    void unreadableProgressStillCountsDown_data() {
+        QTest::addColumn<Unreadable>("unreadable");
+        for (const auto& [name, how] : unreadableWays())
+            QTest::newRow(qPrintable(name)) << how;
+    }
+    // The days still count down; in place of the practised figures, which would read as none
+    // practised, the notice says the progress cannot be read. The file is left as it is, and once
+    // it reads again the figures come back.
     void unreadableProgressStillCountsDown() {
-        // A folder where the progress file belongs cannot be opened as a database.
-        QVERIFY(QDir().mkpath(env->progressDatabasePath()));
+        QFETCH(Unreadable, unreadable);
+        markPracticed({501});
         storeExamIn(20);
+        UnreadableProgress damaged(env->supportPath(), unreadable);
         ConsoleCapture console;
         auto* screen = openCountdown();
         QVERIFY(console.lines().contains(QStringLiteral("Issue with db")));
         QCOMPARE(labelText(screen, "daysLabel2"), QStringLiteral("2"));
-        QCOMPARE(labelText(screen, "practicedLabel"), QStringLiteral("0"));
-        QCOMPARE(labelText(screen, "questionPerDayLabel"), QStringLiteral("20"));
-        QCOMPARE(child<QuestionsProgressView>(screen, "progressBar")->progress(0), 0.0);
+        verifyUnreadableNotice(screen, "backButton");
+        QVERIFY(!child<QLabel>(screen, "practicedLabel")->isVisible());
+        QVERIFY(child<QWidget>(screen, "goPracticeBtn")->isVisible());
+        QVERIFY(damaged.leftAsItWas());
+        tap(child<QWidget>(screen, "backButton"));
+        QTRY_COMPARE(stackClasses(), QStringList{"ViewController"});
+
+        damaged.repair();
+        screen = openCountdown();
+        QVERIFY(!screen->findChild<QWidget*>(QStringLiteral("unreadableProgress")));
+        QCOMPARE(labelText(screen, "practicedLabel"), QStringLiteral("1"));
+        QVERIFY(child<QLabel>(screen, "practicedLabel")->isVisible());
     }
 
     void secondShowingFlipsOnlyWhatChanged() {

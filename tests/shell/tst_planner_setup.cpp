@@ -12,9 +12,12 @@
 #include "store/SettingsKeys.h"
 
 #include <QCalendarWidget>
+#include <QLabel>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSpinBox>
 #include <QTableView>
+#include <QToolButton>
 #include <QtTest>
 
 namespace {
@@ -178,18 +181,64 @@ private slots:
     void fromTheCountdown() {
         QFETCH(Scenario, scenario);
         const auto stored = examMoment(QDate::currentDate().addDays(9));
-        examDateKey().set(stored);
-        show(new MainMenuViewController);
-        push(ScreenRegistry::shared().instantiate(ScreenKeys::plannerCountdown));
-        auto* setup = push(ScreenRegistry::shared().instantiate<PlannerSetupViewController>(
-            ScreenKeys::plannerSetup));
+        auto* setup = openFromCountdown(stored);
         QVERIFY(!setup->selectedDate());
         QVERIFY(!child<QPushButton>(setup, "confirmButton")->isEnabled());
         playScenario(navigation(), scenario, [this] { return stackClasses(); });
         QCOMPARE(examDateKey().value(), stored);
     }
 
+    // A year typed into the calendar goes no further than the days the countdown counts to: a
+    // day confirmed there shows on the countdown, a day beyond cannot be chosen, and the date
+    // stored before stays.
+    void farYearTypedInTheCalendar_data() {
+        QTest::addColumn<int>("years"); // from this year
+        QTest::newRow("a century and more ahead") << 104;
+        QTest::newRow("a century and a half back") << -150;
+    }
+    void farYearTypedInTheCalendar() {
+        QFETCH(int, years);
+        const QDateTime stored = examMoment(QDate::currentDate().addDays(2));
+        auto* setup = openFromCountdown(stored);
+        const QStringList below = stackClasses();
+        QVERIFY(QTest::qWaitForWindowExposed(navigation()));
+        QCalendarWidget* calendar = child<CalendarView>(setup, "calendarView")->calendar();
+        QTest::mouseClick(calendar->findChild<QToolButton*>("qt_calendar_yearbutton"),
+                          Qt::LeftButton);
+        auto* yearField = calendar->findChild<QSpinBox*>("qt_calendar_yearedit");
+        QTRY_VERIFY(yearField->isVisible());
+        QTest::keyClick(yearField, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(yearField, QString::number(QDate::currentDate().year() + years));
+        QTest::keyClick(yearField, Qt::Key_Return);
+        const ExamDateRange range = examDateRange();
+        QVERIFY(calendar->yearShown() >= range.first.year());
+        QVERIFY(calendar->yearShown() <= range.last.year());
+
+        const QDate day(calendar->yearShown(), 12, 22);
+        tapDay(child<CalendarView>(setup, "calendarView"), day);
+        QTest::mouseClick(child<QPushButton>(setup, "confirmButton"), Qt::LeftButton);
+        if (!range.contains(day)) {
+            QVERIFY(!setup->selectedDate());
+            QCOMPARE(examDateKey().value(), stored);
+            QCOMPARE(stackClasses(), below);
+            return;
+        }
+        QCOMPARE(examDateKey().value(), examMoment(day));
+        auto* countdown = top<PlannerExamViewController>();
+        QVERIFY(countdown);
+        QCOMPARE(child<QLabel>(countdown, "selectedDateLabel")->text(),
+                 day.toString(QStringLiteral("MM/dd/yyyy")));
+    }
+
 private:
+    // The date choice opened by the countdown's edit control, with `stored` as the exam date.
+    PlannerSetupViewController* openFromCountdown(const QDateTime& stored) {
+        examDateKey().set(stored);
+        show(new MainMenuViewController);
+        push(ScreenRegistry::shared().instantiate(ScreenKeys::plannerCountdown));
+        return push(ScreenRegistry::shared().instantiate<PlannerSetupViewController>(
+            ScreenKeys::plannerSetup));
+    }
     PlannerSetupViewController* openFromMenu() {
         show(new MainMenuViewController);
         return push(ScreenRegistry::shared().instantiate<PlannerSetupViewController>(

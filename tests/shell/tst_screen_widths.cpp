@@ -7,6 +7,7 @@
 #include "platform/Localizer.h"
 #include "shell/PlannerCounting.h"
 #include "shell/Screens.h"
+#include "shell/SettingsViewController.h"
 #include "store/ProgressRecords.h"
 #include "store/SettingsKeys.h"
 
@@ -15,9 +16,11 @@
 #include <QLabel>
 #include <QtTest>
 
-// The start, onboarding, menu, settings and planner screens at the narrowest and the widest
-// phone, in both languages, with the real content and measured in the app's faces and stylesheet:
-// no text is cut off and nothing reaches past the window's sides or out of its card.
+// The start, onboarding, menu, settings, feedback and planner screens, every one the shell library
+// registers, and the sheets they present, at the narrowest and the widest phone at the shortest
+// phone's height, in both languages, with the real content and measured in the app's faces and
+// stylesheet: no text is cut off, nothing reaches past the window's sides or out of its card or
+// lies under a fixed bar, and what does not fit scrolls into view by drag and by wheel.
 class TestShellScreenWidths : public ScreenTest {
     Q_OBJECT
 private slots:
@@ -52,43 +55,61 @@ void TestShellScreenWidths::cleanup() {
 }
 
 ViewController* TestShellScreenWidths::open(const QString& screen) {
-    const QHash<QString, ScreenKey> plain{
-        {"onboarding 1", ScreenKeys::onboarding1},       {"onboarding 2", ScreenKeys::onboarding2},
-        {"onboarding 3", ScreenKeys::onboarding3},       {"state list", ScreenKeys::stateList},
-        {"language choice", ScreenKeys::languageChoice}, {"main menu", ScreenKeys::mainMenu},
-        {"rating prompt", ScreenKeys::ratingPrompt},     {"settings", ScreenKeys::settings},
-        {"date choice", ScreenKeys::plannerSetup}};
-    if (screen == QLatin1String("settings"))
-        stateSelectedKey().set(QStringLiteral("DISTRICT COLUMBIA")); // the longest name
+    ScreenRegistry& registry = ScreenRegistry::shared();
     if (screen.startsWith(QLatin1String("countdown"))) {
         loadQuestionStates();
         for (int id : {501, 502, 503})
             writeQuestionState(id, [](PracticeQuestionState& state) { state.practiced = true; });
         const int days = screen.endsWith(QLatin1String("exam day")) ? 0 : 1234;
         examDateKey().set(examMoment(QDate::currentDate().addDays(days)));
-        return push(ScreenRegistry::shared().instantiate(ScreenKeys::plannerCountdown));
+        return push(registry.instantiate(ScreenKeys::plannerCountdown));
     }
-    return push(ScreenRegistry::shared().instantiate(plain.value(screen)));
+    if (screen.startsWith(QLatin1String("settings"))) {
+        stateSelectedKey().set(QStringLiteral("DISTRICT COLUMBIA")); // the longest name
+        auto* settings = push(registry.instantiate<SettingsViewController>(ScreenKeys::settings));
+        if (screen == QLatin1String("settings"))
+            return settings;
+        if (screen == QLatin1String("settings, state sheet"))
+            settings->showStateSelection();
+        else if (screen == QLatin1String("settings, language sheet"))
+            settings->showLanguageSelection();
+        else if (screen == QLatin1String("settings, share sheet"))
+            settings->shareApp();
+        return settings->presentedViewController();
+    }
+    if (const std::optional<ScreenKey> key = plainScreen(registry.screens(), screen))
+        return push(registry.instantiate(*key));
+    return nullptr;
 }
 
 void TestShellScreenWidths::fits_data() {
-    addWidthRows({"onboarding 1", "onboarding 2", "onboarding 3", "state list", "language choice",
-                  "main menu", "rating prompt", "settings", "date choice", "countdown, 1234 days",
-                  "countdown, exam day"},
-                 {320, 430});
+    const QHash<QString, QStringList> looks{
+        // The start screen shows the first onboarding page or the menu at once, measured in
+        // their looks.
+        {"SplashSelectStateViewController", {}},
+        {"PlannerExamViewController", {"countdown, 1234 days", "countdown, exam day"}},
+        {"SettingsViewController",
+         {"settings", "settings, state sheet", "settings, language sheet",
+          "settings, share sheet"}},
+        // The web form is measured over the menu where its page is read (tst_feedback).
+        {"FeedbackViewController", {}}};
+    addFitRows(screenLooks(ScreenRegistry::shared().screens(), looks), shortPhoneSizes());
 }
 
 void TestShellScreenWidths::fits() {
     QFETCH(QString, screen);
     QFETCH(QString, language);
-    QFETCH(int, width);
+    QFETCH(QSize, size);
     Localizer::setCurrentLanguage(language);
     languageSelectedKey().set(language);
     show(new ViewController);
-    navigation()->resize(width, 844);
+    navigation()->resize(size);
     ViewController* shown = open(screen);
-    const QStringList clipped = clippedOnceLaidOut(navigation(), shown, width);
+    QVERIFY2(shown, qPrintable(screen + QStringLiteral(": no way to open it; give it its looks")));
+    const QStringList clipped = clippedOnceLaidOut(navigation(), shown, size.width());
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QStringLiteral("; "))));
+    const QStringList stuck = stuckScrollAreas(navigation());
+    QVERIFY2(stuck.isEmpty(), qPrintable(stuck.join(QStringLiteral("; "))));
 }
 
 void TestShellScreenWidths::dateChoiceKeepsTheMonthWhole_data() {
@@ -106,7 +127,7 @@ void TestShellScreenWidths::dateChoiceKeepsTheMonthWhole() {
     Localizer::setCurrentLanguage(language);
     show(new ViewController);
     navigation()->resize(width, 844);
-    ViewController* setup = open(QStringLiteral("date choice"));
+    ViewController* setup = push(ScreenRegistry::shared().instantiate(ScreenKeys::plannerSetup));
     QVERIFY(clippedOnceLaidOut(navigation(), setup, width).isEmpty());
     QCalendarWidget* calendar = child<CalendarView>(setup, "calendarView")->calendar();
     for (int page = 1; page <= 12; ++page) {

@@ -1,5 +1,6 @@
 #include "Scenario.h"
 #include "ScreenTest.h"
+#include "ShellTesting.h"
 
 #include "frame/ScreenRegistry.h"
 #include "frame/views/RowTable.h"
@@ -24,6 +25,9 @@
 #include <QVariantAnimation>
 #include <QtTest>
 
+using Row = SettingsViewModel::RowId;
+Q_DECLARE_METATYPE(Row)
+
 namespace {
 // What a settings screen showed and logged, for comparing.
 struct Logged {
@@ -32,6 +36,10 @@ struct Logged {
 };
 
 const InputStep edgeSwipe = dragStep(QString(), {5, 400}, {280, 0});
+
+// The rows whose titles the language change test reads, in the order of its titles.
+const Row titledRows[] = {Row::StateRow,     Row::LanguageRow, Row::SoundRow,
+                          Row::VibrationRow, Row::ShareRow,    Row::FeedbackRow};
 
 QLabel* label(const SettingsItemCell* cell, const char* name) {
     return child<QLabel>(cell, name);
@@ -70,6 +78,7 @@ private slots:
 
     void rowsByKind_data();
     void rowsByKind();
+    void rowsInTheirOrder();
     void storedSettingsShown_data();
     void storedSettingsShown();
     void switchWritesItsSetting_data();
@@ -92,7 +101,6 @@ private slots:
 private:
     // The main menu with the settings above it, opened from the menu's entry.
     SettingsViewController* openSettings();
-    SettingsItemCell* cellWithId(SettingsViewController* settings, int id) const;
     void listen(SettingsViewController* settings);
 
     QList<Logged> log;
@@ -108,13 +116,6 @@ SettingsViewController* TestSettings::openSettings() {
     return settings;
 }
 
-SettingsItemCell* TestSettings::cellWithId(SettingsViewController* settings, int id) const {
-    for (SettingsItemCell* cell : settings->cells())
-        if (cell->row() && cell->row()->id == id)
-            return cell;
-    return nullptr;
-}
-
 void TestSettings::listen(SettingsViewController* settings) {
     settings->analytics().addProvider([this, settings](const QString& name, const QVariantMap&) {
         log.append({name, settings->presentedViewController() != nullptr});
@@ -122,42 +123,39 @@ void TestSettings::listen(SettingsViewController* settings) {
 }
 
 void TestSettings::rowsByKind_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("id");
+    QTest::addColumn<Row>("id");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("shown"); // which of value, chevron, switch show
-    QTest::newRow("state") << 0 << 0 << "Change state"
+    QTest::newRow("state") << Row::StateRow << "Change state"
                            << "ic_location"
                            << "value chevron";
-    QTest::newRow("language") << 1 << 1 << "Change language"
+    QTest::newRow("language") << Row::LanguageRow << "Change language"
                               << "ic_language"
                               << "value chevron";
-    QTest::newRow("sound") << 2 << 4 << "Sound"
+    QTest::newRow("sound") << Row::SoundRow << "Sound"
                            << "practice_notification"
                            << "switch";
-    QTest::newRow("vibration") << 3 << 5 << "Vibration"
+    QTest::newRow("vibration") << Row::VibrationRow << "Vibration"
                                << "vibration"
                                << "switch";
-    QTest::newRow("share") << 4 << 6 << "Share the app"
+    QTest::newRow("share") << Row::ShareRow << "Share the app"
                            << "practice_share"
                            << "chevron";
-    QTest::newRow("feedback") << 5 << 7 << "Feedback"
+    QTest::newRow("feedback") << Row::FeedbackRow << "Feedback"
                               << "feedback"
                               << "chevron";
 }
 
 void TestSettings::rowsByKind() {
-    QFETCH(int, position);
-    QFETCH(int, id);
+    QFETCH(Row, id);
     QFETCH(QString, title);
     QFETCH(QString, icon);
     QFETCH(QString, shown);
     SettingsViewController* settings = openSettings();
     QVERIFY(settings);
-    QCOMPARE(settings->cells().size(), 6);
-    SettingsItemCell* cell = settings->cells().at(position);
-    QCOMPARE(cell->row()->id, id);
+    SettingsItemCell* cell = settingsCell(settings, id);
+    QVERIFY(cell);
     QCOMPARE(cell->height(), 70);
     QCOMPARE(child<QWidget>(cell, "container")->geometry(), cell->rect().marginsRemoved(cardInset));
     QCOMPARE(label(cell, "rowText")->text(), title);
@@ -167,6 +165,19 @@ void TestSettings::rowsByKind() {
     QCOMPARE(child<QWidget>(cell, "chevron")->isVisible(),
              parts.contains(QLatin1String("chevron")));
     QCOMPARE(child<QCheckBox>(cell, "sw")->isVisible(), parts.contains(QLatin1String("switch")));
+}
+
+// The rows stand in the table's order, whatever rows come between; the suggestion mail has none.
+void TestSettings::rowsInTheirOrder() {
+    const QList<int> order{Row::StateRow,     Row::LanguageRow, Row::SoundRow,
+                           Row::VibrationRow, Row::ShareRow,    Row::FeedbackRow};
+    SettingsViewController* settings = openSettings();
+    QList<int> shown;
+    for (const SettingsItemCell* cell : settings->cells())
+        if (order.contains(cell->row()->id))
+            shown.append(cell->row()->id);
+    QCOMPARE(shown, order);
+    QVERIFY(!settingsCell(settings, Row::SuggestionRow));
 }
 
 void TestSettings::storedSettingsShown_data() {
@@ -194,31 +205,34 @@ void TestSettings::storedSettingsShown() {
     QFETCH(QString, languageShown);
     if (!state.isEmpty())
         stateSelectedKey().set(state);
-    if (!language.isEmpty())
-        languageSelectedKey().set(language);
+    if (!language.isEmpty()) // as another program may have written it
+        QSettings().setValue(languageSelectedKey().name, language);
     if (offSwitches == 1)
         shouldPlayAudioKey().set(false);
     if (offSwitches == 2)
         shouldVibrateKey().set(false);
     SettingsViewController* settings = openSettings();
-    QCOMPARE(label(cellWithId(settings, 0), "rowSubText")->text(), stateShown);
-    QCOMPARE(label(cellWithId(settings, 1), "rowSubText")->text(), languageShown);
-    QCOMPARE(child<QCheckBox>(cellWithId(settings, 4), "sw")->isChecked(), offSwitches != 1);
-    QCOMPARE(child<QCheckBox>(cellWithId(settings, 5), "sw")->isChecked(), offSwitches != 2);
+    QCOMPARE(label(settingsCell(settings, Row::StateRow), "rowSubText")->text(), stateShown);
+    QCOMPARE(label(settingsCell(settings, Row::LanguageRow), "rowSubText")->text(), languageShown);
+    QCOMPARE(child<QCheckBox>(settingsCell(settings, Row::SoundRow), "sw")->isChecked(),
+             offSwitches != 1);
+    QCOMPARE(child<QCheckBox>(settingsCell(settings, Row::VibrationRow), "sw")->isChecked(),
+             offSwitches != 2);
 }
 
 void TestSettings::switchWritesItsSetting_data() {
-    QTest::addColumn<int>("id");
-    QTest::newRow("sound") << 4;
-    QTest::newRow("vibration") << 5;
+    QTest::addColumn<Row>("id");
+    QTest::newRow("sound") << Row::SoundRow;
+    QTest::newRow("vibration") << Row::VibrationRow;
 }
 
 void TestSettings::switchWritesItsSetting() {
-    QFETCH(int, id);
-    const DefaultsKey<bool> key = id == 4 ? shouldPlayAudioKey() : shouldVibrateKey();
-    const DefaultsKey<bool> other = id == 4 ? shouldVibrateKey() : shouldPlayAudioKey();
+    QFETCH(Row, id);
+    const bool sound = id == Row::SoundRow;
+    const DefaultsKey<bool> key = sound ? shouldPlayAudioKey() : shouldVibrateKey();
+    const DefaultsKey<bool> other = sound ? shouldVibrateKey() : shouldPlayAudioKey();
     SettingsViewController* settings = openSettings();
-    auto* sw = child<QCheckBox>(cellWithId(settings, id), "sw");
+    auto* sw = child<QCheckBox>(settingsCell(settings, id), "sw");
     QTest::mouseClick(sw, Qt::LeftButton);
     QVERIFY(!sw->isChecked());
     QCOMPARE(QSettings().value(key.name).toString(), QStringLiteral("false"));
@@ -230,30 +244,30 @@ void TestSettings::switchWritesItsSetting() {
 }
 
 void TestSettings::cardTapActsAndLogs_data() {
-    QTest::addColumn<int>("id");
+    QTest::addColumn<Row>("id");
     QTest::addColumn<QString>("event"); // empty: none logged
     QTest::addColumn<QString>("presented");
-    QTest::newRow("state") << 0 << "settings_state_change_clicked"
+    QTest::newRow("state") << Row::StateRow << "settings_state_change_clicked"
                            << "actionSheetController";
-    QTest::newRow("language") << 1 << "settings_language_change_clicked"
+    QTest::newRow("language") << Row::LanguageRow << "settings_language_change_clicked"
                               << "actionSheetController";
-    QTest::newRow("sound") << 4 << "settingsSoundChangeClick"
+    QTest::newRow("sound") << Row::SoundRow << "settingsSoundChangeClick"
                            << "";
-    QTest::newRow("vibration") << 5 << "settingsVibrationChangeClick"
+    QTest::newRow("vibration") << Row::VibrationRow << "settingsVibrationChangeClick"
                                << "";
-    QTest::newRow("share") << 6 << ""
+    QTest::newRow("share") << Row::ShareRow << ""
                            << "activityViewController";
-    QTest::newRow("feedback") << 7 << "settingsFeebackClick"
+    QTest::newRow("feedback") << Row::FeedbackRow << "settingsFeebackClick"
                               << "navigationController";
 }
 
 void TestSettings::cardTapActsAndLogs() {
-    QFETCH(int, id);
+    QFETCH(Row, id);
     QFETCH(QString, event);
     QFETCH(QString, presented);
     SettingsViewController* settings = openSettings();
-    auto* sw = child<QCheckBox>(cellWithId(settings, id), "sw");
-    tap(child<QWidget>(cellWithId(settings, id), "container"));
+    auto* sw = child<QCheckBox>(settingsCell(settings, id), "sw");
+    tap(child<QWidget>(settingsCell(settings, id), "container"));
 
     const QList<Logged> expected =
         event.isEmpty() ? QList<Logged>{} : QList<Logged>{{event, !presented.isEmpty()}};
@@ -265,7 +279,7 @@ void TestSettings::cardTapActsAndLogs() {
     ViewController* over = settings->presentedViewController();
     QCOMPARE(over ? over->objectName() : QString(), presented);
     // The card of a switch row leaves the switch and its setting alone.
-    QCOMPARE(sw->isChecked(), id == 4 || id == 5);
+    QCOMPARE(sw->isChecked(), id == Row::SoundRow || id == Row::VibrationRow);
     QVERIFY(!QSettings().contains(shouldPlayAudioKey().name));
     QVERIFY(!QSettings().contains(shouldVibrateKey().name));
 
@@ -282,12 +296,13 @@ void TestSettings::rowsWithoutCard_data() {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<QList<QUrl>>("opened");
     QTest::newRow("suggestion mail")
-        << 2 << QStringList{"settingsSuggestClick"}
+        << int(Row::SuggestionRow) << QStringList{"settingsSuggestClick"}
         << QList<QUrl>{QUrl("mailto:suggestions@permit-study.example.invalid?subject=&body=")};
     QTest::newRow("no such row") << 3 << QStringList{} << QList<QUrl>{};
 }
 
-// Ids 2 and 3 belong to no row; a tap can only reach them through the dispatch.
+// The suggestion mail's id, and 3, belong to no row; a tap can only reach them through the
+// dispatch.
 void TestSettings::rowsWithoutCard() {
     QFETCH(int, id);
     QFETCH(QStringList, events);
@@ -317,7 +332,7 @@ void TestSettings::choosingAState() {
     QFETCH(QString, shown);
     QFETCH(qint64, index);
     SettingsViewController* settings = openSettings();
-    tap(child<QWidget>(cellWithId(settings, 0), "container"));
+    tap(child<QWidget>(settingsCell(settings, Row::StateRow), "container"));
     auto* sheet = qobject_cast<AlertController*>(settings->presentedViewController());
     QVERIFY(sheet);
     QCOMPARE(sheet->title(), QStringLiteral("Choose your state"));
@@ -332,15 +347,15 @@ void TestSettings::choosingAState() {
     QTRY_VERIFY(!settings->presentedViewController());
     QCOMPARE(stateSelectedKey().value(), shown);
     QCOMPARE(stateSelectedIndexKey().value(), index);
-    QCOMPARE(label(cellWithId(settings, 0), "rowSubText")->text(), shown);
+    QCOMPARE(label(settingsCell(settings, Row::StateRow), "rowSubText")->text(), shown);
     QCOMPARE(languageSelectedKey().value(), QStringLiteral("en"));
 }
 
 void TestSettings::sheetsOnATablet() {
     Device::setIdiom(Device::Idiom::pad);
     SettingsViewController* settings = openSettings();
-    for (int id : {0, 1, 6}) {
-        tap(child<QWidget>(cellWithId(settings, id), "container"));
+    for (const Row id : {Row::StateRow, Row::LanguageRow, Row::ShareRow}) {
+        tap(child<QWidget>(settingsCell(settings, id), "container"));
         ViewController* sheet = settings->presentedViewController();
         QVERIFY(sheet);
         QVERIFY(sheet->modalPresentationStyle() == ViewController::ModalPresentationStyle::Popover);
@@ -352,7 +367,7 @@ void TestSettings::sheetsOnATablet() {
 
 void TestSettings::languageChangeRebuildsTheWindow_data() {
     QTest::addColumn<QString>("code");
-    QTest::addColumn<QStringList>("titles"); // the header, then the six rows
+    QTest::addColumn<QStringList>("titles"); // the header, then the rows of `titledRows`
     QTest::addColumn<QString>("languageShown");
     QTest::addColumn<QString>("menuEntry"); // the main menu's settings entry
     QTest::newRow("to Spanish") << "es" << QStringList{"Configuración",  "Cambiar estado",
@@ -377,7 +392,7 @@ void TestSettings::languageChangeRebuildsTheWindow() {
     const QPointer<ViewController> oldMenu = navigation()->viewControllers().first();
     const QPointer<ViewController> oldSettings = old;
 
-    tap(child<QWidget>(cellWithId(old, 1), "container"));
+    tap(child<QWidget>(settingsCell(old, Row::LanguageRow), "container"));
     QCOMPARE(child<QLabel>(old->presentedViewController(), "alertTitle")->text(),
              QStringLiteral("Choose your language"));
     const QString option =
@@ -390,16 +405,16 @@ void TestSettings::languageChangeRebuildsTheWindow() {
     QTRY_VERIFY(!oldMenu && !oldSettings); // the old stack is let go
     auto* settings = top<SettingsViewController>();
     QStringList shown{child<QLabel>(settings, "titleLabel")->text()};
-    for (SettingsItemCell* cell : settings->cells())
-        shown.append(label(cell, "rowText")->text());
+    for (const Row id : titledRows)
+        shown.append(label(settingsCell(settings, id), "rowText")->text());
     QCOMPARE(shown, titles);
-    QCOMPARE(label(cellWithId(settings, 1), "rowSubText")->text(), languageShown);
+    QCOMPARE(label(settingsCell(settings, Row::LanguageRow), "rowSubText")->text(), languageShown);
     QVERIFY(!navigation()->findChild<SnapshotFadeView*>()); // gone at once without animations
 
     tap(child<QWidget>(settings, "backBtn"));
     QCOMPARE(stackClasses(), QStringList{"MainMenuViewController"});
     auto* menu = top<MainMenuViewController>();
-    QCOMPARE(child<QLabel>(menu->cells().at(7), "titleLabel")->text(), menuEntry);
+    QCOMPARE(child<QLabel>(menuCell(menu, "setting_title"), "titleLabel")->text(), menuEntry);
 }
 
 void TestSettings::oldPictureGrowsAndFades() {
@@ -435,7 +450,7 @@ void TestSettings::stateSheetKeepsEveryInputFromTheScreen() {
     // The learner stays on the settings; Tab and Space may answer the sheet with its own button.
     QFETCH(QString, input);
     SettingsViewController* settings = openSettings();
-    tap(child<QWidget>(cellWithId(settings, 0), "container"));
+    tap(child<QWidget>(settingsCell(settings, Row::StateRow), "container"));
     QVERIFY(qobject_cast<AlertController*>(settings->presentedViewController()));
     playInput(navigation(), input);
     QCOMPARE(stackClasses(), (QStringList{"MainMenuViewController", "SettingsViewController"}));

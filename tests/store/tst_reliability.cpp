@@ -277,7 +277,8 @@ int fullDiskWrite(const QString& support, int freeKiB) {
     }
     filler.resize(qMax<qint64>(0, filler.size() - qint64(freeKiB) * 1024));
     filler.close();
-    const bool stored = FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", ""));
+    const bool stored =
+        FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", "")).has_value();
     printf("%s\n", stored ? "stored" : "refused");
     return 0;
 }
@@ -509,7 +510,8 @@ private slots:
         const QString beside = file + QStringLiteral(".other");
         // Question 7 is a favourite in the file itself; sign 3 only in its log, acknowledged.
         committedProgress();
-        loadSignStates(QStringLiteral("traffic_sign"));
+        openProgressQueue()->write(
+            [](Database& db) { db.create(defineSignStateTable(QStringLiteral("traffic_sign"))); });
         checkpoint(file);
         QVERIFY(FavoritesHolder::insertOrUpdateQuestion(TrafficSign(3, "", "", "")));
         const QSet<QByteArray> oldLog = pagesOf(contents(file + QStringLiteral("-wal")), true);
@@ -523,7 +525,8 @@ private slots:
             QTest::ignoreMessage(QtInfoMsg, "AddToFavorites: Issue with db");
             QTest::ignoreMessage(QtInfoMsg, "  cause: file is not a database");
         }
-        QCOMPARE(ExamHolder::AddToFavorites(question(501)), swap != Swap::JunkRenamedIn);
+        QCOMPARE(ExamHolder::AddToFavorites(question(501)).has_value(),
+                 swap != Swap::JunkRenamedIn);
         // The store lets go of the file, as at quitting.
         QTemporaryDir elsewhere;
         setApplicationSupportDirectory(elsewhere.path());
@@ -653,7 +656,9 @@ private slots:
     void writesGoOnWhenTheLogFillsTheDisk() {
         QTest::failOnWarning(QRegularExpression("."));
         SmallDisk disk(1024 * 1024);
-        loadQuestionStates();
+        openProgressQueue()->write([](Database& db) {
+            db.create(defineQuestionStateTable(QStringLiteral("question_en")));
+        });
         checkpoint(environment->progressDatabasePath());
         disk.setCapacity(SmallDisk::used() + 40 * 1024);
         for (int i = 0; i < 95; ++i)

@@ -1,4 +1,5 @@
 #include "store/AppEvents.h"
+#include "store/ContentRecords.h"
 #include "store/SettingsKeys.h"
 
 #include <QDataStream>
@@ -49,17 +50,21 @@ private slots:
         QCOMPARE(shouldShowOnboardingKey().value(), std::optional<bool>(false));
     }
 
-    // A stored exam date reads as none unless it is a real moment within 100 years of today.
+    // An exam date is a real moment whose day lies in examDateRange(), a century either side of
+    // today: anything else reads as none, and is never written over the date stored before.
     void examDateWithinACentury_data() {
-        QTest::addColumn<QVariant>("stored");
+        QTest::addColumn<QVariant>("date");
         QTest::addColumn<bool>("usable");
         const QDate today = QDate::currentDate();
+        const ExamDateRange range = examDateRange();
+        QCOMPARE(range.first, today.addYears(-100));
+        QCOMPARE(range.last, today.addYears(100));
         const auto at = [](QDate day) { return QVariant(QDateTime(day, QTime(23, 59, 59))); };
         QTest::newRow("today") << at(today) << true;
-        QTest::newRow("99 years ahead") << at(today.addYears(99)) << true;
-        QTest::newRow("99 years ago") << at(today.addYears(-99)) << true;
-        QTest::newRow("101 years ahead") << at(today.addYears(101)) << false;
-        QTest::newRow("101 years ago") << at(today.addYears(-101)) << false;
+        QTest::newRow("the last day") << at(range.last) << true;
+        QTest::newRow("the first day") << at(range.first) << true;
+        QTest::newRow("a day after the last") << at(range.last.addDays(1)) << false;
+        QTest::newRow("a day before the first") << at(range.first.addDays(-1)) << false;
         QTest::newRow("10^10 days ahead") << at(today.addDays(10'000'000'000)) << false;
         QTest::newRow("10^10 days ago") << at(today.addDays(-10'000'000'000)) << false;
         QTest::newRow("invalid time spec") << withTimeSpec(today.addDays(30), 7) << false;
@@ -67,13 +72,43 @@ private slots:
         QTest::newRow("not a date") << QVariant(QStringLiteral("2030-05-01")) << false;
     }
     void examDateWithinACentury() {
-        QFETCH(QVariant, stored);
+        QFETCH(QVariant, date);
         QFETCH(bool, usable);
-        QSettings().setValue(QStringLiteral("exam_date"), stored);
+        QSettings().setValue(QStringLiteral("exam_date"), date);
         const std::optional<QDateTime> read = examDateKey().value();
         QCOMPARE(read.has_value(), usable);
         if (usable)
-            QCOMPARE(*read, stored.toDateTime());
+            QCOMPARE(*read, date.toDateTime());
+
+        const QDateTime earlier(QDate::currentDate().addDays(2), QTime(23, 59, 59));
+        QVERIFY(examDateKey().set(earlier));
+        const QDateTime written =
+            date.typeId() == QMetaType::QDateTime ? date.toDateTime() : QDateTime();
+        QCOMPARE(examDateKey().set(written), usable);
+        QCOMPARE(examDateKey().value(), usable ? written : earlier);
+    }
+
+    // Onboarding and settings choose through one writer each.
+    void choosingALanguage_data() {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("Spanish") << "es" << true;
+        QTest::newRow("English") << "en" << true;
+        QTest::newRow("no study language") << "fr" << false;
+    }
+    void choosingALanguage() {
+        QFETCH(QString, code);
+        QFETCH(bool, chosen);
+        QCOMPARE(chooseLanguage(code), chosen);
+        QCOMPARE(languageSelectedKey().value(), chosen ? code : QStringLiteral("en"));
+        QCOMPARE(languageSelectedFlagKey().value(), chosen);
+        QCOMPARE(QSettings().contains(languageSelectedKey().name), chosen);
+    }
+
+    void choosingAState() {
+        chooseState(State(3, QStringLiteral("OREGON"), 35, 28));
+        QCOMPARE(stateSelectedKey().value(), QStringLiteral("OREGON"));
+        QCOMPARE(stateSelectedIndexKey().value(), 3);
     }
 
     void launchCounterStopsAtTheLargestInt() {

@@ -31,6 +31,16 @@ Problems textProblems(const QString& text, const Field& field, const QString& wh
                                 .arg(field.maxLength);
     // The app reads text from the database as C strings, which end at a NUL; other control
     // characters (a bell, an escape, a tab) show as boxes or nothing, or move the text about.
+    // A line or paragraph separator breaks a line where a newline is refused, and a format
+    // character (a zero-width space, a direction mark) is invisible yet splits or reorders words.
+    const auto invisible = std::find_if(characters.begin(), characters.end(), [](uint c) {
+        const QChar::Category category = QChar::category(c);
+        return category == QChar::Separator_Line || category == QChar::Separator_Paragraph ||
+               category == QChar::Other_Format;
+    });
+    if (invisible != characters.end())
+        problems << where + QStringLiteral("field \"%1\" holds the invisible character %2")
+                                .arg(field.key, codePointName(char32_t(*invisible)));
     const auto control = std::find_if(characters.begin(), characters.end(), [](uint c) {
         return QChar::category(c) == QChar::Other_Control;
     });

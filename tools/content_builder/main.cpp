@@ -3,14 +3,16 @@
 #include "writer.h"
 
 #include <QCommandLineParser>
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 // content-builder --content DIR --out FILE --art DIR [--art DIR...]
 // Builds the content database from the JSON sources; on bad content prints one line per problem
 // on stderr and exits with 1, leaving FILE untouched.
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    // The artwork is drawn off screen to see that it shows something; no window is ever made.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Builds the content database from JSON sources."));

@@ -3,6 +3,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <algorithm>
 
 using namespace ContentSchema;
 
@@ -29,16 +34,39 @@ QString artworkFile(const QString& image, const QStringList& artDirs) {
     return {};
 }
 
+// What keeps an SVG file from standing as a picture, or an empty string: it must parse as SVG,
+// have a picture area and draw something in it, or the sign's tile would stand blank.
+QString svgProblem(const QString& file) {
+    if (QFileInfo(file).size() == 0)
+        return QStringLiteral("is empty");
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return QStringLiteral("is not a readable SVG picture");
+    if (renderer.viewBoxF().isEmpty())
+        return QStringLiteral("has an empty picture area");
+    QImage canvas(128, 128, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    QPainter painter(&canvas);
+    renderer.render(&painter);
+    painter.end();
+    for (int y = 0; y < canvas.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(canvas.constScanLine(y));
+        if (std::any_of(line, line + canvas.width(), [](QRgb pixel) { return qAlpha(pixel); }))
+            return {};
+    }
+    return QStringLiteral("draws nothing");
+}
+
 QString artworkProblem(const Item& item, const Field& imageField, const QStringList& artDirs) {
     const QString image = item.text(imageField);
     const QString file = artworkFile(image, artDirs);
     if (file.isEmpty())
         return item.where() +
                QStringLiteral("no artwork for image \"%1\" (no %1.svg in the art dirs)").arg(image);
-    // An empty file draws nothing: the sign's tile would stand blank.
-    if (QFileInfo(file).size() == 0)
+    const QString problem = svgProblem(file);
+    if (!problem.isEmpty())
         return item.where() +
-               QStringLiteral("the artwork %1 of image \"%2\" is empty").arg(file, image);
+               QStringLiteral("the artwork %1 of image \"%2\" %3").arg(file, image, problem);
     return {};
 }
 

@@ -1,7 +1,11 @@
 // Checks the shipped question bank and prints, for each language, every figure of its rules: the
-// right option's length rank, absolute words in wrong and right options, near-duplicate pairs by
-// shared words and by meaning, and answers given away on a shared picture. Fails when a figure is
-// over its limit. Usage: content-check <content dir>
+// right option's length rank; absolute words, cautious wording and justification clauses in wrong
+// and right options; the score of a learner who reads only the options' surface; options that
+// start with a small letter; near-duplicate pairs by shared words and by meaning; and answers
+// given away on a shared picture. Fails when a figure is over its limit or when a group of the
+// allowed list (content_check_allowed.json in the content dir) explains nothing any more.
+// Usage: content-check <content dir>
+#include "allowed_groups.h"
 #include "rules.h"
 #include "store/ContentSchema.h"
 
@@ -92,19 +96,38 @@ void printLengthRanks(QTextStream& out, const LengthRanks& ranks, const Limits& 
                .arg(lead(ranks.bestScore(), ranks.guessingScore(), limits.lengthRankLead));
 }
 
-void printAbsoluteWords(QTextStream& out, const AbsoluteWordShares& shares, Language language,
-                        const Limits& limits) {
-    out << QStringLiteral("  absolute words (%1): in %2 of wrong options (%3 of %4), %5 of right "
-                          "options (%6 of %7): %8 points apart, limit %9\n")
-               .arg(absoluteWords(language).join(QStringLiteral(", ")),
-                    percent(shares.wrongShare()))
+void printShares(QTextStream& out, const QString& what, const QStringList& words,
+                 const OptionShares& shares, double limit) {
+    out << QStringLiteral("  %1: in %2 of wrong options (%3 of %4), %5 of right options (%6 of "
+                          "%7): %8 points apart, limit %9\n      words: %10\n")
+               .arg(what, percent(shares.wrongShare()))
                .arg(shares.wrong)
                .arg(shares.wrongOptions)
                .arg(percent(shares.rightShare()))
                .arg(shares.right)
                .arg(shares.rightOptions)
                .arg(100.0 * shares.gap(), 0, 'f', 1)
-               .arg(100.0 * limits.absoluteWordGap, 0, 'f', 1);
+               .arg(100.0 * limit, 0, 'f', 1)
+               .arg(words.join(QStringLiteral(", ")));
+}
+
+void printWording(QTextStream& out, const Report& report, Language language, const Limits& limits) {
+    printShares(out, QStringLiteral("absolute words"), absoluteWords(language),
+                report.absoluteWords, limits.absoluteWordGap);
+    printShares(out, QStringLiteral("cautious wording"), cautiousWords(language),
+                report.cautiousWording, limits.cautiousWordingGap);
+    printShares(out, QStringLiteral("justification clauses"), justificationMarkers(language),
+                report.justifications, limits.justificationGap);
+    out << QStringLiteral("  a learner reading only the surface (drops options giving a reason, "
+                          "then those with an absolute word, keeps the cautious ones, picks at "
+                          "random among the rest): %1\n")
+               .arg(lead(report.surfaceReader.score(), report.surfaceReader.guessingScore(),
+                         limits.surfaceReaderLead));
+    out << QStringLiteral("  options starting with a small letter: %1%2\n")
+               .arg(report.smallLetterStarts.size())
+               .arg(report.smallLetterStarts.isEmpty()
+                        ? QString()
+                        : QStringLiteral(" (%1)").arg(abridged(report.smallLetterStarts)));
 }
 
 void printPairs(QTextStream& out, const QString& title, QList<NearDuplicate> pairs) {
@@ -162,44 +185,14 @@ int main(int argc, char* argv[]) {
     }
     // Each group was read question by question: its members ask different facts, or the same
     // fact on purpose.
-    const Limits limits{
-        .sameTopic =
-            {
-                {{502, 563, 575}, QStringLiteral("the under-21 alcohol limit, shown per state")},
-                {{501, 502}, QStringLiteral("the adult limit and the under-21 limit")},
-                {{490, 491, 492},
-                 QStringLiteral("parking uphill, downhill, and where there is no curb")},
-                {{377, 378, 379},
-                 QStringLiteral("a solid or a broken yellow line on your side, and a double one")},
-                {{376, 381},
-                 QStringLiteral("what white lane lines separate, and what a solid one asks")},
-                {{353, 402, 404},
-                 QStringLiteral("a school bus: the stop-ahead sign, red lights and yellow lights")},
-                {{438, 439, 440}, QStringLiteral("the three hand signals")},
-                {{446, 577},
-                 QStringLiteral("leaving a freeway, and staying on past an exit-only lane")},
-                {{369, 398}, QStringLiteral("a left turn on a green arrow and on a plain green")},
-                {{301, 366},
-                 QStringLiteral("the stop sign, and the flashing red light that asks the same")},
-                {{324, 408},
-                 QStringLiteral("what the roundabout sign means, and whom to yield to there")},
-                {{339, 617},
-                 QStringLiteral("what the slippery-road sign means, and how to drive there")},
-                {{366, 402},
-                 QStringLiteral("a flashing red signal, and a school bus's flashing red lights")},
-            },
-        .samePicture =
-            {
-                {{312, 414},
-                 QStringLiteral("wrong options of 312 mention trains, none says who goes first")},
-                {{302, 410},
-                 QStringLiteral("\"ceder el paso\" and \"dejar pasar\" meet only by their stem")},
-                {{351, 694}, QStringLiteral("a wrong option about a phone call says to slow down")},
-                {{336, 695},
-                 QStringLiteral("\"bajada\" (downgrade) and \"más baja\" meet only by their stem")},
-            },
-    };
-    bool passed = true;
+    Limits limits;
+    QStringList fileProblems;
+    loadAllowedGroups(QDir(arguments.at(1)).filePath(QStringLiteral("content_check_allowed.json")),
+                      limits, fileProblems);
+    bool passed = fileProblems.isEmpty();
+    for (const QString& problem : fileProblems)
+        err << problem << '\n';
+    QList<Report> reports;
     const QList<std::pair<QString, Language>> languages = {
         {QStringLiteral("en"), Language::English}, {QStringLiteral("es"), Language::Spanish}};
     for (const auto& [code, language] : languages) {
@@ -209,7 +202,7 @@ int main(int argc, char* argv[]) {
         const Report report = check(questions, language, limits);
         out << QStringLiteral("%1: %2 questions\n").arg(code).arg(report.total);
         printLengthRanks(out, report.lengthRanks, limits);
-        printAbsoluteWords(out, report.absoluteWords, language, limits);
+        printWording(out, report, language, limits);
         printPairs(out,
                    QStringLiteral("near-duplicates by shared words (Jaccard %1 or more)")
                        .arg(limits.wordOverlap, 0, 'f', 2),
@@ -225,6 +218,11 @@ int main(int argc, char* argv[]) {
             err << code << ": " << problem << '\n';
         err.flush();
         passed = passed && problems.isEmpty();
+        reports.append(report);
     }
-    return passed ? 0 : 1;
+    // A group is kept while it explains a pair in one language or the other.
+    const QStringList unused = unusedGroups(limits, reports);
+    for (const QString& line : unused)
+        err << line << '\n';
+    return passed && unused.isEmpty() ? 0 : 1;
 }

@@ -5,6 +5,7 @@
 #include "pictures.h"
 #include "question.h"
 #include "text.h"
+#include "wording.h"
 
 #include <QList>
 #include <QSet>
@@ -37,6 +38,12 @@ struct Limits {
     double lengthRankLead = 0.05;
     // How far apart the shares of wrong and of right options holding an absolute word may lie.
     double absoluteWordGap = 0.05;
+    // How far apart the shares of wrong and of right options with cautious wording may lie.
+    double cautiousWordingGap = 0.05;
+    // How far apart the shares of wrong and of right options with a justification clause may lie.
+    double justificationGap = 0.05;
+    // How far the learner who reads only the options' surface may score above guessing.
+    double surfaceReaderLead = 0.05;
     // The part of a right option's telling words that, found in another question on the same
     // picture, gives the answer away.
     double pictureShare = 0.4;
@@ -46,30 +53,27 @@ struct Limits {
     QList<AllowedGroup> samePicture;
 };
 
+// The place in `groups` of the first group holding both ids, or -1.
+qsizetype allowedGroup(const QList<AllowedGroup>& groups, qint64 first, qint64 second);
+
 // The reason of the first group holding both ids, or an empty string.
 QString allowedBecause(const QList<AllowedGroup>& groups, qint64 first, qint64 second);
-
-// Right and wrong options holding an absolute word.
-struct AbsoluteWordShares {
-    int right = 0;
-    int rightOptions = 0;
-    int wrong = 0;
-    int wrongOptions = 0;
-
-    double rightShare() const { return rightOptions ? double(right) / rightOptions : 0.0; }
-    double wrongShare() const { return wrongOptions ? double(wrong) / wrongOptions : 0.0; }
-    double gap() const { return std::abs(wrongShare() - rightShare()); }
-};
-
-AbsoluteWordShares absoluteWordShares(const QList<Question>& questions, Language language);
 
 struct Report {
     int total = 0;
     QList<NearDuplicate> wordDuplicates;
     QList<NearDuplicate> meaningDuplicates;
     LengthRanks lengthRanks;
-    AbsoluteWordShares absoluteWords;
+    OptionShares absoluteWords;
+    OptionShares cautiousWording;
+    OptionShares justifications;
+    SurfaceReaderScore surfaceReader;
+    QStringList smallLetterStarts; // "312 b": options whose first letter is a small one
     QList<PictureGiveAway> pictureGiveAways;
+    // The allowed groups (their places in `Limits::sameTopic` and `samePicture`) that explain at
+    // least one pair or picture case of this language.
+    QSet<qsizetype> sameTopicUsed;
+    QSet<qsizetype> samePictureUsed;
 
     // One line for each rule the bank breaks; empty when it keeps them all.
     QStringList failures(const Limits& limits) const;
@@ -79,5 +83,9 @@ struct Report {
 // Runs every measure over one language's questions; pairs and picture cases in an allowed group
 // carry the group's reason.
 Report check(const QList<Question>& questions, Language language, const Limits& limits);
+
+// The allowed groups that explain nothing in any of `reports`, one line each: a group whose
+// questions were rewritten apart, or whose ids are gone, no longer belongs on the list.
+QStringList unusedGroups(const Limits& limits, const QList<Report>& reports);
 
 } // namespace content_check

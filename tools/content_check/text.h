@@ -33,4 +33,19 @@ bool hasAbsoluteWord(const QString& text, Language language);
 // The absolute words of a language, for the printout.
 const QStringList& absoluteWords(Language language);
 
+// True when the text sounds cautious: it holds a word or phrase of caution ("slow", "yield",
+// "wait", "stay back", "despacio", "ceder", "sea seguro", …), the mark a test-wise learner keeps.
+bool hasCautiousWording(const QString& text, Language language);
+
+// The cautious words and phrases of a language, for the printout.
+const QStringList& cautiousWords(Language language);
+
+// True when the text gives a reason for itself: a clause led by "because", "since" or "so"
+// ("…, so it can pass"), "porque", "ya que", "para que", …, the mark of a wrong option that argues
+// for itself. "do so", "or so", "so far", "so long", "so much" and "so many" give no reason.
+bool hasJustificationClause(const QString& text, Language language);
+
+// The words and phrases that lead a justification clause, for the printout.
+const QStringList& justificationMarkers(Language language);
+
 } // namespace content_check

@@ -11,12 +11,14 @@ bool setFavoriteMark(QAbstractItemModel& model, const QModelIndex& index, const 
     return true;
 }
 
-void unflipFavorite(QAbstractItemModel& model, int favoriteRole,
-                    const std::function<bool(const QModelIndex&)>& isRow) {
+void showStoredFavorite(QAbstractItemModel& model, int favoriteRole,
+                        const std::function<bool(const QModelIndex&)>& isRow,
+                        std::optional<bool> stored) {
     for (int row = 0; row < model.rowCount(); ++row) {
         const QModelIndex index = model.index(row, 0);
         if (isRow(index)) {
-            model.setData(index, !index.data(favoriteRole).toBool(), favoriteRole);
+            model.setData(index, stored ? *stored : !index.data(favoriteRole).toBool(),
+                          favoriteRole);
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing) {
@@ -18,6 +19,25 @@ QVBoxLayout* screenColumn(QWidget* widget, const QMargins& margins, int spacing)
     column->setContentsMargins(margins);
     column->setSpacing(spacing);
     return column;
+}
+
+ScrollingColumn makeScrollingColumn(QWidget* parent, const QMargins& margins, int spacing) {
+    ScrollingColumn body;
+    body.scroll = new QScrollArea(parent);
+    body.scroll->setFrameShape(QFrame::NoFrame);
+    // The content is laid out at the scroll area's size, or taller where it needs more.
+    body.scroll->setWidgetResizable(true);
+    body.scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // See-through, over whatever the screen paints behind it (its background, a gradient).
+    body.content = new QWidget(body.scroll);
+    body.column = new QVBoxLayout(body.content);
+    body.column->setContentsMargins(margins);
+    body.column->setSpacing(spacing);
+    body.scroll->setWidget(body.content);
+    // Without a style sheet too: setWidget() and the viewport fill their backgrounds by default.
+    body.scroll->viewport()->setAutoFillBackground(false);
+    body.content->setAutoFillBackground(false);
+    return body;
 }
 
 ScreenHeader makeScreenHeader(QWidget* parent, const QString& title, const HeaderParts& parts) {

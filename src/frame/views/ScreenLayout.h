@@ -15,6 +15,7 @@ class QObject;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QScrollArea;
 class QVBoxLayout;
 class QWidget;
 
@@ -42,6 +43,18 @@ struct ScreenHeader {
     QLabel* title = nullptr;
 };
 ScreenHeader makeScreenHeader(QWidget* parent, const QString& title, const HeaderParts& parts = {});
+
+// A screen's content between its fixed bars: a column over the screen's own background (or
+// gradient) that fills the room it is given and, in a window too short for it, scrolls (by wheel,
+// and by drag through platform/ScrollViewPan), so that its last line can always be brought into
+// view. Never sideways: its content takes the scroll area's width. Add `scroll` to the screen's
+// layout; fill `column`.
+struct ScrollingColumn {
+    QScrollArea* scroll = nullptr;
+    QWidget* content = nullptr;
+    QVBoxLayout* column = nullptr;
+};
+ScrollingColumn makeScrollingColumn(QWidget* parent, const QMargins& margins = {}, int spacing = 0);
 
 // The bar under a screen's content (role BottomBar: white, a hairline on top); the caller fills
 // its row.

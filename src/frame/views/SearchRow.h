@@ -9,8 +9,8 @@ class QWidget;
 class SearchFilterModel;
 
 // A list of painted rows: no selection, no editing, scrolled by the pixel, no horizontal bar.
-// Rows share a height unless `uniformRows` is false; then they are measured in batches, and
-// again whenever the list's width changes.
+// Rows share a height unless `uniformRows` is false; then the list is a MeasuredListView, which
+// measures the rows it shows first and the others in later turns, and all again at a new width.
 QListView* makeListView(QWidget* parent, bool uniformRows = true);
 
 // Each new search text shows its rows from the top, however far the list was scrolled before.

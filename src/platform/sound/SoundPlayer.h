@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
-
-// Plays one sound file. A missing file or a failing audio device prints the error and the app
-// goes on without sound.
+// Plays one sound file. A missing file, a failing audio device or a missing multimedia module
+// prints the error and the app goes on without sound.
+//
+// The multimedia module is a module of its own (like the web engine), loaded with the first sound
+// played: the app starts without Qt Multimedia and its audio libraries.
 class SoundPlayer final : public QObject {
     Q_OBJECT
 public:
@@ -15,17 +16,22 @@ public:
     // The one player of this file for the whole process: a sound played again and again (the
     // chime of every right answer) costs one media player, not one per play.
     static SoundPlayer* shared(const QString& path);
+    // Loads the multimedia module on a thread of its own, for a sound soon to be played: the first
+    // play, on the tap that asks for it, then only makes its player.
+    static void prepare();
 
-    // Starts the sound from its beginning; false when the file is missing.
+    // Starts the sound from its beginning; false when the file or the multimedia module is
+    // missing.
     bool play();
     void stop();
     bool isPlaying() const;
     QString path() const { return file; }
 
 private:
-    void ensurePlayer();
+    // Makes the module's player of the file at the first play; false without the module.
+    bool ensurePlayer();
 
     QString file;
-    QMediaPlayer* player = nullptr;
-    QAudioOutput* output = nullptr;
+    // The module's player, a child of this one.
+    QPointer<QObject> output;
 };

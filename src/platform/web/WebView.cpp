@@ -1,14 +1,15 @@
 #include "platform/web/WebView.h"
 
-#include "platform/Bundle.h"
 #include "platform/Localizer.h"
+#include "platform/Modules.h"
 
 #include <QCoreApplication>
-#include <QDir>
-#include <QLibrary>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
+#include <QTranslator>
 #include <QVBoxLayout>
+
+#include <utility>
 
 // Qt's process-wide context that every web view's context shares. Qt makes it inside the
 // application object when asked before start-up; made here it costs nothing until a page shows.
@@ -17,10 +18,55 @@ Q_GUI_EXPORT QOpenGLContext* qt_gl_global_share_context();
 
 namespace {
 
-using CreateView = QWidget* (*)(QWidget*);
+using CreateView = QWidget* (*)(QWidget*, const QString&);
 using SetHtml = void (*)(QWidget*, const QString&, const QUrl&);
 
 const char* const moduleName = "permit-webengine";
+
+// The texts of the engine's context menu (Qt's own, in the context below) that act here, by
+// their English text. The system's catalogue of the engine's texts may lack them (Debian 12's
+// has none), so they come from the app's translations.
+constexpr char menuContext[] = "RenderViewContextMenuQt";
+constexpr std::pair<const char*, const char*> menuTexts[] = {
+    {"Back", QT_TRID_NOOP("web_menu_back")},
+    {"Forward", QT_TRID_NOOP("web_menu_forward")},
+    {"Reload", QT_TRID_NOOP("web_menu_reload")},
+    {"Cut", QT_TRID_NOOP("web_menu_cut")},
+    {"Copy", QT_TRID_NOOP("web_menu_copy")},
+    {"Paste", QT_TRID_NOOP("web_menu_paste")},
+    {"Undo", QT_TRID_NOOP("web_menu_undo")},
+    {"Redo", QT_TRID_NOOP("web_menu_redo")},
+    {"Select all", QT_TRID_NOOP("web_menu_select_all")},
+    {"Paste and match style", QT_TRID_NOOP("web_menu_paste_and_match_style")},
+    {"Copy link address", QT_TRID_NOOP("web_menu_copy_link_address")},
+    {"Copy image", QT_TRID_NOOP("web_menu_copy_image")},
+    {"Copy image address", QT_TRID_NOOP("web_menu_copy_image_address")},
+    {"Copy media address", QT_TRID_NOOP("web_menu_copy_media_address")},
+    {"Show controls", QT_TRID_NOOP("web_menu_show_controls")},
+    {"Loop", QT_TRID_NOOP("web_menu_loop")},
+    {"Exit full screen", QT_TRID_NOOP("web_menu_exit_full_screen")},
+};
+
+// Gives the engine's menu its texts in the app's current language, from the app's translations;
+// nothing for any other text, which Qt's catalogues translate.
+class EngineMenuTexts final : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+                      int /*n*/) const override {
+        if (qstrcmp(context, menuContext) != 0)
+            return {};
+        for (const auto& [english, id] : menuTexts) {
+            if (qstrcmp(source, english) != 0)
+                continue;
+            const QString text = L(id);
+            return text == QLatin1String(id) ? QString() : text;
+        }
+        return {};
+    }
+    bool isEmpty() const override { return false; }
+};
 
 void shareOpenGLContext() {
     if (qt_gl_global_share_context())
@@ -48,16 +94,16 @@ struct Engine {
 const Engine& engine() {
     static const Engine loaded = [] {
         shareOpenGLContext();
-        // Only from the app's own module folder: an installed app never reaches into a build
-        // tree for it, nor the build's app into an install.
-        QLibrary library(QDir(Bundle::modulePath()).filePath(QLatin1String(moduleName)));
-        auto create = reinterpret_cast<CreateView>(library.resolve("permitCreateWebEngineView"));
-        auto setHtml = reinterpret_cast<SetHtml>(library.resolve("permitSetWebEngineHtml"));
-        if (create && setHtml)
-            return Engine{create, setHtml};
-        qCritical().noquote() << QStringLiteral("The web engine module %1 cannot be loaded: %2")
-                                     .arg(QLatin1String(moduleName), library.errorString());
-        return Engine{};
+        // The app's texts are loaded now, not from inside a translation the engine asks for
+        // (loading installs translators, which Qt is then going through).
+        L(menuTexts[0].second);
+        QCoreApplication::installTranslator(new EngineMenuTexts(QCoreApplication::instance()));
+        const auto entries = Modules::load(QStringLiteral("web engine"), moduleName,
+                                           {"permitCreateWebEngineView", "permitSetWebEngineHtml"});
+        if (entries.empty())
+            return Engine{};
+        return Engine{reinterpret_cast<CreateView>(entries[0]),
+                      reinterpret_cast<SetHtml>(entries[1])};
     }();
     return loaded;
 }
@@ -70,7 +116,9 @@ WebView::WebView(QWidget* parent) : QWidget(parent) {
     timer.setSingleShot(true);
     connect(&timer, &QTimer::timeout, this, &WebView::timeOut);
     if (const CreateView create = engine().create) {
-        view = create(this);
+        // The engine starts in the app's language and keeps it for the run; the context menu's
+        // texts and the language asked of web pages follow a later change with the next view.
+        view = create(this, Localizer::currentLanguage());
         // The engine's class is not known here: its signals are reached by name.
         connect(view, SIGNAL(loadStarted()), this, SLOT(pageLoadStarted()));
         connect(view, SIGNAL(loadFinished(bool)), this, SLOT(pageLoadFinished(bool)));

@@ -8,7 +8,10 @@
 
 // An embedded web page. A page that has not finished loading when the request's time is out is
 // stopped, replaced by a short page saying so, and reported as failed; a page that cannot be
-// reached shows the engine's own error page.
+// reached shows the engine's own error page. The engine speaks the app's language as it was when
+// the first view was made (its error pages, the locale of the pages), for the whole run; each view
+// asks web pages for the current language, and its context menu, in the current language,
+// offers only the entries that act here (no new windows, no downloads).
 //
 // The web engine is a module of its own, loaded when the first WebView is made: the app starts
 // without it. When the module cannot be loaded, it is named once on the console, the view
