@@ -399,15 +399,21 @@ std::optional<quint64> reportedRoom(const QString& path) {
 
 } // namespace
 
-DatabasePool::DatabasePool(const QString& path) : DatabaseQueue(path), filePath(path) {
+DatabasePool::DatabasePool(const QString& path, const WriteRefusal& refusal)
+    : DatabaseQueue(path), filePath(path) {
     sqlite3* handle = connection->getHandle();
     // SQLite names the file as it found it on opening, a symbolic link followed: its log and
     // shared memory lie beside that file, and so are looked for there from now on.
     const char* opened = sqlite3_db_filename(handle, "main");
     realPath = opened && *opened ? QString::fromUtf8(opened) : path;
     dropForeignLog();
+    // What the file is, before anything could change it: switching a file to the write-ahead log
+    // rewrites its header.
+    if (refusal)
+        refused = read([&refusal](Database& db) { return refusal(db); });
     guarded(handle, [&] {
-        connection->exec("PRAGMA journal_mode = WAL");
+        if (!refused)
+            connection->exec("PRAGMA journal_mode = WAL");
         // A commit is in the log, and so survives the process, when COMMIT returns; the log
         // is synced at checkpoints only, so a power cut may lose the commits since the last
         // one. Checkpoints come every 100 log pages (logWritten), once writes went quiet,
@@ -434,6 +440,9 @@ DatabasePool::DatabasePool(const QString& path) : DatabaseQueue(path), filePath(
             int(qMax<qint64>(0, logFile->size - logHeaderBytes) / (frameHeaderBytes + pageBytes));
     }
     sharedMemory = identityOf(sharedMemoryPath(realPath));
+    // A file that is not written gets no log of this connection's to keep a record of.
+    if (refused)
+        return;
     openOwnerRecord();
     if (file)
         writeOwnerRecord(file);
@@ -553,6 +562,8 @@ bool DatabasePool::emptyLog() noexcept {
 }
 
 void DatabasePool::beforeWriting() {
+    if (refused)
+        throw DatabaseError(*refused);
     // The room a write of a few pages takes in the log, with some to spare.
     constexpr quint64 writeRoom = 64 * 1024;
     if (!roomReportTrusted || logFrames == 0)

@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -275,12 +276,12 @@ private:
     };
 };
 
-// A connection whose file is kept in write-ahead-log journal mode, meant to stay open from one
-// operation to the next. The file at its path may be removed, renamed away, replaced or copied
-// over while it is open (a backup restored, a sync tool, a copy put in place); the owner asks
-// `fileReplaced()` before each use and then closes it and opens the path again. A symbolic link
-// at the path is resolved once, when the connection opens: its log, shared memory and owner
-// record lie beside the file itself.
+// A connection whose file is kept in write-ahead-log journal mode (a file it may write), meant to
+// stay open from one operation to the next. The file at its path may be removed, renamed away,
+// replaced or copied over while it is open (a backup restored, a sync tool, a copy put in place);
+// the owner asks `fileReplaced()` before each use and then closes it and opens the path again. A
+// symbolic link at the path is resolved once, when the connection opens: its log, shared memory and
+// owner record lie beside the file itself.
 //
 // The log must never be read as the log of another file: SQLite copies whatever log lies beside a
 // file into it when it opens it. So the connection
@@ -296,7 +297,14 @@ private:
 //   into it.
 class DatabasePool final : public DatabaseQueue {
 public:
-    explicit DatabasePool(const QString& path);
+    // Why the file found at the path is not to be written (another program's database, a layout
+    // this app does not know); none when it may be. Asked in a read as the connection opens.
+    using WriteRefusal = std::function<std::optional<std::string>(Database&)>;
+
+    // With `refusal`, a file that it refuses is read and never written: its journal mode stays
+    // as it is, no owner record is kept for it, and every write throws DatabaseError with the
+    // refusal's reason before it begins.
+    explicit DatabasePool(const QString& path, const WriteRefusal& refusal = {});
     ~DatabasePool() override;
 
     // How long after the last write the log is copied into the file and cut.
@@ -357,6 +365,8 @@ private:
 
     QString filePath;
     QString realPath; // the file itself, a symbolic link resolved
+    // Why the file is not written, when it is not.
+    std::optional<std::string> refused;
     // The database file as this connection last left it; none when unknown.
     std::optional<FileState> file;
     // The log and shared memory as they were opened; none when unknown.

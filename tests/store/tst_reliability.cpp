@@ -128,6 +128,9 @@ void checkpoint(const QString& path) {
         .exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
+// How another program's database comes in place of the progress file.
+enum class Arrival { CopiedOver, RenamedOver, AtStart };
+
 enum class Swap {
     None,
     OtherFileRenamedOver,
@@ -326,6 +329,7 @@ int runChild(int argc, char* argv[]) {
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Swap)
+Q_DECLARE_METATYPE(Arrival)
 
 class TestReliability : public QObject {
     Q_OBJECT
@@ -552,6 +556,61 @@ private slots:
             QCOMPARE(favoritesIn(beside, "question_en"), QStringList{"7:1"});
             QCOMPARE(favoritesIn(beside, "traffic_sign"), QStringList{"3:1"});
         }
+    }
+
+    // Another program's database put in place of the progress file, while the store has the
+    // progress file open or before it starts: every load reads it as holding no progress, every
+    // change fails with its cause, and the file keeps every byte (its journal mode too); nothing
+    // of the store's is left beside it.
+    void anotherProgramsDatabaseKeepsItsBytes_data() {
+        QTest::addColumn<Arrival>("arrival");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("logMode");
+        QTest::newRow("copied over the open file, no version") << Arrival::CopiedOver << 0 << false;
+        QTest::newRow("renamed over the open file, version 1")
+            << Arrival::RenamedOver << 1 << false;
+        QTest::newRow("there at the start, version 1") << Arrival::AtStart << 1 << false;
+        QTest::newRow("there at the start, write-ahead log mode") << Arrival::AtStart << 0 << true;
+    }
+    void anotherProgramsDatabaseKeepsItsBytes() {
+        QFETCH(Arrival, arrival);
+        QFETCH(int, version);
+        QFETCH(bool, logMode);
+        const QString file = environment->progressDatabasePath();
+        const QString beside = QDir(environment->supportPath()).filePath("notes.db");
+        {
+            SQLite::Database other(beside.toStdString(),
+                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            if (logMode)
+                other.exec("PRAGMA journal_mode = WAL");
+            other.exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)");
+            other.exec("INSERT INTO notes VALUES (1, 'pick up groceries')");
+            other.exec("PRAGMA user_version = " + std::to_string(version));
+        }
+        const QByteArray foreign = contents(beside);
+        if (arrival == Arrival::AtStart) {
+            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
+        } else {
+            committedProgress();
+            QVERIFY(ExamHolder::AddToFavorites(question(501)));
+            if (arrival == Arrival::CopiedOver) {
+                const ino_t inode = inodeOf(file);
+                QVERIFY(writeFile(file, foreign) && inodeOf(file) == inode);
+                QVERIFY(QFile::remove(beside));
+            } else {
+                QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
+            }
+        }
+
+        QCOMPARE(loadQuestionStates().size(), 0);
+        QTest::ignoreMessage(QtInfoMsg, "AddToFavorites: Issue with db");
+        QTest::ignoreMessage(QtInfoMsg, "  cause: the file in place of the progress file holds no "
+                                        "progress of this app; it is left as it is");
+        QCOMPARE(ExamHolder::AddToFavorites(question(501)), std::nullopt);
+        closeProgressQueue();
+        QCOMPARE(contents(file), foreign);
+        QCOMPARE(QDir(environment->supportPath()).entryList(QDir::Files | QDir::System),
+                 QStringList{"rok_exam_localdb"});
     }
 
     // Once writes have been quiet for a moment, the log is copied into the file and cut, so that
