@@ -11,8 +11,8 @@ class Bundle {
 public:
     static Bundle& main();
 
-    // The folder the resources lie in: resourceFolderFor(the executable's folder) unless
-    // overridden.
+    // The folder the resources lie in: resourceFolderFor(the executable's folder), looked up once
+    // per executable folder, unless overridden.
     QString resourcePath() const;
     // The installed data folder when `executableFolder` has one beside it (for /usr/bin, the
     // folder /usr/share/<app>), else `executableFolder` itself, as in the build tree.

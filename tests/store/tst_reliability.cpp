@@ -684,7 +684,8 @@ private slots:
             QCOMPARE(child->exitStatus(), QProcess::NormalExit);
             QCOMPARE(child->exitCode(), 0);
             QVERIFY((printed + child->readAllStandardOutput()).contains("closed"));
-            QCOMPARE(QFileInfo(log).size(), 0);
+            QCOMPARE(QDir(environment->supportPath()).entryList({"rok_exam_localdb-*"}),
+                     QStringList());
         }
 
         // The next start.
