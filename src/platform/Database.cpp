@@ -448,7 +448,7 @@ DatabasePool::DatabasePool(const QString& path, const WriteRefusal& refusal)
         writeOwnerRecord(file);
     quietTimer = std::make_unique<QTimer>();
     quietTimer->setSingleShot(true);
-    quietTimer->setInterval(quietTimeMs);
+    quietTimer->setInterval(quietTime);
     QObject::connect(quietTimer.get(), &QTimer::timeout, [this] { writesWentQuiet(); });
     // A log a crash left is copied into the file as soon as a burst of writes would be.
     if (logFrames > 0 && QAbstractEventDispatcher::instance())

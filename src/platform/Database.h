@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -307,8 +308,11 @@ public:
     explicit DatabasePool(const QString& path, const WriteRefusal& refusal = {});
     ~DatabasePool() override;
 
-    // How long after the last write the log is copied into the file and cut.
-    static constexpr int quietTimeMs = 2000;
+    // How long after the last write the log is copied into the file and cut: long enough that a
+    // learner's run of answers and hearts shares one checkpoint. Each checkpoint syncs three
+    // times, and the write after it syncs the log's new header once more; after every short pause
+    // that would be four syncs a write. Tests shorten it.
+    static inline std::chrono::milliseconds quietTime{30000};
 
     const QString& path() const { return filePath; }
     // The file at the path is no longer the one this connection has open, or its content was

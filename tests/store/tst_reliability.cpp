@@ -624,6 +624,10 @@ private slots:
     }
     void quietWritesLeaveNoLog() {
         QFETCH(Swap, swap);
+        // Writes count as quiet after a second here, not after the app's half minute.
+        const auto restore = qScopeGuard(
+            [previous = DatabasePool::quietTime] { DatabasePool::quietTime = previous; });
+        DatabasePool::quietTime = std::chrono::seconds(1);
         const QString file = environment->progressDatabasePath();
         const QString log = file + QStringLiteral("-wal");
         committedProgress();
