@@ -407,27 +407,20 @@ DatabasePool::DatabasePool(const QString& path, const WriteRefusal& refusal)
     const char* opened = sqlite3_db_filename(handle, "main");
     realPath = opened && *opened ? QString::fromUtf8(opened) : path;
     dropForeignLog();
-    // What the file is, before anything could change it: switching a file to the write-ahead log
-    // rewrites its header.
-    if (refusal)
-        refused = read([&refusal](Database& db) { return refusal(db); });
-    guarded(handle, [&] {
-        if (!refused)
-            connection->exec("PRAGMA journal_mode = WAL");
-        // A commit is in the log, and so survives the process, when COMMIT returns; the log
-        // is synced at checkpoints only, so a power cut may lose the commits since the last
-        // one. Checkpoints come every 100 log pages (logWritten), once writes went quiet,
-        // and on closing.
-        connection->exec("PRAGMA synchronous = NORMAL");
-        // After a checkpoint the log is cut back as it starts again instead of keeping its
-        // room for the rest of the session. On a nearly full disk it is emptied before each
-        // write (beforeWriting), and a write that finds the disk full empties it and runs
-        // again (DatabaseQueue::write).
-        connection->exec("PRAGMA journal_size_limit = 0");
-        // Opens the log and the shared memory, so that they are known as this file's.
-        connection->exec("SELECT count(*) FROM sqlite_master");
-        pageBytes = connection->execAndGet("PRAGMA page_size").getInt();
-    });
+    const bool hadLog = identityOf(logPath(realPath)).has_value();
+    const bool hadSharedMemory = identityOf(sharedMemoryPath(realPath)).has_value();
+    try {
+        setUp(refusal);
+    } catch (const DatabaseError&) {
+        // An opening that failed (a full disk has no room for the shared memory) leaves nothing
+        // of its own beside the file: no empty log, no shared memory begun.
+        connection.reset();
+        if (const auto logFile = stateOf(logPath(realPath)); !hadLog && logFile && !logFile->size)
+            removeIfSame(logPath(realPath), logFile->identity);
+        if (!hadSharedMemory)
+            removeIfSame(sharedMemoryPath(realPath), identityOf(sharedMemoryPath(realPath)));
+        throw;
+    }
     // Replaces SQLite's own automatic checkpoint, so that each checkpoint keeps the owner record.
     sqlite3_wal_hook(handle, &DatabasePool::logWritten, this);
     int moved = 0;
@@ -453,6 +446,30 @@ DatabasePool::DatabasePool(const QString& path, const WriteRefusal& refusal)
     // A log a crash left is copied into the file as soon as a burst of writes would be.
     if (logFrames > 0 && QAbstractEventDispatcher::instance())
         quietTimer->start();
+}
+
+void DatabasePool::setUp(const WriteRefusal& refusal) {
+    // What the file is, before anything could change it: switching a file to the write-ahead log
+    // rewrites its header.
+    if (refusal)
+        refused = read([&refusal](Database& db) { return refusal(db); });
+    guarded(connection->getHandle(), [&] {
+        if (!refused)
+            connection->exec("PRAGMA journal_mode = WAL");
+        // A commit is in the log, and so survives the process, when COMMIT returns; the log
+        // is synced at checkpoints only, so a power cut may lose the commits since the last
+        // one. Checkpoints come every 100 log pages (logWritten), once writes went quiet,
+        // and on closing.
+        connection->exec("PRAGMA synchronous = NORMAL");
+        // After a checkpoint the log is cut back as it starts again instead of keeping its
+        // room for the rest of the session. On a nearly full disk it is emptied before each
+        // write (beforeWriting), and a write that finds the disk full empties it and runs
+        // again (DatabaseQueue::write).
+        connection->exec("PRAGMA journal_size_limit = 0");
+        // Opens the log and the shared memory, so that they are known as this file's.
+        connection->exec("SELECT count(*) FROM sqlite_master");
+        pageBytes = connection->execAndGet("PRAGMA page_size").getInt();
+    });
 }
 
 DatabasePool::~DatabasePool() {

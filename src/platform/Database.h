@@ -362,6 +362,9 @@ private:
     // Removes a log (and its shared memory) left beside the file for another file. Runs before
     // SQLite first reads the file.
     void dropForeignLog();
+    // Asks `refusal` what the file is, then sets the connection up: the write-ahead log for a file
+    // it may write, the syncs, the log's size; opens the log and the shared memory.
+    void setUp(const WriteRefusal& refusal);
     void openOwnerRecord();
     // Writes the owner record: the file as `state` gives it, or a checkpoint under way (synced).
     void writeOwnerRecord(const std::optional<FileState>& state);

@@ -266,7 +266,8 @@ int smallDiskWrites(const QString& support, int count) {
 
 // Child: a progress file on the small disk mounted at `support` with sign 1 a favourite, closed
 // (as at quitting), then the disk filled up to `freeKiB` KiB left; flips sign 1's mark once more,
-// as after a new start (a failure prints its cause), and prints "stored" or "refused".
+// as after a new start (a failure prints its cause), and prints "stored" or "refused" and then
+// the progress files in the folder, one a line.
 int fullDiskWrite(const QString& support, int freeKiB) {
     setApplicationSupportDirectory(support);
     loadSignStates(QStringLiteral("traffic_sign"));
@@ -283,6 +284,8 @@ int fullDiskWrite(const QString& support, int freeKiB) {
     const bool stored =
         FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", "")).has_value();
     printf("%s\n", stored ? "stored" : "refused");
+    for (const QString& name : QDir(support).entryList({"rok_exam_localdb*"}, QDir::Files))
+        printf("%s\n", qPrintable(name));
     return 0;
 }
 
@@ -748,7 +751,8 @@ private slots:
     }
 
     // A change that a full disk refuses names the full disk as its cause, also where SQLite's
-    // error is an I/O error (the log's shared memory could not be made).
+    // error is an I/O error (the log's shared memory could not be made), and leaves nothing of
+    // its attempt beside the file.
     void fullDiskIsNamedInTheCause_data() {
         QTest::addColumn<int>("freeKiB");
         QTest::newRow("nothing free") << 0;
@@ -762,7 +766,7 @@ private slots:
         if (child->exitCode() == 77)
             QSKIP("cannot mount a small file system here");
         QCOMPARE(child->exitCode(), 0);
-        QCOMPARE(child->readAllStandardOutput(), QByteArray("refused\n"));
+        QCOMPARE(child->readAllStandardOutput(), QByteArray("refused\nrok_exam_localdb\n"));
         const QString printed = QString::fromUtf8(child->readAllStandardError());
         QVERIFY2(printed.contains(
                      QRegularExpression("^FavoritesHolder:insertOrUpdateQuestion: Issue with db\n"
