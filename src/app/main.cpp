@@ -11,11 +11,13 @@
 #include "platform/NamedImage.h"
 #include "platform/NavigationController.h"
 #include "platform/SingleInstance.h"
+#include "platform/TerminationSignals.h"
 #include "practice/Screens.h"
 #include "reference/Screens.h"
 #include "shell/Screens.h"
 #include "store/ConsoleTexts.h"
 #include "store/DatabaseNames.h"
+#include "store/ProgressRecords.h"
 #ifdef PERMIT_SCREEN_TOUR
 #include "app/Landmarks.h"
 #include "app/ScreenTour.h"
@@ -79,6 +81,9 @@ int main(int argc, char* argv[]) {
         printLine(ConsoleText::handedToRunningCopy);
         return 0;
     }
+    // From here on, logout, shutdown, Ctrl+C or a closed terminal end the app as its own quit
+    // does (a later start that hands over ends at once as before).
+    quitOnTerminationSignals();
     if (claim == SingleInstance::Claim::Unguarded)
         printLine(QString::fromLatin1(ConsoleText::runningUnguarded).arg(instance.lockPath()));
     if (claim == SingleInstance::Claim::TookOver)
@@ -115,5 +120,8 @@ int main(int argc, char* argv[]) {
     // What the learner's first tap on a menu row would otherwise wait for.
     afterFirstFrame(warmUpLooks);
     afterFirstFrame([] { QGuiApplication::setWindowIcon(applicationIcon()); });
-    return app.exec();
+    const int exitCode = app.exec();
+    // The progress log is copied into its file and removed now, not left to the process's end.
+    closeProgressQueue();
+    return exitCode;
 }

@@ -19,8 +19,19 @@ Bundle& Bundle::main() {
 #endif
 
 QString Bundle::resourcePath() const {
-    return overridePath.isEmpty() ? resourceFolderFor(QCoreApplication::applicationDirPath())
-                                  : overridePath;
+    if (!overridePath.isEmpty())
+        return overridePath;
+    // Asked at every image looked up, also one already drawn: the folders beside the executable
+    // are looked at once per executable folder, not at each question.
+    struct Found {
+        QString executableFolder;
+        QString resources;
+    };
+    thread_local Found found;
+    const QString executableFolder = QCoreApplication::applicationDirPath();
+    if (found.resources.isEmpty() || found.executableFolder != executableFolder)
+        found = {executableFolder, resourceFolderFor(executableFolder)};
+    return found.resources;
 }
 
 QString Bundle::resourceFolderFor(const QString& executableFolder) {
@@ -64,10 +75,14 @@ QString& supportOverride() {
 }
 } // namespace
 
+QString applicationSupportLocation() {
+    return supportOverride().isEmpty()
+               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
+               : supportOverride();
+}
+
 QString applicationSupportDirectory() {
-    const QString folder = supportOverride().isEmpty()
-                               ? QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-                               : supportOverride();
+    const QString folder = applicationSupportLocation();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
     return folder;

@@ -11,8 +11,8 @@ class Bundle {
 public:
     static Bundle& main();
 
-    // The folder the resources lie in: resourceFolderFor(the executable's folder) unless
-    // overridden.
+    // The folder the resources lie in: resourceFolderFor(the executable's folder), looked up once
+    // per executable folder, unless overridden.
     QString resourcePath() const;
     // The installed data folder when `executableFolder` has one beside it (for /usr/bin, the
     // folder /usr/share/<app>), else `executableFolder` itself, as in the build tree.
@@ -41,5 +41,7 @@ private:
 
 // The user's application-support folder (created when missing); empty when it cannot be created.
 QString applicationSupportDirectory();
+// Where that folder is, without looking at the disk; empty when the platform has no place for it.
+QString applicationSupportLocation();
 // Replaces the folder for tests; an empty path restores the platform's location.
 void setApplicationSupportDirectory(const QString& folder);

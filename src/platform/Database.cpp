@@ -3,12 +3,17 @@
 #include <SQLiteCpp/SQLiteCpp.h>
 #include <sqlite3.h>
 
+#include <QAbstractEventDispatcher>
 #include <QFile>
+#include <QTimer>
 #include <QUrl>
 #include <QtGlobal>
 
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -19,12 +24,34 @@ namespace {
 
 constexpr int busyTimeoutMs = 2000;
 
-template <class F> auto guarded(F&& body) {
+// SQLite's error as a DatabaseError. An I/O error whose cause was the file system's refusal for
+// want of room (SQLite reports a full disk as such only where a plain write was refused, not
+// where growing the log's shared memory or syncing was) names the full disk.
+DatabaseError errorOf(const SQLite::Exception& error, sqlite3* handle) {
+    const int code = error.getExtendedErrorCode();
+    if (handle && (code & 0xff) == SQLITE_IOERR) {
+        const int cause = sqlite3_system_errno(handle);
+        if (cause == ENOSPC || cause == EDQUOT)
+            return DatabaseError(
+                std::string(cause == ENOSPC ? "the disk is full" : "the disk quota is used up") +
+                    " (" + error.what() + ')',
+                code, true);
+    }
+    return DatabaseError(error.what(), code);
+}
+
+// Runs `body` on the connection `handle`, turning SQLite's exceptions into DatabaseError.
+template <class F> auto guarded(sqlite3* handle, F&& body) {
     try {
         return body();
     } catch (const SQLite::Exception& error) {
-        throw DatabaseError(error.what(), error.getExtendedErrorCode());
+        throw errorOf(error, handle);
     }
+}
+
+// The same before there is a connection.
+template <class F> auto guarded(F&& body) {
+    return guarded(nullptr, std::forward<F>(body));
 }
 
 void bindAll(SQLite::Statement& statement, const QVariantList& arguments) {
@@ -69,7 +96,7 @@ SQLite::Column checkedColumn(SQLite::Statement& statement, int index, const char
 } // namespace
 
 bool DatabaseError::noRoom() const {
-    return (resultCode & 0xff) == SQLITE_FULL;
+    return diskFull || (resultCode & 0xff) == SQLITE_FULL;
 }
 
 Row::Row(SQLite::Statement& statement) : statement(statement) {
@@ -167,7 +194,7 @@ QList<ColumnInfo> Database::columns(const QString& table) {
 }
 
 int Database::execute(const QString& sql, const QVariantList& arguments) {
-    return guarded([&] {
+    return guarded(connection.getHandle(), [&] {
         SQLite::Statement statement(connection, sql.toStdString());
         bindAll(statement, arguments);
         return statement.exec();
@@ -176,7 +203,7 @@ int Database::execute(const QString& sql, const QVariantList& arguments) {
 
 void Database::forEachRow(const QString& sql, const QVariantList& arguments,
                           const std::function<void(const Row&)>& handle) {
-    guarded([&] {
+    guarded(connection.getHandle(), [&] {
         SQLite::Statement statement(connection, sql.toStdString());
         bindAll(statement, arguments);
         // The column names are taken after the first step: when another connection changed the
@@ -267,7 +294,7 @@ DatabaseQueue::Transaction::Transaction(DatabaseQueue& queue, bool writing)
     : queue(queue), writing(writing) {
     if (!queue.connection)
         throw DatabaseError("the database was closed");
-    guarded([&] {
+    guarded(queue.connection->getHandle(), [&] {
         queue.connection->exec(writing ? "BEGIN IMMEDIATE" : "BEGIN DEFERRED");
         if (!writing)
             queue.connection->exec("PRAGMA query_only = 1");
@@ -275,7 +302,7 @@ DatabaseQueue::Transaction::Transaction(DatabaseQueue& queue, bool writing)
 }
 
 void DatabaseQueue::Transaction::commit() {
-    guarded([&] { queue.connection->exec("COMMIT"); });
+    guarded(queue.connection->getHandle(), [&] { queue.connection->exec("COMMIT"); });
     open = false;
 }
 
@@ -294,11 +321,24 @@ DatabaseQueue::Transaction::~Transaction() {
 
 namespace {
 
-std::optional<DatabasePool::FileIdentity> identityOf(const QString& path) {
+// A write-ahead log is a header and then frames, each a header and a page.
+constexpr qint64 logHeaderBytes = 32;
+constexpr qint64 frameHeaderBytes = 24;
+// The log is copied into the file once it holds this many frames (a one-row write adds one).
+constexpr int checkpointFrames = 100;
+
+std::optional<DatabasePool::FileState> stateOf(const QString& path) {
     struct stat info {};
     if (::stat(QFile::encodeName(path).constData(), &info) != 0)
         return std::nullopt;
-    return DatabasePool::FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+    return DatabasePool::FileState{{quint64(info.st_dev), quint64(info.st_ino)},
+                                   qint64(info.st_size),
+                                   qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+}
+
+std::optional<DatabasePool::FileIdentity> identityOf(const QString& path) {
+    const auto state = stateOf(path);
+    return state ? std::optional(state->identity) : std::nullopt;
 }
 
 // Removes the file at `path` when it is still the one `identity` names.
@@ -315,66 +355,304 @@ QString sharedMemoryPath(const QString& path) {
     return path + QStringLiteral("-shm");
 }
 
+QString ownerRecordPath(const QString& path) {
+    return path + QStringLiteral("-walowner");
+}
+
+// The owner record as it lies in its file, in the machine's own byte order (it never leaves it).
+struct OwnerRecord {
+    char magic[8];
+    quint32 version;
+    quint32 checkpointing; // 1 while a checkpoint by `writer` runs
+    qint64 writer;         // the process that wrote the record
+    quint64 device;
+    quint64 inode;
+    qint64 size;
+    qint64 modifiedNs;
+};
+constexpr char ownerMagic[8] = {'p', 'e', 'r', 'm', 'i', 't', 'w', 'o'};
+constexpr quint32 ownerVersion = 1;
+
+std::optional<OwnerRecord> readOwnerRecord(int fd) {
+    OwnerRecord record{};
+    if (fd < 0 || ::pread(fd, &record, sizeof record, 0) != ssize_t(sizeof record) ||
+        std::memcmp(record.magic, ownerMagic, sizeof ownerMagic) != 0 ||
+        record.version != ownerVersion)
+        return std::nullopt;
+    return record;
+}
+
+// The record names the file as `state` gives it, no checkpoint under way.
+bool namesFile(const OwnerRecord& record, const DatabasePool::FileState& state) {
+    return !record.checkpointing && record.device == state.identity.device &&
+           record.inode == state.identity.inode && record.size == state.size &&
+           record.modifiedNs == state.modifiedNs;
+}
+
+// The room the file system reports free for this user beside `path`; none when it cannot tell.
+std::optional<quint64> reportedRoom(const QString& path) {
+    struct statvfs disk {};
+    if (::statvfs(QFile::encodeName(path).constData(), &disk) != 0)
+        return std::nullopt;
+    return quint64(disk.f_bavail) * disk.f_frsize;
+}
+
 } // namespace
 
-DatabasePool::DatabasePool(const QString& path) : DatabaseQueue(path), filePath(path) {
-    guarded([&] {
-        connection->exec("PRAGMA journal_mode = WAL");
-        // A commit is in the log, and so survives the process, when COMMIT returns; the log is
-        // synced at checkpoints only, so a power cut may lose the commits since the last one.
-        // Checkpoints come every 100 log pages (a few dozen one-row writes) and on closing.
+DatabasePool::DatabasePool(const QString& path, const WriteRefusal& refusal)
+    : DatabaseQueue(path), filePath(path) {
+    sqlite3* handle = connection->getHandle();
+    // SQLite names the file as it found it on opening, a symbolic link followed: its log and
+    // shared memory lie beside that file, and so are looked for there from now on.
+    const char* opened = sqlite3_db_filename(handle, "main");
+    realPath = opened && *opened ? QString::fromUtf8(opened) : path;
+    dropForeignLog();
+    const bool hadLog = identityOf(logPath(realPath)).has_value();
+    const bool hadSharedMemory = identityOf(sharedMemoryPath(realPath)).has_value();
+    try {
+        setUp(refusal);
+    } catch (const DatabaseError&) {
+        // An opening that failed (a full disk has no room for the shared memory) leaves nothing
+        // of its own beside the file: no empty log, no shared memory begun.
+        connection.reset();
+        if (const auto logFile = stateOf(logPath(realPath)); !hadLog && logFile && !logFile->size)
+            removeIfSame(logPath(realPath), logFile->identity);
+        if (!hadSharedMemory)
+            removeIfSame(sharedMemoryPath(realPath), identityOf(sharedMemoryPath(realPath)));
+        throw;
+    }
+    // Replaces SQLite's own automatic checkpoint, so that each checkpoint keeps the owner record.
+    sqlite3_wal_hook(handle, &DatabasePool::logWritten, this);
+    int moved = 0;
+    sqlite3_file_control(handle, "main", SQLITE_FCNTL_HAS_MOVED, &moved);
+    if (!moved)
+        file = stateOf(path);
+    if (const auto logFile = stateOf(logPath(realPath))) {
+        log = logFile->identity;
+        logFrames =
+            int(qMax<qint64>(0, logFile->size - logHeaderBytes) / (frameHeaderBytes + pageBytes));
+    }
+    sharedMemory = identityOf(sharedMemoryPath(realPath));
+    // A file that is not written gets no log of this connection's to keep a record of.
+    if (refused)
+        return;
+    openOwnerRecord();
+    if (file)
+        writeOwnerRecord(file);
+    quietTimer = std::make_unique<QTimer>();
+    quietTimer->setSingleShot(true);
+    quietTimer->setInterval(quietTime);
+    QObject::connect(quietTimer.get(), &QTimer::timeout, [this] { writesWentQuiet(); });
+    // A log a crash left is copied into the file as soon as a burst of writes would be.
+    if (logFrames > 0 && QAbstractEventDispatcher::instance())
+        quietTimer->start();
+}
+
+void DatabasePool::setUp(const WriteRefusal& refusal) {
+    // What the file is, before anything could change it: switching a file to the write-ahead log
+    // rewrites its header.
+    if (refusal)
+        refused = read([&refusal](Database& db) { return refusal(db); });
+    guarded(connection->getHandle(), [&] {
+        if (!refused)
+            connection->exec("PRAGMA journal_mode = WAL");
+        // A commit is in the log, and so survives the process, when COMMIT returns; the log
+        // is synced at checkpoints only, so a power cut may lose the commits since the last
+        // one. Checkpoints come every 100 log pages (logWritten), once writes went quiet,
+        // and on closing.
         connection->exec("PRAGMA synchronous = NORMAL");
-        connection->exec("PRAGMA wal_autocheckpoint = 100");
-        // Between checkpoints the log takes up to 100 pages (about 400 KB); after one it is cut
-        // back as it starts again instead of keeping that room for the rest of the session. On a
-        // nearly full disk it is emptied before each write (beforeWriting), and a write that
-        // finds the disk full empties it and runs again (DatabaseQueue::write).
+        // After a checkpoint the log is cut back as it starts again instead of keeping its
+        // room for the rest of the session. On a nearly full disk it is emptied before each
+        // write (beforeWriting), and a write that finds the disk full empties it and runs
+        // again (DatabaseQueue::write).
         connection->exec("PRAGMA journal_size_limit = 0");
         // Opens the log and the shared memory, so that they are known as this file's.
         connection->exec("SELECT count(*) FROM sqlite_master");
+        pageBytes = connection->execAndGet("PRAGMA page_size").getInt();
     });
-    int moved = 0;
-    sqlite3_file_control(connection->getHandle(), "main", SQLITE_FCNTL_HAS_MOVED, &moved);
-    if (!moved)
-        file = identityOf(path);
-    log = identityOf(logPath(path));
-    sharedMemory = identityOf(sharedMemoryPath(path));
 }
 
 DatabasePool::~DatabasePool() {
     close();
 }
 
-void DatabasePool::beforeWriting() {
-    // The room a write of a few pages takes in the log, with some to spare.
-    constexpr quint64 writeRoom = 64 * 1024;
-    struct statvfs disk {};
-    struct stat log {};
-    if (::statvfs(QFile::encodeName(filePath).constData(), &disk) != 0 ||
-        ::stat(QFile::encodeName(logPath(filePath)).constData(), &log) != 0)
+void DatabasePool::dropForeignLog() {
+    const QString logFile = logPath(realPath);
+    const auto logState = stateOf(logFile);
+    if (!logState || logState->size <= logHeaderBytes)
+        return; // no frame to copy into anything
+    const int fd = ::open(QFile::encodeName(ownerRecordPath(realPath)).constData(),
+                          O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const auto record = readOwnerRecord(fd);
+    if (fd >= 0)
+        ::close(fd);
+    // Without a record nothing says which file the log was written for; a checkpoint under way
+    // had begun to write the log into the file, which needs the rest of it.
+    if (!record || record->checkpointing)
         return;
-    if (quint64(disk.f_bavail) * disk.f_frsize < quint64(log.st_size) + writeRoom)
-        emptyLog();
+    if (const auto now = stateOf(realPath); now && namesFile(*record, *now))
+        return;
+    removeIfSame(logFile, logState->identity);
+    removeIfSame(sharedMemoryPath(realPath), identityOf(sharedMemoryPath(realPath)));
+    qWarning().noquote() << u"Removed the write-ahead log beside %1 unread: it was written for a "
+                            u"file that is no longer there"_s.arg(realPath);
 }
 
-bool DatabasePool::fileReplaced() const {
-    return !file || identityOf(filePath) != file;
+void DatabasePool::openOwnerRecord() {
+    const QByteArray name = QFile::encodeName(ownerRecordPath(realPath));
+    const auto openRecord = [&name] {
+        return ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
+    };
+    ownerRecord = openRecord();
+    if (ownerRecord < 0) {
+        // Something that is no record of this app's lies there (a link, a file it may not write):
+        // left, it would be read as the record at the next start.
+        ::unlink(name.constData());
+        ownerRecord = openRecord();
+    }
+    struct stat info {};
+    if (ownerRecord >= 0 && ::fstat(ownerRecord, &info) == 0)
+        ownerRecordFile = FileIdentity{quint64(info.st_dev), quint64(info.st_ino)};
+}
+
+void DatabasePool::writeOwnerRecord(const std::optional<FileState>& state) {
+    if (ownerRecord < 0)
+        return;
+    OwnerRecord record{};
+    std::memcpy(record.magic, ownerMagic, sizeof ownerMagic);
+    record.version = ownerVersion;
+    record.checkpointing = state ? 0 : 1;
+    record.writer = qint64(::getpid());
+    if (state) {
+        record.device = state->identity.device;
+        record.inode = state->identity.inode;
+        record.size = state->size;
+        record.modifiedNs = state->modifiedNs;
+    }
+    bool written = ::pwrite(ownerRecord, &record, sizeof record, 0) == ssize_t(sizeof record);
+    // The mark of a checkpoint is on the disk before the checkpoint writes the file, so that after
+    // a power cut no record names a file that a checkpoint had begun to change.
+    if (written && !state)
+        written = ::fdatasync(ownerRecord) == 0;
+    // A record that cannot be kept is removed: without one, a log is left to SQLite as it is.
+    if (!written)
+        removeOwnerRecord();
+}
+
+void DatabasePool::removeOwnerRecord() {
+    if (ownerRecord >= 0)
+        ::close(ownerRecord);
+    ownerRecord = -1;
+    removeIfSame(ownerRecordPath(realPath), ownerRecordFile);
+    ownerRecordFile.reset();
+}
+
+int DatabasePool::logWritten(void* pool, sqlite3*, const char*, int frames) {
+    auto* self = static_cast<DatabasePool*>(pool);
+    self->logFrames = frames;
+    if (frames >= checkpointFrames)
+        self->checkpoint(SQLITE_CHECKPOINT_PASSIVE);
+    if (self->quietTimer && QAbstractEventDispatcher::instance())
+        self->quietTimer->start();
+    return SQLITE_OK;
+}
+
+bool DatabasePool::checkpoint(int mode) noexcept {
+    if (!connection)
+        return false;
+    writeOwnerRecord(std::nullopt);
+    const int result =
+        sqlite3_wal_checkpoint_v2(connection->getHandle(), nullptr, mode, nullptr, nullptr);
+    if (result == SQLITE_OK && mode == SQLITE_CHECKPOINT_TRUNCATE)
+        logFrames = 0;
+    // The file as this checkpoint left it; a file that is no longer the one at the path keeps
+    // what was known of it.
+    if (const auto now = stateOf(filePath); now && file && now->identity == file->identity)
+        file = now;
+    if (file)
+        writeOwnerRecord(file);
+    return result == SQLITE_OK;
+}
+
+bool DatabasePool::emptyLog() noexcept {
+    return checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
+}
+
+void DatabasePool::beforeWriting() {
+    if (refused)
+        throw DatabaseError(*refused);
+    // The room a write of a few pages takes in the log, with some to spare.
+    constexpr quint64 writeRoom = 64 * 1024;
+    if (!roomReportTrusted || logFrames == 0)
+        return;
+    const auto room = reportedRoom(realPath);
+    const quint64 logBytes = logHeaderBytes + quint64(logFrames) * (frameHeaderBytes + pageBytes);
+    if (!room || *room >= logBytes + writeRoom)
+        return;
+    emptyLog();
+    if (const auto after = reportedRoom(realPath); after && *after <= *room)
+        roomReportTrusted = false;
+}
+
+bool DatabasePool::fileReplaced() {
+    if (!connection || !file)
+        return true;
+    const auto now = stateOf(filePath);
+    if (!now || now->identity != file->identity)
+        return true;
+    if (*now == *file)
+        return false;
+    // The content changed, not through this connection: through another running copy of the app
+    // sharing the log (its checkpoint is under way, or its record names the file as it is now),
+    // or by a file copied over this one.
+    const auto record = readOwnerRecord(ownerRecord);
+    if (record && record->checkpointing && record->writer > 0 &&
+        record->writer != qint64(::getpid()) && ::kill(pid_t(record->writer), 0) == 0)
+        return false;
+    if (record && namesFile(*record, *now)) {
+        file = now;
+        return false;
+    }
+    return true;
+}
+
+void DatabasePool::writesWentQuiet() {
+    if (!connection)
+        return;
+    if (fileReplaced())
+        close();
+    else
+        checkpoint(SQLITE_CHECKPOINT_TRUNCATE);
 }
 
 void DatabasePool::close() {
+    if (quietTimer)
+        quietTimer->stop();
     if (!connection)
         return;
-    if (!fileReplaced()) {
-        // Closing checkpoints the log into the file and removes it.
+    sqlite3* handle = connection->getHandle();
+    const auto now = stateOf(filePath);
+    const bool sameFile = file && now && now->identity == file->identity;
+    if (sameFile && !fileReplaced()) {
+        // Closing copies the log into the file and removes it and the shared memory.
+        writeOwnerRecord(std::nullopt);
         connection.reset();
+        removeOwnerRecord();
         return;
     }
-    // SQLite neither checkpoints a file that moved when it closes nor removes its log, and the
-    // next connection to the path would replay that log into whatever file stands there now. The
-    // checkpoint goes through this connection's own handle of the old file; when it fails, the
-    // log is dropped rather than left for another file.
-    emptyLog();
+    if (sameFile) {
+        // The file's content was changed under the connection (a backup copied over it): the log
+        // belongs to the content that is gone, and nothing of it is written into the file.
+        sqlite3_db_config(handle, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+    } else {
+        // SQLite neither checkpoints a file that moved when it closes nor removes its log, and
+        // the next connection to the path would replay that log into whatever file stands there
+        // now. The checkpoint goes through this connection's own handle of the old file; when it
+        // fails, the log is dropped rather than left for another file.
+        sqlite3_wal_checkpoint_v2(handle, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    }
     connection.reset();
-    removeIfSame(logPath(filePath), log);
-    removeIfSame(sharedMemoryPath(filePath), sharedMemory);
+    removeIfSame(logPath(realPath), log);
+    removeIfSame(sharedMemoryPath(realPath), sharedMemory);
+    removeOwnerRecord();
 }

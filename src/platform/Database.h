@@ -10,11 +10,13 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -23,13 +25,17 @@ namespace SQLite {
 class Database;
 class Statement;
 } // namespace SQLite
+struct sqlite3;
+class QTimer;
 
 // A failure of the access layer: opening, preparing, stepping, or a write block that threw. The
-// message is SQLite's own ("database or disk is full") where SQLite failed.
+// message is SQLite's own ("database or disk is full") where SQLite failed; where its error was the
+// file system's refusal for want of room ("disk I/O error" after a write the full disk refused),
+// the message names the full disk first: "the disk is full (disk I/O error)".
 class DatabaseError : public std::runtime_error {
 public:
-    explicit DatabaseError(const std::string& message, int code = 0)
-        : std::runtime_error(message), resultCode(code) {}
+    explicit DatabaseError(const std::string& message, int code = 0, bool diskFull = false)
+        : std::runtime_error(message), resultCode(code), diskFull(diskFull) {}
     // SQLite's extended result code; 0 when SQLite did not fail.
     int code() const { return resultCode; }
     // The disk, or the file's size limit, left no room for the write.
@@ -37,6 +43,7 @@ public:
 
 private:
     int resultCode;
+    bool diskFull;
 };
 
 // A row without a column a record reads, or with NULL in it.
@@ -221,7 +228,10 @@ public:
         try {
             return writeOnce(block);
         } catch (const DatabaseError& error) {
-            if (!error.noRoom() || !emptyLog())
+            if (!error.noRoom())
+                throw;
+            foundNoRoom();
+            if (!emptyLog())
                 throw;
         }
         return writeOnce(block);
@@ -231,9 +241,11 @@ protected:
     // Copies the write-ahead log into the database and cuts the log to nothing, giving its room
     // back; false when that could not be done in full. A database without a log has nothing to
     // give.
-    bool emptyLog() noexcept;
+    virtual bool emptyLog() noexcept;
     // Called before each write transaction begins.
     virtual void beforeWriting() {}
+    // Called when a write failed for want of room, before the log is emptied for its second run.
+    virtual void foundNoRoom() {}
 
     std::unique_ptr<SQLite::Database> connection;
 
@@ -265,22 +277,54 @@ private:
     };
 };
 
-// A connection whose file is kept in write-ahead-log journal mode, meant to stay open from one
-// operation to the next. The file at its path may be removed, renamed away or replaced while it is
-// open (a backup restored, a sync tool, a copy put in place); the owner asks `fileReplaced()`
-// before using it and then closes it and opens the path again.
+// A connection whose file is kept in write-ahead-log journal mode (a file it may write), meant to
+// stay open from one operation to the next. The file at its path may be removed, renamed away,
+// replaced or copied over while it is open (a backup restored, a sync tool, a copy put in place);
+// the owner asks `fileReplaced()` before each use and then closes it and opens the path again. A
+// symbolic link at the path is resolved once, when the connection opens: its log, shared memory and
+// owner record lie beside the file itself.
+//
+// The log must never be read as the log of another file: SQLite copies whatever log lies beside a
+// file into it when it opens it. So the connection
+// - copies the log into the file and cuts it to nothing once writes have been quiet for
+//   `quietTime`, and when it closes;
+// - keeps an owner record beside the file ("<file>-walowner"): the file's identity, size and
+//   modification time as a checkpoint of this app last left them, or, while a checkpoint runs,
+//   that one is under way (written to the disk before the checkpoint writes the file). A log
+//   found at opening whose file no longer matches its record, with no checkpoint under way, was
+//   written for a file no longer there: it and its shared memory are removed unread. Without a
+//   record (none was written), the log is left to SQLite as it is;
+// - on closing a file whose content changed under it (`fileReplaced()`), writes none of its log
+//   into it.
 class DatabasePool final : public DatabaseQueue {
 public:
-    explicit DatabasePool(const QString& path);
+    // Why the file found at the path is not to be written (another program's database, a layout
+    // this app does not know); none when it may be. Asked in a read as the connection opens.
+    using WriteRefusal = std::function<std::optional<std::string>(Database&)>;
+
+    // With `refusal`, a file that it refuses is read and never written: its journal mode stays
+    // as it is, no owner record is kept for it, and every write throws DatabaseError with the
+    // refusal's reason before it begins.
+    explicit DatabasePool(const QString& path, const WriteRefusal& refusal = {});
     ~DatabasePool() override;
 
+    // How long after the last write the log is copied into the file and cut: long enough that a
+    // learner's run of answers and hearts shares one checkpoint. Each checkpoint syncs three
+    // times, and the write after it syncs the log's new header once more; after every short pause
+    // that would be four syncs a write. Tests shorten it.
+    static inline std::chrono::milliseconds quietTime{30000};
+
     const QString& path() const { return filePath; }
-    // The file at the path is no longer the one this connection has open.
-    bool fileReplaced() const;
-    // Closes the connection; later blocks throw DatabaseError. Once the file was replaced, its
-    // log is copied into the file the connection has open (which reaches that file only, wherever
-    // it went) and the log and shared memory it used are removed from the path, so that nothing of
-    // the old file is ever read as the log of the file now there.
+    // The file at the path is no longer the one this connection has open, or its content was
+    // changed by something other than this app's checkpoints (a backup copied over it), or the
+    // connection was closed.
+    bool fileReplaced();
+    // Closes the connection; later blocks throw DatabaseError. When the file was renamed away or
+    // removed, its log is copied into the file the connection has open (which reaches that file
+    // only, wherever it went); when its content was changed under the connection, its log is
+    // dropped unwritten. Then the log, the shared memory and the owner record it used are removed
+    // from beside the path, so that nothing of the old file is ever read as the log of the file
+    // now there.
     void close();
 
     // Which file a path names, by device and inode.
@@ -289,16 +333,56 @@ public:
         quint64 inode = 0;
         friend bool operator==(const FileIdentity&, const FileIdentity&) = default;
     };
+    // A file's identity and what a change of its content changes: its size and modification time.
+    struct FileState {
+        FileIdentity identity;
+        qint64 size = 0;
+        qint64 modifiedNs = 0;
+        friend bool operator==(const FileState&, const FileState&) = default;
+    };
 
 private:
-    // While the disk has less room than the log holds (and a little more for the write),
+    // While the disk reports less room than the log holds (and a little more for the write),
     // checkpoints first: a checkpoint may need the file to grow by as much as the log holds, and
-    // once the log has taken the last free bytes neither the write nor a checkpoint finds room.
+    // once the log has taken the last free bytes neither the write nor a checkpoint finds room. A
+    // report that does not grow when the log is emptied is not the disk's room (some network and
+    // quota file systems report none while writes succeed): it is not asked again until a write
+    // actually finds no room.
     void beforeWriting() override;
+    void foundNoRoom() override { roomReportTrusted = true; }
+    bool emptyLog() noexcept override;
+    // SQLite's report after each commit, with the frames the log now holds.
+    static int logWritten(void* pool, sqlite3* connection, const char* database, int frames);
+    // Copies the log into the file in `mode` (SQLite's checkpoint modes), with the owner record
+    // marked while it runs; true when done in full.
+    bool checkpoint(int mode) noexcept;
+    // Once writes went quiet: the log is copied and cut, or the connection closed when its file
+    // was replaced meanwhile.
+    void writesWentQuiet();
+    // Removes a log (and its shared memory) left beside the file for another file. Runs before
+    // SQLite first reads the file.
+    void dropForeignLog();
+    // Asks `refusal` what the file is, then sets the connection up: the write-ahead log for a file
+    // it may write, the syncs, the log's size; opens the log and the shared memory.
+    void setUp(const WriteRefusal& refusal);
+    void openOwnerRecord();
+    // Writes the owner record: the file as `state` gives it, or a checkpoint under way (synced).
+    void writeOwnerRecord(const std::optional<FileState>& state);
+    void removeOwnerRecord();
 
     QString filePath;
-    // The database file, log and shared memory as they were opened; none when unknown.
-    std::optional<FileIdentity> file;
+    QString realPath; // the file itself, a symbolic link resolved
+    // Why the file is not written, when it is not.
+    std::optional<std::string> refused;
+    // The database file as this connection last left it; none when unknown.
+    std::optional<FileState> file;
+    // The log and shared memory as they were opened; none when unknown.
     std::optional<FileIdentity> log;
     std::optional<FileIdentity> sharedMemory;
+    std::optional<FileIdentity> ownerRecordFile;
+    int ownerRecord = -1;
+    int pageBytes = 4096;
+    int logFrames = 0;
+    bool roomReportTrusted = true;
+    std::unique_ptr<QTimer> quietTimer;
 };

@@ -1,6 +1,31 @@
 #include "platform/DefaultsKey.h"
 
+#include <QCoreApplication>
+#include <QStandardPaths>
+
 namespace defaults_detail {
+
+const QSettings& settingsToRead() {
+    struct Kept {
+        QString organization;
+        QString application;
+        bool testMode = false;
+        std::optional<QSettings> settings;
+    };
+    thread_local Kept kept;
+    const QString organization = QCoreApplication::organizationName();
+    const QString application = QCoreApplication::applicationName();
+    const bool testMode = QStandardPaths::isTestModeEnabled();
+    if (!kept.settings || kept.organization != organization || kept.application != application ||
+        kept.testMode != testMode) {
+        kept.settings.reset();
+        kept.settings.emplace();
+        kept.organization = organization;
+        kept.application = application;
+        kept.testMode = testMode;
+    }
+    return *kept.settings;
+}
 
 std::optional<QString> toText(const QVariant& stored) {
     if (stored.typeId() == QMetaType::QString || stored.typeId() == QMetaType::QByteArray)

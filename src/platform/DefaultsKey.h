@@ -19,6 +19,12 @@
 
 namespace defaults_detail {
 
+// The settings a read looks in: one QSettings kept per thread, made again when the application's
+// names or the test mode change. A QSettings made for each read would look at the settings files
+// on the disk each time (a stat of each, and the time zone file for the modification time); the
+// kept one reads what every QSettings of the process wrote, since they share the files' contents.
+const QSettings& settingsToRead();
+
 std::optional<QString> toText(const QVariant& stored);
 std::optional<bool> toBool(const QVariant& stored);
 std::optional<qint64> toInteger(const QVariant& stored);
@@ -58,7 +64,8 @@ public:
         : name(std::move(name)), defaultValue(std::move(defaultValue)), accepts(accepts) {}
 
     T value() const {
-        const std::optional<T> stored = defaults_detail::decode<T>(QSettings().value(name));
+        const std::optional<T> stored =
+            defaults_detail::decode<T>(defaults_detail::settingsToRead().value(name));
         return stored && (!accepts || accepts(*stored)) ? *stored : defaultValue;
     }
     // Stores `value`; false, storing nothing, when the key does not accept it.
@@ -85,7 +92,8 @@ public:
         : name(std::move(name)), accepts(accepts) {}
 
     std::optional<T> value() const {
-        const std::optional<T> stored = defaults_detail::decode<T>(QSettings().value(name));
+        const std::optional<T> stored =
+            defaults_detail::decode<T>(defaults_detail::settingsToRead().value(name));
         return stored && (!accepts || accepts(*stored)) ? stored : std::nullopt;
     }
     // Stores `value`; storing no value removes the key. False, leaving what is stored as it was,

@@ -35,6 +35,31 @@ QString runtimeFolder() {
     return own;
 }
 
+// Whatever lies at the lock's path, so that a lock file can be made there.
+bool removeEntry(const QString& path) {
+    const QFileInfo entry(path);
+    if (entry.isDir() && !entry.isSymLink())
+        return QDir(path).removeRecursively();
+    return QFile::remove(path) || !QFileInfo::exists(path);
+}
+
+// The guard file, made when missing. A folder in its place (or a link to one), which no start
+// ever makes, is no guard anyone holds: it is removed, as a folder at the lock's path is. A file
+// is never removed, since another start may hold it.
+int openGuard(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0 && errno == EISDIR) {
+        const QFileInfo entry(path);
+        if (entry.isSymLink())
+            QFile::remove(path);
+        else if (entry.isDir())
+            QDir(path).removeRecursively();
+        fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    }
+    return fd;
+}
+
 // Starts made at the same moment claim one at a time, each holding an flock on the guard file
 // while it claims: a start that finds a lock no one holds may then remove it, knowing that no
 // other start is between creating a lock file and writing itself into it. A guard that cannot be
@@ -42,8 +67,7 @@ QString runtimeFolder() {
 // taken over.
 class ClaimGuard final {
 public:
-    explicit ClaimGuard(const QString& path)
-        : fd(::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600)) {
+    explicit ClaimGuard(const QString& path) : fd(openGuard(path)) {
         for (const QDeadlineTimer patience(5000); fd >= 0; QThread::msleep(2)) {
             locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
             if (locked || errno != EWOULDBLOCK || patience.hasExpired())
@@ -77,14 +101,6 @@ bool lockFileInUse(const QString& path) {
 // A process this user may signal: a copy of the app runs as its user, never as another.
 bool ownProcessRuns(qint64 pid) {
     return pid > 0 && ::kill(pid_t(pid), 0) == 0;
-}
-
-// Whatever lies at the lock's path, so that a lock file can be made there.
-bool removeEntry(const QString& path) {
-    const QFileInfo entry(path);
-    if (entry.isDir() && !entry.isSymLink())
-        return QDir(path).removeRecursively();
-    return QFile::remove(path) || !QFileInfo::exists(path);
 }
 
 bool answers(const QString& socketPath, int timeoutMs) {

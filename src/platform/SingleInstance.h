@@ -44,7 +44,8 @@ public:
     QString socketPath() const {
         return folder + QLatin1Char('/') + name + QStringLiteral(".socket");
     }
-    // The file whose lock makes starts claim one at a time; it stays in the runtime folder.
+    // The file whose lock makes starts claim one at a time; it stays in the runtime folder. A
+    // folder found at its path is replaced by the file.
     QString guardPath() const { return lockPath() + QStringLiteral(".guard"); }
 
 signals:

@@ -45,3 +45,7 @@ QString progressDatabasePath() {
         throw DatabaseError("the application-support folder cannot be created");
     return QDir(folder).filePath(localDbName + localDbExtension);
 }
+
+QString progressDatabaseLocation() {
+    return QDir(applicationSupportLocation()).filePath(localDbName + localDbExtension);
+}

@@ -27,3 +27,5 @@ QString contentDatabasePath();
 // "rok_exam_localdb" in the application-support folder; throws DatabaseError when the folder
 // cannot be made.
 QString progressDatabasePath();
+// The same path without making the folder or looking at the disk.
+QString progressDatabaseLocation();

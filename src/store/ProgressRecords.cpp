@@ -103,65 +103,85 @@ int userVersion(Database& db) {
     return version;
 }
 
-// Whether `table`, when the file has it, holds every column of a progress table.
-bool isProgressTableOrMissing(Database& db, const char* table, ProgressSchema::Columns columns) {
-    const QString name = QLatin1String(table);
-    if (!db.tableExists(name))
-        return true;
-    QStringList found;
-    for (const ColumnInfo& column : db.columns(name))
-        found.append(column.name);
-    return std::all_of(columns.begin(), columns.end(), [&found](const ProgressSchema::Column& c) {
-        return found.contains(nameOf(c));
+// Whether every table of the file (SQLite's own aside) is a progress table holding every column of
+// its kind: all the app has ever made in the file. A file without tables (a new one) is one too.
+bool holdsOnlyProgressTables(Database& db) {
+    QStringList tables;
+    db.forEachRow(u"SELECT name FROM sqlite_master WHERE type = 'table' AND name NOT LIKE "
+                  u"'sqlite\\_%' ESCAPE '\\'"_s,
+                  {}, [&tables](const Row& row) { tables.append(row.text("name")); });
+    return std::all_of(tables.begin(), tables.end(), [&db](const QString& table) {
+        const ProgressSchema::Columns columns = ProgressSchema::columnsOf(table);
+        QStringList found;
+        for (const ColumnInfo& column : db.columns(table))
+            found.append(column.name);
+        return !columns.empty() && std::all_of(columns.begin(), columns.end(),
+                                               [&found](const ProgressSchema::Column& c) {
+                                                   return found.contains(nameOf(c));
+                                               });
     });
+}
+
+// Why this app must not write the file open in `db` as its progress file; none when it may. A file
+// of a newer layout (another version of the app may read what this one would not keep), one with a
+// table that is not a progress table (another program's database put in its place), and a file
+// without a version that is damaged (cut short, overwritten in part) are read and left as they are.
+std::optional<std::string> refusalToWrite(Database& db) {
+    const int found = userVersion(db);
+    if (found > ProgressSchema::version)
+        return QStringLiteral("the progress file is of version %1, newer than this app's %2; it is "
+                              "read, and left as it is")
+            .arg(found)
+            .arg(ProgressSchema::version)
+            .toStdString();
+    if (found < 0 || !holdsOnlyProgressTables(db))
+        return "the file in place of the progress file holds no progress of this app; it is left "
+               "as it is";
+    // Until the file has its version: once in its life, before its first change.
+    if (found != ProgressSchema::version) {
+        QString check;
+        db.forEachRow(u"PRAGMA quick_check(1)"_s, {},
+                      [&check](const Row& row) { check = row.text("quick_check"); });
+        if (check != QLatin1String("ok"))
+            return "the progress file is damaged (" + check.toStdString() +
+                   "); it is left as it is";
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 void upgradeProgressFile(Database& db) {
-    const int found = userVersion(db);
-    if (found == ProgressSchema::version)
+    if (userVersion(db) == ProgressSchema::version)
         return;
-    if (found > ProgressSchema::version)
-        throw DatabaseError(QStringLiteral("the progress file is of version %1, newer than this "
-                                           "app's %2; it is read, and left as it is")
-                                .arg(found)
-                                .arg(ProgressSchema::version)
-                                .toStdString());
-    const bool firstLayout = found == 0 && isProgressTableOrMissing(db, Q::tableEn, Q::all) &&
-                             isProgressTableOrMissing(db, Q::tableEs, Q::all) &&
-                             isProgressTableOrMissing(db, S::tableEn, S::all) &&
-                             isProgressTableOrMissing(db, S::tableEs, S::all);
-    if (!firstLayout)
-        throw DatabaseError("the file in place of the progress file holds no progress of this "
-                            "app; it is left as it is");
-    // Once in a file's life, before its first change: a damaged file (cut short, overwritten in
-    // part) is left as it is rather than written into.
-    QString check;
-    db.forEachRow(u"PRAGMA quick_check(1)"_s, {},
-                  [&check](const Row& row) { check = row.text("quick_check"); });
-    if (check != QLatin1String("ok"))
-        throw DatabaseError("the progress file is damaged (" + check.toStdString() +
-                            "); it is left as it is");
+    if (const auto refusal = refusalToWrite(db))
+        throw DatabaseError(*refusal);
     // Version 1 is the first layout itself: the file keeps its tables and rows as they are.
     db.execute(u"PRAGMA user_version = "_s + QString::number(ProgressSchema::version));
 }
 
+namespace {
+// One connection for the process: opening costs more than a write, and closing the last
+// connection to the file checkpoints it, which syncs several times.
+std::shared_ptr<DatabasePool> kept;
+} // namespace
+
 std::shared_ptr<DatabaseQueue> openProgressQueue() {
-    // One connection for the process: opening costs more than a write, and closing the last
-    // connection to the file checkpoints it, which syncs several times.
-    static std::shared_ptr<DatabasePool> kept;
-    const QString path = progressDatabasePath();
-    if (kept && (path != kept->path() || kept->fileReplaced())) {
-        // Another folder, or the file was removed or replaced under the open connection: what
-        // was written stays with the file it was written to, and the file now at the path is
-        // opened afresh. Closed here, even while a caller still holds it, so that nothing of it
-        // is left at the path when the new connection opens.
+    // The open file is checked with one look at it (fileReplaced); the folder is made only for a
+    // new connection.
+    if (kept && (progressDatabaseLocation() != kept->path() || kept->fileReplaced())) {
+        // Another folder, or the file was removed, replaced or copied over under the open
+        // connection: what was written stays with the file it was written to (a copy put over it
+        // receives none of it), and the file now at the path is opened afresh. Closed here, even
+        // while a caller still holds it, so that nothing of it is left at the path when the new
+        // connection opens.
         kept->close();
         kept.reset();
     }
     if (!kept) {
-        kept = std::make_shared<DatabasePool>(path);
+        // What the file is, asked before anything could write it: a file this app must not write
+        // is only read.
+        kept = std::make_shared<DatabasePool>(progressDatabasePath(), refusalToWrite);
         // A file of an older layout gets the current one as it opens. One that cannot take it
         // now (read-only, a newer layout, another program's) is read as it is; every write
         // tries again and tells its cause.
@@ -172,6 +192,12 @@ std::shared_ptr<DatabaseQueue> openProgressQueue() {
         }
     }
     return kept;
+}
+
+void closeProgressQueue() {
+    if (kept)
+        kept->close();
+    kept.reset();
 }
 
 namespace {

@@ -80,6 +80,9 @@ TableDefinition defineSignStateTable(const QString& table);
 // The connection to the progress file (created when missing), kept open for the process and
 // opened again when the file or its folder changes; write-ahead log. Throws DatabaseError.
 std::shared_ptr<DatabaseQueue> openProgressQueue();
+// Closes that connection, as at quitting: the log is copied into the file and removed with the
+// rest of what the connection kept beside it. An operation after it opens the file again.
+void closeProgressQueue();
 
 // Brings the progress file open in `db` (inside a write) to the layout of this app, the one place
 // where an older file is upgraded: a file of the first layout, from before the version was kept,

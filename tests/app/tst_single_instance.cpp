@@ -8,7 +8,8 @@
 
 // One running copy per user, with the real app: a second start hands over to the running copy and
 // ends without touching the learner's files, completing the desktop's startup notification it
-// was launched with; a lock left by a killed copy, or one no copy holds, blocks nothing.
+// was launched with; a lock left by a killed copy, or one no copy holds, blocks nothing; a copy
+// asked to end quits normally and leaves no lock.
 
 namespace {
 
@@ -245,6 +246,25 @@ private slots:
         QVERIFY2(next->exitCode() == 0, qPrintable(printed));
         QVERIFY2(printed.contains(QLatin1String(firstFrame)), qPrintable(printed));
         QVERIFY(settings().contains("launch_counter=2"));
+    }
+
+    // A copy asked to end (SIGTERM, as at logout) quits as it does when its window is closed:
+    // it exits normally and lets go of its lock, so the next start has nothing to take over.
+    void copyAskedToEndQuitsAndLetsGo() {
+        QProcess* first = startRunningCopy();
+        QVERIFY(!QTest::currentTestFailed());
+        ::kill(pid_t(first->processId()), SIGTERM);
+        QVERIFY(first->waitForFinished(30000));
+        QCOMPARE(first->exitStatus(), QProcess::NormalExit);
+        QCOMPARE(first->exitCode(), 0);
+        QVERIFY(!QFile::exists(lockPath()));
+
+        QProcess* next = start(true);
+        QVERIFY(next->waitForFinished(60000));
+        const QString printed = QString::fromUtf8(next->readAll());
+        QVERIFY2(next->exitCode() == 0, qPrintable(printed));
+        QVERIFY2(printed.contains(QLatin1String(firstFrame)), qPrintable(printed));
+        QVERIFY2(!printed.contains(QLatin1String(tookOver)), qPrintable(printed));
     }
 
     // A lock no copy holds, with nothing answering on the socket, is taken over.

@@ -15,6 +15,8 @@ QString lockContent(const QString& path) {
 }
 } // namespace
 
+Q_DECLARE_METATYPE(SingleInstance::Claim)
+
 class TestHandover : public QObject {
     Q_OBJECT
     QTemporaryDir runtime;
@@ -125,6 +127,31 @@ private slots:
         SingleInstance later(name);
         QCOMPARE(later.claim(), SingleInstance::Claim::AlreadyHeld);
         QCOMPARE(lockContent(running.lockPath()), garbage);
+    }
+
+    // A folder where the claims' guard file belongs blocks no start: it is replaced by the file,
+    // and a lock no copy holds is taken over as without it.
+    void folderAtTheGuardPathBlocksNothing_data() {
+        QTest::addColumn<bool>("staleLock");
+        QTest::addColumn<SingleInstance::Claim>("claim");
+        QTest::newRow("no lock") << false << SingleInstance::Claim::Running;
+        QTest::newRow("a lock no copy holds") << true << SingleInstance::Claim::TookOver;
+    }
+
+    void folderAtTheGuardPathBlocksNothing() {
+        QFETCH(bool, staleLock);
+        QFETCH(SingleInstance::Claim, claim);
+        const QString name = freshName();
+        SingleInstance start(name);
+        QVERIFY(QDir().mkpath(start.guardPath() + QStringLiteral("/inside")));
+        if (staleLock) {
+            QFile lock(start.lockPath());
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+        }
+        QCOMPARE(start.claim(), claim);
+        QVERIFY(QFileInfo(start.guardPath()).isFile());
+        SingleInstance later(name);
+        QCOMPARE(later.claim(), SingleInstance::Claim::AlreadyHeld);
     }
 };
 

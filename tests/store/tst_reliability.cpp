@@ -1,4 +1,5 @@
 #include "platform/Bundle.h"
+#include "platform/TerminationSignals.h"
 #include "store/ContentRecords.h"
 #include "store/DatabaseNames.h"
 #include "store/ExamHolder.h"
@@ -18,6 +19,7 @@
 #include <future>
 #include <sched.h>
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
@@ -126,7 +128,60 @@ void checkpoint(const QString& path) {
         .exec("PRAGMA wal_checkpoint(TRUNCATE)");
 }
 
-enum class Swap { OtherFileRenamedOver, RenamedAwayAndCopied, JunkRenamedIn };
+// How another program's database comes in place of the progress file.
+enum class Arrival { CopiedOver, RenamedOver, AtStart };
+
+enum class Swap {
+    None,
+    OtherFileRenamedOver,
+    OtherFileCopiedOver, // written into the file itself, as `cp backup.db rok_exam_localdb` does
+    RenamedAwayAndCopied,
+    RemovedAndRestored,
+    JunkRenamedIn
+};
+
+ino_t inodeOf(const QString& path) {
+    struct stat info {};
+    return ::stat(qPrintable(path), &info) == 0 ? info.st_ino : 0;
+}
+
+// A progress file of another learner at `path`: question 9 favourite.
+void otherLearnersFile(const QString& path) {
+    DatabasePool other(path);
+    other.write([](Database& db) {
+        db.create(defineQuestionStateTable(QStringLiteral("question_en")));
+        db.execute("INSERT INTO question_en VALUES (9, 1, 0, 0, 'en')");
+    });
+}
+
+// Puts another file in place of the progress file `file` as `swap` says; a restore puts `backup`
+// back. False when the file system refused.
+bool swapFile(Swap swap, const QString& file, const QByteArray& backup) {
+    const QString beside = file + QStringLiteral(".other");
+    switch (swap) {
+    case Swap::None:
+        return true;
+    case Swap::OtherFileRenamedOver:
+        otherLearnersFile(beside);
+        return ::rename(qPrintable(beside), qPrintable(file)) == 0;
+    case Swap::OtherFileCopiedOver: {
+        otherLearnersFile(beside);
+        const ino_t inode = inodeOf(file);
+        return writeFile(file, contents(beside)) && inodeOf(file) == inode;
+    }
+    case Swap::RenamedAwayAndCopied:
+        return ::rename(qPrintable(file), qPrintable(beside)) == 0 && QFile::copy(beside, file);
+    case Swap::RemovedAndRestored:
+        return QFile::remove(file) && writeFile(file, backup);
+    case Swap::JunkRenamedIn: {
+        QByteArray junk;
+        for (int i = 0; i < 16 * 1024; ++i)
+            junk.append(char((i * 131) % 256));
+        return writeFile(beside, junk) && ::rename(qPrintable(beside), qPrintable(file)) == 0;
+    }
+    }
+    return false;
+}
 
 QList<Flags> storedFlags(const QString& path) {
     DatabaseQueue progress(path, DatabaseQueue::Mode::ReadOnly);
@@ -146,6 +201,29 @@ int writeLoop(const QString& support) {
         fflush(stdout);
     }
     return 0;
+}
+
+// Child: a running app that has just stored two hearts (sign 3, question 501) and now idles,
+// printing "written". With an event loop it waits for a line on its input before it runs the loop,
+// which it ends as the app does: a request to end quits the loop, and the store is closed.
+// Without one, it waits on its input until it is killed.
+int idleWriter(const QString& support, bool eventLoop) {
+    setApplicationSupportDirectory(support);
+    loadSignStates(QStringLiteral("traffic_sign"));
+    if (!FavoritesHolder::insertOrUpdateQuestion(TrafficSign(3, "", "", "")) ||
+        !ExamHolder::AddToFavorites(question(501)))
+        return 3;
+    if (eventLoop)
+        quitOnTerminationSignals();
+    printf("written\n");
+    fflush(stdout);
+    getchar();
+    if (!eventLoop)
+        return 0;
+    const int code = QCoreApplication::exec();
+    closeProgressQueue();
+    printf("closed\n");
+    return code;
 }
 
 // Child: runs every progress operation, as an unprivileged user when started as root (for whom
@@ -186,6 +264,31 @@ int smallDiskWrites(const QString& support, int count) {
     return 0;
 }
 
+// Child: a progress file on the small disk mounted at `support` with sign 1 a favourite, closed
+// (as at quitting), then the disk filled up to `freeKiB` KiB left; flips sign 1's mark once more,
+// as after a new start (a failure prints its cause), and prints "stored" or "refused" and then
+// the progress files in the folder, one a line.
+int fullDiskWrite(const QString& support, int freeKiB) {
+    setApplicationSupportDirectory(support);
+    loadSignStates(QStringLiteral("traffic_sign"));
+    FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", ""));
+    closeProgressQueue();
+    QFile filler(QDir(support).filePath(QStringLiteral("filler")));
+    if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return 3;
+    const QByteArray block(1024, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    filler.resize(qMax<qint64>(0, filler.size() - qint64(freeKiB) * 1024));
+    filler.close();
+    const bool stored =
+        FavoritesHolder::insertOrUpdateQuestion(TrafficSign(1, "", "", "")).has_value();
+    printf("%s\n", stored ? "stored" : "refused");
+    for (const QString& name : QDir(support).entryList({"rok_exam_localdb*"}, QDir::Files))
+        printf("%s\n", qPrintable(name));
+    return 0;
+}
+
 // Child: asks for the content database, which is missing from `bundle`.
 int contentPath(const QString& bundle) {
     Bundle::main().setResourcePath(bundle);
@@ -202,17 +305,22 @@ int damagedContent(const QString& bundle) {
 
 int runChild(int argc, char* argv[]) {
     // Namespaces are changed only while the process has a single thread.
-    if (argc > 3 && qstrcmp(argv[2], "small-disk") == 0 && !mountSmallDisk(argv[3]))
+    if (argc > 3 && (qstrcmp(argv[2], "small-disk") == 0 || qstrcmp(argv[2], "full-disk") == 0) &&
+        !mountSmallDisk(argv[3]))
         return 77;
     QCoreApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     const QStringList arguments = app.arguments().mid(2);
+    if (arguments.value(0) == QLatin1String("idle-writer"))
+        return idleWriter(arguments.value(1), arguments.value(2) == QLatin1String("loop"));
     if (arguments.value(0) == QLatin1String("write-loop"))
         return writeLoop(arguments.value(1));
     if (arguments.value(0) == QLatin1String("operations"))
         return operationsAsUser(arguments.value(1), arguments.value(2));
     if (arguments.value(0) == QLatin1String("content-path"))
         return contentPath(arguments.value(1));
+    if (arguments.value(0) == QLatin1String("full-disk"))
+        return fullDiskWrite(arguments.value(1), arguments.value(2).toInt());
     if (arguments.value(0) == QLatin1String("small-disk"))
         return smallDiskWrites(arguments.value(1), arguments.value(2).toInt());
     if (arguments.value(0) == QLatin1String("damaged-content"))
@@ -224,6 +332,7 @@ int runChild(int argc, char* argv[]) {
 
 Q_DECLARE_METATYPE(Operation)
 Q_DECLARE_METATYPE(Swap)
+Q_DECLARE_METATYPE(Arrival)
 
 class TestReliability : public QObject {
     Q_OBJECT
@@ -398,6 +507,7 @@ private slots:
     void replacedProgressFile_data() {
         QTest::addColumn<Swap>("swap");
         QTest::newRow("another learner's file renamed over it") << Swap::OtherFileRenamedOver;
+        QTest::newRow("another learner's file copied over it") << Swap::OtherFileCopiedOver;
         QTest::newRow("renamed away, a copy put in its place") << Swap::RenamedAwayAndCopied;
         QTest::newRow("16 KiB of junk renamed in") << Swap::JunkRenamedIn;
     }
@@ -414,25 +524,7 @@ private slots:
         const QSet<QByteArray> oldLog = pagesOf(contents(file + QStringLiteral("-wal")), true);
         QVERIFY(!oldLog.isEmpty());
 
-        if (swap == Swap::OtherFileRenamedOver) {
-            {
-                DatabasePool other(beside);
-                other.write([](Database& db) {
-                    db.create(defineQuestionStateTable(QStringLiteral("question_en")));
-                    db.execute("INSERT INTO question_en VALUES (9, 1, 0, 0, 'en')");
-                });
-            }
-            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
-        } else if (swap == Swap::RenamedAwayAndCopied) {
-            QVERIFY(::rename(qPrintable(file), qPrintable(beside)) == 0);
-            QVERIFY(QFile::copy(beside, file));
-        } else {
-            QByteArray junk;
-            for (int i = 0; i < 16 * 1024; ++i)
-                junk.append(char((i * 131) % 256));
-            QVERIFY(writeFile(beside, junk));
-            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
-        }
+        QVERIFY(swapFile(swap, file, {}));
         const QByteArray replacement = contents(file);
 
         // A heart tapped in practice.
@@ -457,7 +549,7 @@ private slots:
                  QStringList());
         QCOMPARE(integrityOf(file), QStringLiteral("ok"));
         QVERIFY(!pagesOf(contents(file)).intersects(oldLog - pagesOf(replacement)));
-        if (swap == Swap::OtherFileRenamedOver) {
+        if (swap == Swap::OtherFileRenamedOver || swap == Swap::OtherFileCopiedOver) {
             QCOMPARE(favoritesIn(file, "question_en"), (QStringList{"9:1", "501:1"}));
             QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"no table"});
         } else {
@@ -466,6 +558,162 @@ private slots:
             QCOMPARE(integrityOf(beside), QStringLiteral("ok"));
             QCOMPARE(favoritesIn(beside, "question_en"), QStringList{"7:1"});
             QCOMPARE(favoritesIn(beside, "traffic_sign"), QStringList{"3:1"});
+        }
+    }
+
+    // Another program's database put in place of the progress file, while the store has the
+    // progress file open or before it starts: every load reads it as holding no progress, every
+    // change fails with its cause, and the file keeps every byte (its journal mode too); nothing
+    // of the store's is left beside it.
+    void anotherProgramsDatabaseKeepsItsBytes_data() {
+        QTest::addColumn<Arrival>("arrival");
+        QTest::addColumn<int>("version");
+        QTest::addColumn<bool>("logMode");
+        QTest::newRow("copied over the open file, no version") << Arrival::CopiedOver << 0 << false;
+        QTest::newRow("renamed over the open file, version 1")
+            << Arrival::RenamedOver << 1 << false;
+        QTest::newRow("there at the start, version 1") << Arrival::AtStart << 1 << false;
+        QTest::newRow("there at the start, write-ahead log mode") << Arrival::AtStart << 0 << true;
+    }
+    void anotherProgramsDatabaseKeepsItsBytes() {
+        QFETCH(Arrival, arrival);
+        QFETCH(int, version);
+        QFETCH(bool, logMode);
+        const QString file = environment->progressDatabasePath();
+        const QString beside = QDir(environment->supportPath()).filePath("notes.db");
+        {
+            SQLite::Database other(beside.toStdString(),
+                                   SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE);
+            if (logMode)
+                other.exec("PRAGMA journal_mode = WAL");
+            other.exec("CREATE TABLE notes (id INTEGER PRIMARY KEY, body TEXT)");
+            other.exec("INSERT INTO notes VALUES (1, 'pick up groceries')");
+            other.exec("PRAGMA user_version = " + std::to_string(version));
+        }
+        const QByteArray foreign = contents(beside);
+        if (arrival == Arrival::AtStart) {
+            QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
+        } else {
+            committedProgress();
+            QVERIFY(ExamHolder::AddToFavorites(question(501)));
+            if (arrival == Arrival::CopiedOver) {
+                const ino_t inode = inodeOf(file);
+                QVERIFY(writeFile(file, foreign) && inodeOf(file) == inode);
+                QVERIFY(QFile::remove(beside));
+            } else {
+                QVERIFY(::rename(qPrintable(beside), qPrintable(file)) == 0);
+            }
+        }
+
+        QCOMPARE(loadQuestionStates().size(), 0);
+        QTest::ignoreMessage(QtInfoMsg, "AddToFavorites: Issue with db");
+        QTest::ignoreMessage(QtInfoMsg, "  cause: the file in place of the progress file holds no "
+                                        "progress of this app; it is left as it is");
+        QCOMPARE(ExamHolder::AddToFavorites(question(501)), std::nullopt);
+        closeProgressQueue();
+        QCOMPARE(contents(file), foreign);
+        QCOMPARE(QDir(environment->supportPath()).entryList(QDir::Files | QDir::System),
+                 QStringList{"rok_exam_localdb"});
+    }
+
+    // Once writes have been quiet for a moment, the log is copied into the file and cut, so that
+    // nothing the file needs waits in it; a file put in place meanwhile is left exactly as it came,
+    // and the old log is removed from beside it, with no further operation.
+    void quietWritesLeaveNoLog_data() {
+        QTest::addColumn<Swap>("swap");
+        QTest::newRow("no swap") << Swap::None;
+        QTest::newRow("another learner's file renamed over it") << Swap::OtherFileRenamedOver;
+        QTest::newRow("a backup copied over it") << Swap::OtherFileCopiedOver;
+    }
+    void quietWritesLeaveNoLog() {
+        QFETCH(Swap, swap);
+        // Writes count as quiet after a second here, not after the app's half minute.
+        const auto restore = qScopeGuard(
+            [previous = DatabasePool::quietTime] { DatabasePool::quietTime = previous; });
+        DatabasePool::quietTime = std::chrono::seconds(1);
+        const QString file = environment->progressDatabasePath();
+        const QString log = file + QStringLiteral("-wal");
+        committedProgress();
+        QVERIFY(ExamHolder::AddToFavorites(question(501)));
+        QVERIFY(QFileInfo(log).size() > 0);
+        QVERIFY(swapFile(swap, file, {}));
+        const QByteArray replacement = contents(file);
+        QTRY_COMPARE_WITH_TIMEOUT(QFileInfo(log).size(), 0, 10000);
+        if (swap == Swap::None) {
+            QCOMPARE(favoritesIn(file, "question_en"), (QStringList{"7:1", "501:1"}));
+        } else {
+            QCOMPARE(contents(file), replacement);
+            QVERIFY(!QFileInfo::exists(log));
+        }
+    }
+
+    // The file is swapped while the app idles after two hearts, and the app then ends: asked to
+    // (SIGTERM, as at logout), or killed. Asked, it quits as usual and leaves no log with content;
+    // either way the next start finds the file as it was put in place, whole, with no page of the
+    // old file's log in it. Without a swap, the next start finds every heart.
+    void swapWhileIdleThenEnd_data() {
+        QTest::addColumn<Swap>("swap");
+        QTest::addColumn<int>("signal");
+        const std::pair<const char*, Swap> swaps[] = {
+            {"no swap", Swap::None},
+            {"another learner's file renamed over it", Swap::OtherFileRenamedOver},
+            {"a backup copied over it", Swap::OtherFileCopiedOver},
+            {"removed and restored", Swap::RemovedAndRestored}};
+        for (const auto& [name, swap] : swaps) {
+            QTest::addRow("%s, SIGTERM", name) << swap << SIGTERM;
+            QTest::addRow("%s, SIGKILL", name) << swap << SIGKILL;
+        }
+    }
+    void swapWhileIdleThenEnd() {
+        QFETCH(Swap, swap);
+        QFETCH(int, signal);
+        const QString file = environment->progressDatabasePath();
+        const QString log = file + QStringLiteral("-wal");
+        committedProgress();
+        closeProgressQueue();
+        const QByteArray before = contents(file);
+        const auto child(startChild(
+            {"idle-writer", environment->supportPath(), signal == SIGKILL ? "block" : "loop"}));
+        QByteArray printed;
+        QTRY_VERIFY_WITH_TIMEOUT((printed += child->readAllStandardOutput()).contains("written"),
+                                 20000);
+        const QSet<QByteArray> oldLog = pagesOf(contents(log), true);
+        QVERIFY(!oldLog.isEmpty());
+
+        QVERIFY(swapFile(swap, file, before));
+        const QByteArray replacement = contents(file);
+
+        if (signal == SIGTERM)
+            child->write("\n");
+        ::kill(pid_t(child->processId()), signal);
+        QVERIFY(child->waitForFinished(20000));
+        if (signal == SIGTERM) {
+            QCOMPARE(child->exitStatus(), QProcess::NormalExit);
+            QCOMPARE(child->exitCode(), 0);
+            QVERIFY((printed + child->readAllStandardOutput()).contains("closed"));
+            QCOMPARE(QDir(environment->supportPath()).entryList({"rok_exam_localdb-*"}),
+                     QStringList());
+        }
+
+        // The next start.
+        if (swap != Swap::None && signal == SIGKILL)
+            QTest::ignoreMessage(
+                QtWarningMsg, QRegularExpression("Removed the write-ahead log beside .* unread"));
+        loadQuestionStates();
+        closeProgressQueue();
+        QCOMPARE(integrityOf(file), QStringLiteral("ok"));
+        if (swap == Swap::None) {
+            QCOMPARE(favoritesIn(file, "question_en"), (QStringList{"7:1", "501:1"}));
+            QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"3:1"});
+            return;
+        }
+        QVERIFY(!pagesOf(contents(file)).intersects(oldLog - pagesOf(replacement)));
+        if (swap == Swap::RemovedAndRestored) {
+            QCOMPARE(favoritesIn(file, "question_en"), QStringList{"7:1"});
+            QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"no table"});
+        } else {
+            QCOMPARE(favoritesIn(file, "question_en"), QStringList{"9:1"});
+            QCOMPARE(favoritesIn(file, "traffic_sign"), QStringList{"no table"});
         }
     }
 
@@ -500,6 +748,31 @@ private slots:
         QCOMPARE(child->exitCode(), 0);
         QCOMPARE(QString::fromUtf8(child->readAllStandardOutput()).trimmed(),
                  QStringLiteral("failed 0, favourite 0, ok"));
+    }
+
+    // A change that a full disk refuses names the full disk as its cause, also where SQLite's
+    // error is an I/O error (the log's shared memory could not be made), and leaves nothing of
+    // its attempt beside the file.
+    void fullDiskIsNamedInTheCause_data() {
+        QTest::addColumn<int>("freeKiB");
+        QTest::newRow("nothing free") << 0;
+        QTest::newRow("16 KiB free") << 16;
+    }
+    void fullDiskIsNamedInTheCause() {
+        QFETCH(int, freeKiB);
+        QTemporaryDir folder;
+        const auto child(startChild({"full-disk", folder.path(), QString::number(freeKiB)}));
+        QVERIFY(child->waitForFinished(30000));
+        if (child->exitCode() == 77)
+            QSKIP("cannot mount a small file system here");
+        QCOMPARE(child->exitCode(), 0);
+        QCOMPARE(child->readAllStandardOutput(), QByteArray("refused\nrok_exam_localdb\n"));
+        const QString printed = QString::fromUtf8(child->readAllStandardError());
+        QVERIFY2(printed.contains(
+                     QRegularExpression("^FavoritesHolder:insertOrUpdateQuestion: Issue with db\n"
+                                        "  cause: [^\n]*disk is full",
+                                        QRegularExpression::MultilineOption)),
+                 qPrintable(printed));
     }
 
     // A change the disk has no room for even after the log was emptied fails with SQLite's cause,
