@@ -21,7 +21,7 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 cd "$build_dir"
 # The web engine itself frees with the wrong operator, so that one check is off for the tests
 # that show a web page only.
-web_tests='^(platform/tst_webview|shell/tst_feedback)$'
+web_tests='^(platform/tst_webview|platform/tst_webview_language|shell/tst_feedback)$'
 # The Debian package is made and checked from the plain build only: a package of a sanitized
 # build is never shipped.
 ctest --output-on-failure -j "$(nproc)" --timeout 600 -E "$web_tests|^packaging/debian_package$"

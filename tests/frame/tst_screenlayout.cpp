@@ -83,12 +83,13 @@ private slots:
         // recogniser (in the app, the navigation's edge swipe).
         TapGestureRecognizer startsTheRouter(header.title);
         ScrollingColumn content;
-        QVBoxLayout* body = new QVBoxLayout;
+        QVBoxLayout* body = nullptr;
         if (scrolls) {
             content = makeScrollingColumn(&screen, {16, 8, 16, 8}, 8);
             body = content.column;
             column->addWidget(content.scroll, 1);
         } else {
+            body = new QVBoxLayout;
             column->addLayout(body, 1);
         }
         QLabel* last = nullptr;
