@@ -2,10 +2,10 @@
 
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
-#include "frame/views/MeasuredLabel.h"
 #include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
+#include "frame/views/WrappingLabel.h"
 #include "platform/Localizer.h"
 #include "platform/StoreReview.h"
 #include "shell/FeedbackViewController.h"
@@ -29,12 +29,10 @@ void MainMenuViewController::loadView() {
     headerLines->setSpacing(4);
     // Both lines wrap: a long title (the Spanish one at 320 points) takes a second line rather
     // than widening the screen past the window.
-    auto* title = new MeasuredLabel(L("main_menu_title"), header);
+    auto* title = new WrappingLabel(L("main_menu_title"), header);
     setRole(title, Role::Display);
-    title->setWordWrap(true);
-    auto* subtitle = new MeasuredLabel(L("main_menu_subtitle"), header);
+    auto* subtitle = new WrappingLabel(L("main_menu_subtitle"), header);
     setRole(subtitle, Role::Subtitle);
-    subtitle->setWordWrap(true);
     headerLines->addWidget(title);
     headerLines->addWidget(subtitle);
     root->addWidget(header);
