@@ -60,15 +60,15 @@ constexpr int chevronSize = 20;
 constexpr float cornerRadius = 16;
 } // namespace
 
-MenuItemCell::MenuItemCell(QWidget* parent)
-    : QWidget(parent), titleLabel(new WrappingLabel), subTitleLabel(new WrappingLabel),
-      iconView(new ImageView), container(new QWidget(this)),
-      rippleButton(new RippleButton(container)) {
+MenuItemCell::MenuItemCell(QWidget* parent) : QWidget(parent) {
     setFixedHeight(rowHeight);
     auto* row = new QVBoxLayout(this);
     row->setContentsMargins(cardInset);
-    row->addWidget(container);
+}
 
+void MenuItemCell::makeCard() {
+    container = new QWidget(this);
+    rippleButton = new RippleButton(container);
     setRole(rippleButton, Role::Card);
     rippleButton->setButtonCornerRadius(cornerRadius);
     rippleButton->setCursor(Qt::PointingHandCursor);
@@ -80,11 +80,14 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     auto* line = new QHBoxLayout(content);
     line->setContentsMargins(14, 10, 14, 10);
     line->setSpacing(12);
+    iconView = new ImageView;
     iconView->setFixedSize(iconSize, iconSize);
-    setRole(titleLabel, Role::Headline);
-    setRole(subTitleLabel, Role::Caption);
     // The title and the hint take the width the row leaves them and wrap there: on a narrow
     // window (Spanish at 320 points) a title takes a second line.
+    titleLabel = new WrappingLabel;
+    setRole(titleLabel, Role::Headline);
+    subTitleLabel = new WrappingLabel;
+    setRole(subTitleLabel, Role::Caption);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addStretch(1);
@@ -100,6 +103,7 @@ MenuItemCell::MenuItemCell(QWidget* parent)
 
     // The content, made after the button, lies over it.
     new CardLayers(container, rippleButton, content);
+    layout()->addWidget(container);
 
     connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
     nameOutlets({{titleLabel, u"titleLabel"_s},
@@ -109,15 +113,43 @@ MenuItemCell::MenuItemCell(QWidget* parent)
                  {rippleButton, u"rippleButton"_s}});
 }
 
-void MenuItemCell::configure(const Section& entry) {
-    shown = entry;
+void MenuItemCell::showEntry() {
     rippleButton->setRippleColor(requiredColor(AppColor::MainMenuRipple));
     rippleButton->setRippleBackgroundColor(requiredColor(AppColor::MainMenuCellBg));
-    titleLabel->setText(entry.title);
-    subTitleLabel->setText(entry.subTitle);
+    titleLabel->setText(shown->title);
+    subTitleLabel->setText(shown->subTitle);
     // Drawn when the row is first painted: the rows below the fold cost no drawing at start. A
     // missing image leaves the icon empty.
-    iconView->setNamedImage(MainMenuViewModel::iconImage(entry.icon), {iconSize, iconSize});
+    iconView->setNamedImage(MainMenuViewModel::iconImage(shown->icon), {iconSize, iconSize});
+}
+
+void MenuItemCell::configure(const Section& entry) {
+    shown = entry;
+    if (held)
+        return;
+    if (!container)
+        makeCard();
+    showEntry();
+}
+
+void MenuItemCell::holdCard() {
+    if (!container)
+        held = true;
+}
+
+void MenuItemCell::releaseCard() {
+    if (!held)
+        return;
+    held = false;
+    if (!shown)
+        return;
+    makeCard();
+    showEntry();
+    if (isVisible()) {
+        // Made inside a row on the screen: shown and laid out now, as the rows made with it were.
+        container->show();
+        layout()->activate();
+    }
 }
 
 void MenuItemCell::onMenuItemClicked() {

@@ -1,5 +1,6 @@
 #include "shell/SplashSelectStateViewController.h"
 
+#include "frame/AfterFirstFrame.h"
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
@@ -26,7 +27,8 @@ void SplashSelectStateViewController::loadView() {
 }
 
 void SplashSelectStateViewController::viewDidLoad() {
-    incrementLaunchCounter();
+    // Counted once the first screen is on the screen: the settings write waits for its frame.
+    afterFirstFrame(incrementLaunchCounter);
     if (languageSelectedFlagKey().value())
         pushScreen(this, ScreenKeys::mainMenu);
     else
