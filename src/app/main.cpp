@@ -27,6 +27,7 @@
 #include <QDir>
 #include <QIcon>
 #include <QMessageBox>
+#include <QScopeGuard>
 #include <unistd.h>
 
 namespace {
@@ -90,8 +91,10 @@ int main(int argc, char* argv[]) {
         printLine(QString::fromLatin1(ConsoleText::lockTakenOver).arg(instance.lockPath()));
     if (!contentDatabasePresent())
         return 1;
-    fonts.wait();
-    loadFirstFonts();
+    // Qt's font database is filled on the font thread while the first screen is made (the first
+    // widget styled waits for it), and waited for before the application object ends.
+    loadFirstFontsBeside(fonts);
+    const auto fontsDone = qScopeGuard([&fonts] { fonts.wait(); });
     applyAppStyle(app);
     // One size for the first frame; the others, which take a while to draw, right after it.
     QGuiApplication::setWindowIcon(QIcon(NamedImage::get(QStringLiteral("app_icon"), {64, 64})));

@@ -27,13 +27,15 @@ void SceneDelegate::willConnect(ScreenRegistry& registry) {
     ViewController* root = registry.contains(ScreenKeys::splash)
                                ? registry.instantiate(ScreenKeys::splash)
                                : new GettingReadyViewController;
-    auto* navigation = new NavigationController(root);
+    auto* navigation = new NavigationController;
     navigation->setNavigationBarHidden(true);
     navigation->setAttribute(Qt::WA_DeleteOnClose);
     navigation->setWindowTitle(QGuiApplication::applicationDisplayName());
-    // The frame is not known before the window is shown; it is taken off once it is.
+    // The frame is not known before the window is shown; it is taken off once it is. Sized before
+    // the start screen goes in, so that the first screen is laid out once, at the window's size.
     const QScreen* screen = navigation->screen();
     navigation->resize(screen ? fittedSize(screen->availableGeometry()) : QSize(width, height));
+    navigation->setViewControllers({root}, false);
     sceneWindow = navigation;
     navigation->show();
     afterFirstFrame([window = QPointer<QWidget>(navigation)] { fitFrameToScreen(window); },

@@ -1,5 +1,6 @@
 #include "platform/ImageView.h"
 
+#include "platform/NamedImage.h"
 #include "platform/SvgRenderers.h"
 
 #include <QPainter>
@@ -14,17 +15,40 @@ ImageView::~ImageView() = default;
 
 void ImageView::setImage(const QImage& image) {
     picture = image;
+    pendingName.clear();
     svg.reset();
     update();
 }
 
+void ImageView::setNamedImage(const QString& name, QSize size) {
+    picture = QImage();
+    pendingName = name;
+    pendingSize = size;
+    svg.reset();
+    update();
+}
+
+void ImageView::drawNamedImage() const {
+    if (pendingName.isEmpty())
+        return;
+    picture = NamedImage::get(pendingName, pendingSize, devicePixelRatioF()).toImage();
+    pendingName.clear();
+}
+
+QImage ImageView::image() const {
+    drawNamedImage();
+    return picture;
+}
+
 void ImageView::setSvg(const QString& path) {
     picture = QImage();
+    pendingName.clear();
     svg = sharedSvgRenderer(path);
     update();
 }
 
 bool ImageView::hasContent() const {
+    drawNamedImage();
     return svg || !picture.isNull();
 }
 
@@ -44,6 +68,8 @@ void ImageView::setUserInteractionEnabled(bool enabled) {
 QSize ImageView::sizeHint() const {
     if (svg)
         return svg->defaultSize();
+    if (!pendingName.isEmpty())
+        return pendingSize;
     return picture.isNull() ? QSize(0, 0) : picture.deviceIndependentSize().toSize();
 }
 

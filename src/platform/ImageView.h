@@ -19,7 +19,11 @@ public:
     ~ImageView() override;
 
     void setImage(const QImage& image);
-    QImage image() const { return picture; }
+    // Shows the image of that name (NamedImage) drawn at `size`, drawn only when it is first
+    // needed (the view painted, or its picture asked for): a view not on the screen yet, such as a
+    // row below the fold, costs no drawing. Until then the view asks for `size`.
+    void setNamedImage(const QString& name, QSize size);
+    QImage image() const;
     // Draws the SVG at any size; an unreadable file leaves the view empty.
     void setSvg(const QString& path);
     bool hasContent() const;
@@ -37,8 +41,13 @@ protected:
 
 private:
     QRectF target(QSizeF content) const;
+    // Draws the named image given, if any, now.
+    void drawNamedImage() const;
 
-    QImage picture;
+    mutable QImage picture;
+    // The named image to draw when first needed, and its size.
+    mutable QString pendingName;
+    QSize pendingSize;
     std::shared_ptr<QSvgRenderer> svg; // shared by every view of the file
     ContentMode mode = ContentMode::AspectFit;
 };

@@ -1,11 +1,12 @@
 #include "shell/MainMenuViewController.h"
 
+#include "frame/AfterFirstFrame.h"
 #include "frame/BackRoute.h"
 #include "frame/PushScreen.h"
-#include "frame/views/MeasuredLabel.h"
 #include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
+#include "frame/views/WrappingLabel.h"
 #include "platform/Localizer.h"
 #include "platform/StoreReview.h"
 #include "shell/FeedbackViewController.h"
@@ -14,7 +15,9 @@
 
 #include <QDebug>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -29,12 +32,10 @@ void MainMenuViewController::loadView() {
     headerLines->setSpacing(4);
     // Both lines wrap: a long title (the Spanish one at 320 points) takes a second line rather
     // than widening the screen past the window.
-    auto* title = new MeasuredLabel(L("main_menu_title"), header);
+    auto* title = new WrappingLabel(L("main_menu_title"), header);
     setRole(title, Role::Display);
-    title->setWordWrap(true);
-    auto* subtitle = new MeasuredLabel(L("main_menu_subtitle"), header);
+    auto* subtitle = new WrappingLabel(L("main_menu_subtitle"), header);
     setRole(subtitle, Role::Subtitle);
-    subtitle->setWordWrap(true);
     headerLines->addWidget(title);
     headerLines->addWidget(subtitle);
     root->addWidget(header);
@@ -44,10 +45,31 @@ void MainMenuViewController::loadView() {
     nameOutlets({{tableView, u"tableView"_s}});
 }
 
+namespace {
+// Makes the cards of the rows held back from the first frame.
+void releaseEveryCard(const QList<MenuItemCell*>& rows) {
+    for (MenuItemCell* row : rows)
+        row->releaseCard();
+}
+} // namespace
+
 void MainMenuViewController::viewDidLoad() {
     sections = viewModel.buildSections();
+    // Before the window's first frame, the rows past its height, below the fold whatever stands
+    // above them, keep their room and make their cards once that frame is up.
+    const QWindow* shown = window()->windowHandle();
+    if (!shown || !shown->isExposed())
+        rowsShownFirst =
+            (window()->height() + MenuItemCell::rowHeight - 1) / MenuItemCell::rowHeight;
     reloadData();
-    showReviewDialogIfNeeded();
+    rowsShownFirst = -1;
+    afterFirstFrame([menu = QPointer<MainMenuViewController>(this)] {
+        if (!menu)
+            return;
+        releaseEveryCard(menu->tableView->rowsAs<MenuItemCell>());
+        // Asked once the menu is on the screen: its settings write waits for the first frame too.
+        menu->showReviewDialogIfNeeded();
+    });
 }
 
 void MainMenuViewController::viewWillAppear(bool /*animated*/) {
@@ -56,15 +78,22 @@ void MainMenuViewController::viewWillAppear(bool /*animated*/) {
 }
 
 QList<MenuItemCell*> MainMenuViewController::cells() const {
-    return tableView ? tableView->rowsAs<MenuItemCell>() : QList<MenuItemCell*>();
+    if (!tableView)
+        return {};
+    const QList<MenuItemCell*> rows = tableView->rowsAs<MenuItemCell>();
+    releaseEveryCard(rows);
+    return rows;
 }
 
 void MainMenuViewController::reloadData() {
     if (!tableView)
         return;
-    tableView->showItems<MenuItemCell>(sections, [this](MenuItemCell* cell) {
+    int made = 0;
+    tableView->showItems<MenuItemCell>(sections, [this, &made](MenuItemCell* cell) {
         connect(cell, &MenuItemCell::menuItemClicked, this,
                 &MainMenuViewController::menuItemClicked);
+        if (rowsShownFirst >= 0 && made++ >= rowsShownFirst)
+            cell->holdCard();
     });
 }
 

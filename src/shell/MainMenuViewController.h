@@ -17,7 +17,7 @@ public:
 
     static QString storyboardName() { return QString::fromLatin1(ScreenKeys::mainMenuStoryboard); }
 
-    // The rows, one per entry of the menu.
+    // The rows, one per entry of the menu, each with its card (made now for a row that held it).
     QList<MenuItemCell*> cells() const;
 
     void menuItemClicked(const Section& section);
@@ -47,6 +47,8 @@ private:
     static ViewController* newPracticePager(PracticeMode mode);
 
     RowTable* tableView = nullptr;
+    // While the first rows are made: how many the window can show; the others hold their cards.
+    int rowsShownFirst = -1;
     QList<Section> sections;
     MainMenuViewModel viewModel;
 };

@@ -1,31 +1,58 @@
 #include "shell/MenuItemCell.h"
 
 #include "frame/views/AppColors.h"
-#include "frame/views/PaintedLabel.h"
 #include "frame/views/RippleButton.h"
 #include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
+#include "frame/views/WrappingLabel.h"
 #include "platform/ImageView.h"
-#include "platform/NamedImage.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QStackedLayout>
 #include <QVBoxLayout>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-// The hint under an entry's title: it takes the width its row leaves it and wraps there, so it
-// asks for no width of its own and lays its text out only for the widths it is given, where a
-// label would also lay it out at widths it never gets, to find its preferred and least sizes.
-class HintLabel final : public PaintedLabel {
+// The card's two layers, each filling the card: the button, and over it the content. The card is
+// as large as its content asks; the button, which only lies under it, asks for nothing of its
+// own. Unlike a stacked layout, it shows no layer when a layer is added: a layer shown then would
+// be styled and laid out before its texts are set and before the row joins its table, and again
+// after.
+class CardLayers final : public QLayout {
 public:
-    using PaintedLabel::PaintedLabel;
+    CardLayers(QWidget* card, QWidget* button, QWidget* content)
+        : QLayout(card), layers{new QWidgetItem(button), new QWidgetItem(content)} {
+        setContentsMargins(0, 0, 0, 0);
+        for (QLayoutItem* layer : layers)
+            addChildWidget(layer->widget());
+    }
+    ~CardLayers() override { qDeleteAll(layers); }
 
-    QSize sizeHint() const override { return {0, fontMetrics().height()}; }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+    void addItem(QLayoutItem* item) override { layers.append(item); }
+    int count() const override { return int(layers.size()); }
+    QLayoutItem* itemAt(int index) const override { return layers.value(index); }
+    QLayoutItem* takeAt(int index) override {
+        return index >= 0 && index < layers.size() ? layers.takeAt(index) : nullptr;
+    }
+
+    QSize sizeHint() const override { return content()->sizeHint(); }
+    QSize minimumSize() const override { return content()->minimumSize(); }
+    bool hasHeightForWidth() const override { return content()->hasHeightForWidth(); }
+    int heightForWidth(int width) const override {
+        return qMax(content()->widget()->heightForWidth(width), minimumSize().height());
+    }
+    void setGeometry(const QRect& rect) override {
+        QLayout::setGeometry(rect);
+        for (QLayoutItem* layer : layers)
+            layer->widget()->setGeometry(rect);
+    }
+
+private:
+    QLayoutItem* content() const { return layers.at(1); }
+
+    QList<QLayoutItem*> layers;
 };
 
 constexpr int iconSize = 48;
@@ -33,15 +60,15 @@ constexpr int chevronSize = 20;
 constexpr float cornerRadius = 16;
 } // namespace
 
-MenuItemCell::MenuItemCell(QWidget* parent)
-    : QWidget(parent), titleLabel(new PaintedLabel), subTitleLabel(new HintLabel),
-      iconView(new ImageView), container(new QWidget(this)),
-      rippleButton(new RippleButton(container)) {
+MenuItemCell::MenuItemCell(QWidget* parent) : QWidget(parent) {
     setFixedHeight(rowHeight);
     auto* row = new QVBoxLayout(this);
     row->setContentsMargins(cardInset);
-    row->addWidget(container);
+}
 
+void MenuItemCell::makeCard() {
+    container = new QWidget(this);
+    rippleButton = new RippleButton(container);
     setRole(rippleButton, Role::Card);
     rippleButton->setButtonCornerRadius(cornerRadius);
     rippleButton->setCursor(Qt::PointingHandCursor);
@@ -53,12 +80,14 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     auto* line = new QHBoxLayout(content);
     line->setContentsMargins(14, 10, 14, 10);
     line->setSpacing(12);
+    iconView = new ImageView;
     iconView->setFixedSize(iconSize, iconSize);
+    // The title and the hint take the width the row leaves them and wrap there: on a narrow
+    // window (Spanish at 320 points) a title takes a second line.
+    titleLabel = new WrappingLabel;
     setRole(titleLabel, Role::Headline);
+    subTitleLabel = new WrappingLabel;
     setRole(subTitleLabel, Role::Caption);
-    // On a narrow window (Spanish at 320 points) a title takes a second line.
-    titleLabel->setWordWrap(true);
-    subTitleLabel->setWordWrap(true);
     auto* texts = new QVBoxLayout;
     texts->setSpacing(4);
     texts->addStretch(1);
@@ -67,18 +96,14 @@ MenuItemCell::MenuItemCell(QWidget* parent)
     texts->addStretch(1);
     auto* chevron = new ImageView;
     chevron->setFixedSize(chevronSize, chevronSize);
-    chevron->setImage(NamedImage::get(QStringLiteral("ic_chevron_right"),
-                                      {chevronSize, chevronSize}, devicePixelRatioF())
-                          .toImage());
+    chevron->setNamedImage(QStringLiteral("ic_chevron_right"), {chevronSize, chevronSize});
     line->addWidget(iconView, 0, Qt::AlignVCenter);
     line->addLayout(texts, 1);
     line->addWidget(chevron, 0, Qt::AlignVCenter);
 
-    // The first layer added is the current one, on top; the button goes under it.
-    auto* layers = new QStackedLayout(container);
-    layers->setStackingMode(QStackedLayout::StackAll);
-    layers->addWidget(content);
-    layers->addWidget(rippleButton);
+    // The content, made after the button, lies over it.
+    new CardLayers(container, rippleButton, content);
+    layout()->addWidget(container);
 
     connect(rippleButton, &RippleButton::clicked, this, &MenuItemCell::onMenuItemClicked);
     nameOutlets({{titleLabel, u"titleLabel"_s},
@@ -88,16 +113,43 @@ MenuItemCell::MenuItemCell(QWidget* parent)
                  {rippleButton, u"rippleButton"_s}});
 }
 
-void MenuItemCell::configure(const Section& entry) {
-    shown = entry;
+void MenuItemCell::showEntry() {
     rippleButton->setRippleColor(requiredColor(AppColor::MainMenuRipple));
     rippleButton->setRippleBackgroundColor(requiredColor(AppColor::MainMenuCellBg));
-    titleLabel->setText(entry.title);
-    subTitleLabel->setText(entry.subTitle);
-    // A missing image leaves the icon empty.
-    iconView->setImage(NamedImage::get(MainMenuViewModel::iconImage(entry.icon),
-                                       {iconSize, iconSize}, devicePixelRatioF())
-                           .toImage());
+    titleLabel->setText(shown->title);
+    subTitleLabel->setText(shown->subTitle);
+    // Drawn when the row is first painted: the rows below the fold cost no drawing at start. A
+    // missing image leaves the icon empty.
+    iconView->setNamedImage(MainMenuViewModel::iconImage(shown->icon), {iconSize, iconSize});
+}
+
+void MenuItemCell::configure(const Section& entry) {
+    shown = entry;
+    if (held)
+        return;
+    if (!container)
+        makeCard();
+    showEntry();
+}
+
+void MenuItemCell::holdCard() {
+    if (!container)
+        held = true;
+}
+
+void MenuItemCell::releaseCard() {
+    if (!held)
+        return;
+    held = false;
+    if (!shown)
+        return;
+    makeCard();
+    showEntry();
+    if (isVisible()) {
+        // Made inside a row on the screen: shown and laid out now, as the rows made with it were.
+        container->show();
+        layout()->activate();
+    }
 }
 
 void MenuItemCell::onMenuItemClicked() {

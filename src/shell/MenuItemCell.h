@@ -10,7 +10,9 @@ class QLabel;
 class RippleButton;
 
 // One row of the main menu: a card (inset `cardInset` in its row) with the entry's icon, title and
-// hint that ripples when pressed.
+// hint that ripples when pressed. The card is made when the row is first configured, unless the
+// row holds it: a row below the fold at start keeps its height, empty, and makes its card when
+// released, once the first frame is up.
 // Widgets by object name: "titleLabel", "subTitleLabel", "iconView", "container", "rippleButton".
 class MenuItemCell final : public QWidget {
     Q_OBJECT
@@ -23,6 +25,11 @@ public:
     const std::optional<Section>& section() const { return shown; }
 
     void configure(const Section& entry);
+    // Holds the card back (a row whose card is made already keeps it); releasing it makes the
+    // card, shown at once in a row on the screen.
+    void holdCard();
+    void releaseCard();
+    bool isCardHeld() const { return held; }
     // The row keeps its fixed height at any width: the layouts around it need not ask, which
     // would lay the wrapped hint out again at every width they try.
     bool hasHeightForWidth() const override { return false; }
@@ -36,10 +43,15 @@ signals:
     void menuItemClicked(const Section& section);
 
 private:
-    QLabel* titleLabel;
-    QLabel* subTitleLabel;
-    ImageView* iconView;
-    QWidget* container;
-    RippleButton* rippleButton;
+    void makeCard();
+    // Shows the entry on the card.
+    void showEntry();
+
+    QLabel* titleLabel = nullptr;
+    QLabel* subTitleLabel = nullptr;
+    ImageView* iconView = nullptr;
+    QWidget* container = nullptr;
+    RippleButton* rippleButton = nullptr;
     std::optional<Section> shown;
+    bool held = false;
 };

@@ -4,7 +4,6 @@
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
-#include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
 #include "shell/Onboarding2ViewController.h"
 
@@ -32,7 +31,6 @@ void Onboarding1ViewController::loadView() {
 }
 
 void Onboarding1ViewController::viewDidLoad() {
-    topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
     // The stylesheet rounds the onboarding buttons: 24 points, as on every page.
     paintGradient();
 }

@@ -4,7 +4,7 @@
 #include "shell/OnboardingPageViewController.h"
 
 class QPushButton;
-class VerticalAlignedLabel;
+class QLabel;
 
 // Onboarding, first page: what the app offers, and a button on to the language choice.
 // Widgets by object name: "topLabel", "btNext".
@@ -24,6 +24,6 @@ protected:
     void viewWillAppear(bool animated) override;
 
 private:
-    VerticalAlignedLabel* topLabel = nullptr;
+    QLabel* topLabel = nullptr;
     QPushButton* btNext = nullptr;
 };

@@ -3,7 +3,6 @@
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
-#include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
 #include "platform/NamedImage.h"
 #include "shell/Onboarding3ViewController.h"
@@ -46,7 +45,6 @@ void Onboarding2ViewController::loadView() {
 }
 
 void Onboarding2ViewController::viewDidLoad() {
-    topLabel->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
     paintGradient();
 }
 

@@ -5,7 +5,7 @@
 #include "shell/OnboardingPageViewController.h"
 
 class QPushButton;
-class VerticalAlignedLabel;
+class QLabel;
 
 // Onboarding, second page: the learner picks English or Spanish; the texts and the study
 // content follow the choice from the next page on.
@@ -28,7 +28,7 @@ protected:
     void viewDidLoad() override;
 
 private:
-    VerticalAlignedLabel* topLabel = nullptr;
+    QLabel* topLabel = nullptr;
     QPushButton* btEnglish = nullptr;
     QPushButton* btSpanish = nullptr;
     LanguageSelectionViewModel viewModel;

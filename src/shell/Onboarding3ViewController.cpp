@@ -3,7 +3,6 @@
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
-#include "frame/views/VerticalAlignedLabel.h"
 #include "platform/Localizer.h"
 #include "shell/StateSelectionViewController.h"
 #include "store/SettingsKeys.h"
@@ -19,8 +18,7 @@ Onboarding3ViewController::Onboarding3ViewController(QWidget* parent)
 
 void Onboarding3ViewController::loadView() {
     QVBoxLayout* content = buildPage();
-    VerticalAlignedLabel* title = headline(L("onboarding3_title"));
-    title->setContentMode(VerticalAlignedLabel::ContentMode::bottom);
+    QLabel* title = headline(L("onboarding3_title"));
     btStates = new QPushButton(this);
     setRole(btStates, Role::Onboarding);
     btStates->setCursor(Qt::PointingHandCursor);

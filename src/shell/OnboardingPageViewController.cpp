@@ -2,10 +2,9 @@
 
 #include "frame/views/ApplyGradient.h"
 #include "frame/views/GradientBackgroundView.h"
-#include "frame/views/MeasuredLabel.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
-#include "frame/views/VerticalAlignedLabel.h"
+#include "frame/views/WrappingLabel.h"
 #include "platform/ImageView.h"
 #include "platform/NamedImage.h"
 
@@ -60,20 +59,18 @@ QVBoxLayout* OnboardingPageViewController::buildPage() {
     return content;
 }
 
-VerticalAlignedLabel* OnboardingPageViewController::headline(const QString& text) {
-    auto* label = new VerticalAlignedLabel(topBgView);
-    label->setText(text);
+// Both take the column's width and wrap there.
+QLabel* OnboardingPageViewController::headline(const QString& text) {
+    auto* label = new WrappingLabel(text, topBgView);
     setRole(label, Role::OnGradient);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignHCenter);
+    label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
     label->setMinimumHeight(72);
     return label;
 }
 
 QLabel* OnboardingPageViewController::bodyLabel(const QString& text) {
-    auto* label = new MeasuredLabel(text, topBgView);
+    auto* label = new WrappingLabel(text, topBgView);
     setRole(label, Role::OnGradientBody);
-    label->setWordWrap(true);
     label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return label;
 }

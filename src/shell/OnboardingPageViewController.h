@@ -4,7 +4,6 @@
 #include "platform/ViewController.h"
 
 class QLabel;
-class VerticalAlignedLabel;
 class QVBoxLayout;
 
 // What the three onboarding pages share: a page-filling area (`topBgView`) that takes a
@@ -26,7 +25,7 @@ protected:
     // Builds the page; the texts and buttons go into the returned column, below the picture.
     QVBoxLayout* buildPage();
     // The page's headline in white on the gradient, standing on its bottom edge.
-    VerticalAlignedLabel* headline(const QString& text);
+    QLabel* headline(const QString& text);
     // A paragraph in white on the gradient.
     QLabel* bodyLabel(const QString& text);
 

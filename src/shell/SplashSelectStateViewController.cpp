@@ -1,9 +1,9 @@
 #include "shell/SplashSelectStateViewController.h"
 
+#include "frame/AfterFirstFrame.h"
 #include "frame/PushScreen.h"
 #include "frame/views/ScreenLayout.h"
 #include "platform/ImageView.h"
-#include "platform/NamedImage.h"
 #include "shell/Onboarding1ViewController.h"
 #include "store/SettingsKeys.h"
 #include "store/StateLimits.h"
@@ -21,14 +21,14 @@ void SplashSelectStateViewController::loadView() {
     QVBoxLayout* column = screenColumn(this);
     auto* icon = new ImageView(this);
     icon->setFixedSize(iconSize, iconSize);
-    icon->setImage(
-        NamedImage::get(QStringLiteral("app_icon"), {iconSize, iconSize}, devicePixelRatioF())
-            .toImage());
+    // Drawn if the screen is ever painted: it pushes the first screen as it loads.
+    icon->setNamedImage(QStringLiteral("app_icon"), {iconSize, iconSize});
     column->addWidget(icon, 0, Qt::AlignCenter);
 }
 
 void SplashSelectStateViewController::viewDidLoad() {
-    incrementLaunchCounter();
+    // Counted once the first screen is on the screen: the settings write waits for its frame.
+    afterFirstFrame(incrementLaunchCounter);
     if (languageSelectedFlagKey().value())
         pushScreen(this, ScreenKeys::mainMenu);
     else

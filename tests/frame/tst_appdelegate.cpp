@@ -12,6 +12,15 @@
 
 class StartScreen : public ViewController {
     Q_OBJECT
+public:
+    // The screen's size each time it was shown, which lays it out.
+    QList<QSize> shownAt;
+
+    void setVisible(bool visible) override {
+        if (visible)
+            shownAt.append(size());
+        ViewController::setVisible(visible);
+    }
 };
 
 class TestAppDelegate : public QObject {
@@ -94,7 +103,12 @@ private slots:
         std::unique_ptr<QWidget> window(scene.window());
         const auto stack = scene.navigationController()->viewControllers();
         QCOMPARE(stack.size(), 1);
-        QVERIFY(qobject_cast<StartScreen*>(stack.first()));
+        auto* start = qobject_cast<StartScreen*>(stack.first());
+        QVERIFY(start);
+        // Laid out at the window's size from the first, not first at a size it never shows at.
+        QVERIFY(!start->shownAt.isEmpty());
+        for (const QSize& size : start->shownAt)
+            QCOMPARE(size, window->size());
     }
 };
 

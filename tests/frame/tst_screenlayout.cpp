@@ -1,5 +1,6 @@
 #include "Scenario.h"
 #include "ScreenFit.h"
+#include "frame/views/RowTable.h"
 #include "frame/views/ScreenLayout.h"
 #include "frame/views/Style.h"
 #include "platform/ImageView.h"
@@ -11,6 +12,15 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QtTest>
+
+namespace {
+// A row of a table: its item's text, 40 high.
+class TextRow final : public QLabel {
+public:
+    explicit TextRow(QWidget* parent = nullptr) : QLabel(parent) { setFixedHeight(40); }
+    void configure(const QString& item) { setText(item); }
+};
+} // namespace
 
 // The header keeps its title centred whatever stands beside it.
 class TestScreenLayout : public QObject {
@@ -123,6 +133,36 @@ private slots:
         const QRect lastLine(last->mapTo(&screen, QPoint()), last->size());
         QVERIFY(QRect(view->mapTo(&screen, QPoint()), view->size()).contains(lastLine));
         QVERIFY(lastLine.bottom() < bottom.bar->y());
+    }
+
+    // A table shows one row per item, in order, from the top inside its margins: rows made for
+    // a table already on the screen show too, and as many items as rows are shown in those rows.
+    void rowTableShowsItsItems() {
+        QWidget screen;
+        auto* column = screenColumn(&screen);
+        auto* table = new RowTable({4, 8, 4, 16}, &screen);
+        column->addWidget(table);
+        screen.resize(320, 400);
+        int made = 0;
+        const auto count = [&made](TextRow*) { ++made; };
+        table->showItems<TextRow>(QList<QString>{"a", "b"}, count);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        table->showItems<TextRow>(QList<QString>{"c", "d", "e"}, count);
+        QCOMPARE(made, 5);
+        const QList<TextRow*> rows = table->rowsAs<TextRow>();
+        QCOMPARE(rows.size(), 3);
+        QTRY_VERIFY(std::all_of(rows.cbegin(), rows.cend(),
+                                [](const TextRow* row) { return row->isVisible(); }));
+        for (int r = 0; r < 3; ++r) {
+            QCOMPARE(rows.at(r)->text(), QStringList({"c", "d", "e"}).at(r));
+            QCOMPARE(rows.at(r)->geometry(),
+                     QRect(4, 8 + 40 * r, table->viewport()->width() - 8, 40));
+        }
+        table->showItems<TextRow>(QList<QString>{"f", "g", "h"}, count);
+        QCOMPARE(made, 5);
+        QCOMPARE(table->rowsAs<TextRow>(), rows);
+        QCOMPARE(rows.first()->text(), QStringLiteral("f"));
     }
 
     void bottomBarTakesItsRoleAndMargins() {

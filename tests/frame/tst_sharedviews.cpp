@@ -3,8 +3,10 @@
 #include "frame/views/GradientBackgroundView.h"
 #include "frame/views/MeasuredLabel.h"
 #include "frame/views/PaddingLabel.h"
+#include "frame/views/PaintedLabel.h"
 #include "frame/views/RobotoFont.h"
 #include "frame/views/VerticalAlignedLabel.h"
+#include "frame/views/WrappingLabel.h"
 
 #include <QFontDatabase>
 #include <QtTest>
@@ -112,38 +114,86 @@ private slots:
             QVERIFY(qAbs(middle - 150) < 20);
     }
 
-    // A measured label answers like a plain one, also after whatever it was measured with changed.
-    void measuredLabelAnswersLikeAPlainLabel_data() {
+    // A measured label, and a painted one, which measures with the layout it paints, answer like a
+    // plain one, also after whatever they were measured with changed.
+    void measuredLabelsAnswerLikeAPlainLabel_data() {
         QTest::addColumn<LabelChange>("change");
         QTest::newRow("nothing") << LabelChange([](QLabel*) {});
         QTest::newRow("text") << LabelChange(
             [](QLabel* label) { label->setText(QStringLiteral("short")); });
+        QTest::newRow("lines of their own") << LabelChange([](QLabel* label) {
+            label->setText(QStringLiteral("Stop.\nLook both ways,\nthen go."));
+        });
         QTest::newRow("font") << LabelChange([](QLabel* label) {
             QFont larger = label->font();
             larger.setPointSize(larger.pointSize() * 2);
             label->setFont(larger);
         });
         QTest::newRow("margins") << LabelChange(
-            [](QLabel* label) { label->setContentsMargins(20, 0, 20, 0); });
+            [](QLabel* label) { label->setContentsMargins(20, 4, 20, 6); });
+        QTest::newRow("centred") << LabelChange(
+            [](QLabel* label) { label->setAlignment(Qt::AlignCenter); });
+        QTest::newRow("at the bottom") << LabelChange(
+            [](QLabel* label) { label->setAlignment(Qt::AlignHCenter | Qt::AlignBottom); });
+        QTest::newRow("least size")
+            << LabelChange([](QLabel* label) { label->setMinimumSize(120, 90); });
+        QTest::newRow("no wrapping")
+            << LabelChange([](QLabel* label) { label->setWordWrap(false); });
     }
-    void measuredLabelAnswersLikeAPlainLabel() {
+    void measuredLabelsAnswerLikeAPlainLabel() {
         QFETCH(LabelChange, change);
         const QString text = QStringLiteral("Yield to pedestrians in the crosswalk before you turn "
                                             "right on a red light after a full stop.");
         MeasuredLabel measured(text);
+        PaintedLabel painted(text);
         QLabel plain(text);
-        for (QLabel* label : {static_cast<QLabel*>(&measured), &plain})
+        for (QLabel* label :
+             {static_cast<QLabel*>(&measured), static_cast<QLabel*>(&painted), &plain})
             label->setWordWrap(true);
         const auto same = [&] {
-            for (int width : {80, 200, 80})
-                QCOMPARE(measured.heightForWidth(width), plain.heightForWidth(width));
-            QCOMPARE(measured.sizeHint(), plain.sizeHint());
-            QCOMPARE(measured.minimumSizeHint(), plain.minimumSizeHint());
+            for (const QLabel* label :
+                 {static_cast<QLabel*>(&measured), static_cast<QLabel*>(&painted)}) {
+                for (int width : {80, 200, 0, 80})
+                    QCOMPARE(label->heightForWidth(width), plain.heightForWidth(width));
+                QCOMPARE(label->sizeHint(), plain.sizeHint());
+                QCOMPARE(label->minimumSizeHint(), plain.minimumSizeHint());
+            }
         };
         same();
-        change(&measured);
-        change(&plain);
+        for (QLabel* label :
+             {static_cast<QLabel*>(&measured), static_cast<QLabel*>(&painted), &plain})
+            change(label);
         same();
+    }
+
+    // A wrapping label asks for no width and one line, is as tall as a label at the widths it is
+    // given, and draws its text as a label does.
+    void wrappingLabelTakesTheWidthItIsGiven_data() {
+        QTest::addColumn<int>("alignment");
+        QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter);
+        QTest::newRow("centred") << int(Qt::AlignCenter);
+        QTest::newRow("bottom") << int(Qt::AlignHCenter | Qt::AlignBottom);
+    }
+    void wrappingLabelTakesTheWidthItIsGiven() {
+        QFETCH(int, alignment);
+        const QString text = QStringLiteral("Retry the questions you last got wrong.");
+        QWidget canvas; // the same font and colours for both
+        canvas.setStyleSheet(QStringLiteral("QLabel { background: white; color: black; }"));
+        auto* wrapping = new WrappingLabel(text, &canvas);
+        auto* plain = new QLabel(text, &canvas);
+        plain->setWordWrap(true);
+        for (QLabel* label : {static_cast<QLabel*>(wrapping), plain})
+            label->setAlignment(Qt::Alignment(alignment));
+        const int line = wrapping->fontMetrics().height();
+        QCOMPARE(wrapping->sizeHint(), QSize(0, line));
+        QCOMPARE(wrapping->minimumSizeHint(), QSize(0, line));
+        QCOMPARE(wrapping->heightForWidth(0), line);
+        for (int width : {60, 150, 400})
+            QCOMPARE(wrapping->heightForWidth(width), plain->heightForWidth(width));
+        const QSize size(150, plain->heightForWidth(150) + 20);
+        wrapping->resize(size);
+        plain->resize(size);
+        QCOMPARE(wrapping->grab().toImage(), plain->grab().toImage());
     }
 
     void buttonIconRightSwapsImageAndTitle() {

@@ -56,6 +56,36 @@ private slots:
         QVERIFY(tinted(QPixmap(), Qt::red).isNull());
     }
 
+    // A view given an image by name draws it when first needed, the same as the image drawn ahead;
+    // a missing one leaves it empty, and a picture set later replaces it.
+    void imageViewDrawsANamedImageWhenNeeded() {
+        const QImage ahead = NamedImage::get(QStringLiteral("dot"), QSize(24, 24)).toImage();
+        ImageView view;
+        view.setNamedImage(QStringLiteral("dot"), QSize(24, 24));
+        QCOMPARE(view.sizeHint(), QSize(24, 24));
+        view.resize(24, 24);
+        QCOMPARE(view.grab().toImage(), [&] {
+            ImageView drawnAhead;
+            drawnAhead.setImage(ahead);
+            drawnAhead.resize(24, 24);
+            return drawnAhead.grab().toImage();
+        }());
+        QCOMPARE(view.image(), ahead);
+
+        ImageView missing;
+        missing.setNamedImage(QStringLiteral("nowhere"), QSize(24, 24));
+        QVERIFY(!missing.hasContent());
+
+        ImageView replaced;
+        replaced.setNamedImage(QStringLiteral("dot"), QSize(24, 24));
+        QImage square(10, 10, QImage::Format_ARGB32);
+        square.fill(Qt::red);
+        replaced.setImage(square);
+        QCOMPARE(replaced.image(), square);
+        replaced.setNamedImage(QStringLiteral("dot"), QSize(24, 24));
+        QCOMPARE(replaced.image(), ahead);
+    }
+
     // Header controls keep a 40-point touch area around a smaller glyph through the margins.
     void imageViewDrawsInsideItsContentsMargins() {
         QImage square(10, 10, QImage::Format_ARGB32);

@@ -46,6 +46,11 @@ MainMenuViewController* menuOf(NavigationController& navigation) {
     return qobject_cast<MainMenuViewController*>(navigation.viewControllers().first());
 }
 
+// The rows as they stand, without making the cards of rows that hold them.
+QList<MenuItemCell*> rowsOf(const MainMenuViewController* menu) {
+    return child<RowTable>(menu, "tableView")->rowsAs<MenuItemCell>();
+}
+
 // The card of a row, which takes its taps.
 RippleButton* ripple(MenuItemCell* cell) {
     return child<RippleButton>(cell, "rippleButton");
@@ -254,12 +259,65 @@ private slots:
     void reviewIsRequestedOnce() {
         {
             auto navigation = showInWindow(new MainMenuViewController);
-            QCOMPARE(StoreReview::requestCount(), 1);
+            // Asked, and written to the settings, once the menu's first frame is up.
+            QCOMPARE(StoreReview::requestCount(), 0);
+            QTRY_COMPARE(StoreReview::requestCount(), 1);
             QVERIFY(reviewDialogDisplayedKey().value());
         }
         auto again = showInWindow(new MainMenuViewController);
+        // The rows below the fold make their cards at the same moment as the review is asked.
+        QTRY_VERIFY(!rowsOf(menuOf(*again)).last()->isCardHeld());
         QCOMPARE(StoreReview::requestCount(), 1);
         QVERIFY(reviewDialogDisplayedKey().value());
+    }
+
+    // The first frame holds the rows the window can show, each with its card; the rows past the
+    // window's height hold theirs until that frame is up, keeping their room, and then work as
+    // the others do.
+    void rowsBelowTheFoldMakeTheirCardsAfterTheFirstFrame_data() {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("onScreen"); // the window shown before the menu loads
+        QTest::addColumn<int>("withCards");
+        QTest::newRow("320 x 568") << QSize(320, 568) << false << 5;
+        QTest::newRow("390 x 844") << QSize(390, 844) << false << 7;
+        QTest::newRow("taller than every row") << QSize(430, 1300) << false << 9;
+        QTest::newRow("pushed on a window on the screen") << QSize(320, 568) << true << 9;
+    }
+    void rowsBelowTheFoldMakeTheirCardsAfterTheFirstFrame() {
+        QFETCH(QSize, window);
+        QFETCH(bool, onScreen);
+        QFETCH(int, withCards);
+        NavigationController navigation;
+        navigation.resize(window);
+        if (onScreen) {
+            navigation.setViewControllers({new ViewController}, false);
+            navigation.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&navigation));
+        }
+        auto* menu = new MainMenuViewController;
+        navigation.setViewControllers({menu}, false);
+        navigation.show();
+        const QList<MenuItemCell*> rows = rowsOf(menu);
+        QCOMPARE(rows.size(), 9);
+        auto* table = child<RowTable>(menu, "tableView");
+        const QRect shown(QPoint(), table->viewport()->size());
+        for (int r = 0; r < rows.size(); ++r) {
+            QCOMPARE(rows.at(r)->isCardHeld(), r >= withCards);
+            QCOMPARE(rows.at(r)->height(), MenuItemCell::rowHeight);
+            if (rows.at(r)->isCardHeld())
+                QVERIFY(!QRect(rows.at(r)->mapTo(table->viewport(), QPoint()), rows.at(r)->size())
+                             .intersects(shown));
+        }
+        QTRY_VERIFY(std::none_of(rows.cbegin(), rows.cend(),
+                                 [](const MenuItemCell* row) { return row->isCardHeld(); }));
+        MenuItemCell* last = rows.last();
+        QCOMPARE(child<QWidget>(last, "container")->geometry(),
+                 last->rect().marginsRemoved(cardInset));
+        QVERIFY(child<QWidget>(last, "container")->isVisible());
+        QCOMPARE(child<QLabel>(last, "titleLabel")->text(), QStringLiteral("Feedback"));
+        QSignalSpy taps(last, &MenuItemCell::menuItemClicked);
+        QTest::mouseClick(ripple(last), Qt::LeftButton);
+        QCOMPARE(taps.count(), 1);
     }
 
     void textsStayInTheLanguageTheMenuWasBuiltIn() {

@@ -70,7 +70,9 @@ private slots:
         QVERIFY(qobject_cast<SplashSelectStateViewController*>(stack.at(0)));
         QVERIFY(qobject_cast<Onboarding1ViewController*>(stack.at(1)));
         QVERIFY(stack.at(1)->isVisible());
-        QCOMPARE(launchCounterKey().value(), 1);
+        // Counted, a settings write, once the first frame is up.
+        QCOMPARE(launchCounterKey().value(), 0);
+        QTRY_COMPARE(launchCounterKey().value(), 1);
         QCOMPARE(stateLimits().size(), 51);
     }
 
@@ -82,7 +84,7 @@ private slots:
         QCOMPARE(stack.size(), 2);
         QVERIFY(qobject_cast<MainMenuViewController*>(stack.at(1)));
         QVERIFY(stack.at(1)->isVisible());
-        QCOMPARE(launchCounterKey().value(), 5);
+        QTRY_COMPARE(launchCounterKey().value(), 5);
         QCOMPARE(stateLimits().value(QStringLiteral("NEW JERSEY")), QStringLiteral("0.01"));
     }
 

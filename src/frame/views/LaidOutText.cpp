@@ -32,6 +32,10 @@ int LaidOutText::height() const {
     return QRectF(0, verticalOffset(probe), 1, textHeight).toAlignedRect().height();
 }
 
+int LaidOutText::heightFromTop() const {
+    return QRectF(0, 0, 1, textHeight).toAlignedRect().height();
+}
+
 qreal LaidOutText::verticalOffset(int boxHeight) const {
     if (alignment & Qt::AlignBottom)
         return boxHeight - textHeight;

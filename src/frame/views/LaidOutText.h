@@ -17,6 +17,9 @@ public:
 
     // The height a label asks for to show the whole text.
     int height() const;
+    // The height a QLabel's own measure gives it, which lays the text out from the top whatever
+    // its vertical alignment.
+    int heightFromTop() const;
     // Draws inside `box` only, as a label's text is cut at the label's edges.
     void draw(QPainter* painter, const QRect& box) const;
 

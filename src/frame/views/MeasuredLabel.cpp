@@ -5,7 +5,8 @@ MeasuredLabel::MeasuredLabel(QWidget* parent) : QLabel(parent) {}
 MeasuredLabel::MeasuredLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 MeasuredLabel::Measured MeasuredLabel::current() const {
-    return {text(), font(), contentsMargins(), margin(), indent(), wordWrap(), int(alignment())};
+    return {text(),   font(),     contentsMargins(), margin(),
+            indent(), wordWrap(), int(alignment()),  minimumSize()};
 }
 
 void MeasuredLabel::refresh() const {

@@ -10,7 +10,7 @@
 // A label that lays its text out once per width: nested layouts ask a wrapping label's height
 // for the same few widths, and its size hints, many times while they settle, and each answer of a
 // plain QLabel lays the whole text out again. The answers are kept until the text, font, margins,
-// wrapping or alignment change.
+// wrapping, alignment or least size change.
 class MeasuredLabel : public QLabel {
     Q_OBJECT
 public:
@@ -31,6 +31,7 @@ private:
         int indent = 0;
         bool wrap = false;
         int alignment = 0;
+        QSize minimum;
         friend bool operator==(const Measured&, const Measured&) = default;
     };
     Measured current() const;

@@ -24,7 +24,8 @@ public:
 
     // One row per item, each shown with `configure(item)`: the rows there are when there are as
     // many, else new Rows, each handed to `connectRow(row)` and configured before it joins the
-    // table so that it is laid out once, filled.
+    // table so that it is laid out once, filled. A new Row is made inside the table, so that it is
+    // styled once, where it stands (a row moved into the table is styled again).
     template <class Row, class Item, class ConnectRow>
     void showItems(const QList<Item>& items, ConnectRow connectRow);
 
@@ -51,7 +52,7 @@ void RowTable::showItems(const QList<Item>& items, ConnectRow connectRow) {
     QList<QWidget*> made;
     made.reserve(items.size());
     for (const Item& item : items) {
-        auto* row = new Row;
+        auto* row = new Row(content);
         connectRow(row);
         row->configure(item);
         made.append(row);
