@@ -10,8 +10,8 @@ class QApplication;
 void loadFirstFonts();
 // Loads the faces of the first screens as loadFirstFonts() does, with its long part (filling Qt's
 // font database) on the thread of `fonts`, beside the making of the first screen: the first widget
-// to be styled waits for it. Call once the application object exists; `fonts` must be waited for
-// before the application object ends.
+// to be styled waits for it. Call once the application object exists; `fonts` must live as long
+// as the application object, and be waited for before it ends.
 void loadFirstFontsBeside(FontWarmUp& fonts);
 // The road-sign faces, not on the first screens.
 void loadLaterFonts();

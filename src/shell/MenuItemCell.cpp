@@ -37,20 +37,32 @@ public:
         return index >= 0 && index < layers.size() ? layers.takeAt(index) : nullptr;
     }
 
-    QSize sizeHint() const override { return content()->sizeHint(); }
-    QSize minimumSize() const override { return content()->minimumSize(); }
-    bool hasHeightForWidth() const override { return content()->hasHeightForWidth(); }
+    QSize sizeHint() const override { return content() ? content()->sizeHint() : QSize(); }
+    QSize minimumSize() const override { return content() ? content()->minimumSize() : QSize(); }
+    bool hasHeightForWidth() const override { return content() && content()->hasHeightForWidth(); }
     int heightForWidth(int width) const override {
-        return qMax(content()->widget()->heightForWidth(width), minimumSize().height());
+        if (!content())
+            return -1;
+        // As a stacked layout answers: the widget's own height for the width, its least height
+        // at the least.
+        const QWidget* widget = content()->widget();
+        const int height =
+            widget ? widget->heightForWidth(width) : content()->heightForWidth(width);
+        return qMax(height, minimumSize().height());
     }
     void setGeometry(const QRect& rect) override {
         QLayout::setGeometry(rect);
-        for (QLayoutItem* layer : layers)
-            layer->widget()->setGeometry(rect);
+        for (QLayoutItem* layer : layers) {
+            if (QWidget* widget = layer->widget())
+                widget->setGeometry(rect);
+            else
+                layer->setGeometry(rect);
+        }
     }
 
 private:
-    QLayoutItem* content() const { return layers.at(1); }
+    // The content, added last; a layer taken out leaves the other one.
+    QLayoutItem* content() const { return layers.isEmpty() ? nullptr : layers.last(); }
 
     QList<QLayoutItem*> layers;
 };
